@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+
+class game_object;
+class runtime;
+
+// Anything attached to an object. The object owns its components.
+class component {
+ public:
+  component() = default;
+  component(const component&) = delete;
+  component& operator=(const component&) = delete;
+  virtual ~component() = default;
+
+  game_object& object() const { return *owner_; }
+  // The runtime of the scene the object lives in.
+  engine::runtime& runtime() const;
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled) { enabled_ = enabled; }
+  // Enabled and on an object that is active with all its parents.
+  bool active_and_enabled() const;
+
+  // Called once when the owning object is destroyed (scene unload or removal).
+  virtual void on_destroy() {}
+
+ private:
+  friend class game_object;
+  game_object* owner_ = nullptr;
+  bool enabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+class scene;
+
+// A named node of a scene with a transform, children and components. Made by its scene.
+class game_object {
+ public:
+  game_object(scene& owner, std::string name);
+  game_object(const game_object&) = delete;
+  game_object& operator=(const game_object&) = delete;
+  ~game_object();
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+
+  // The object's own flag ("shown").
+  bool active_self() const { return active_; }
+  // Shown together with every parent.
+  bool active_in_hierarchy() const;
+  void set_active(bool active);
+
+  engine::transform& transform() { return transform_; }
+  const engine::transform& transform() const { return transform_; }
+
+  game_object* parent() const { return parent_; }
+  void set_parent(game_object* parent);
+  const std::vector<game_object*>& children() const { return children_; }
+  // A direct or deeper child by name, or null.
+  game_object* find_child(std::string_view name) const;
+
+  engine::scene& owner_scene() const { return *scene_; }
+  void set_owner_scene(engine::scene& s) { scene_ = &s; }
+
+  template <typename T, typename... Args>
+  T& add_component(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+
+  template <typename T>
+  T* get_component() const {
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) {
+        return typed;
+      }
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+
+  // Creation order within the scene; stable tie-breaker for ordering.
+  long long serial() const { return serial_; }
+
+ private:
+  void attach(std::unique_ptr<component> c);
+
+  engine::scene* scene_;
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  engine::transform transform_;
+  game_object* parent_ = nullptr;
+  std::vector<game_object*> children_;
+  std::vector<std::unique_ptr<component>> components_;
+  long long serial_;
+};
+
+}  // namespace engine

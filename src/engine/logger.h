@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class log_level { info, warning, error };
+
+struct log_line {
+  log_level level;
+  std::string text;
+};
+
+// The engine's log: every line goes to stderr, the log file if one is open, and any active capture.
+class logger {
+ public:
+  static void info(std::string_view text);
+  static void warning(std::string_view text);
+  static void error(std::string_view text);
+  static void write(log_level level, std::string_view text);
+
+  static bool open_file(const std::filesystem::path& path);
+  static void close_file();
+  // Tests silence stderr so that expected warnings do not flood the output.
+  static void set_stderr_enabled(bool enabled);
+
+  // Collects every line written while it lives; captures nest.
+  class capture {
+   public:
+    capture();
+    ~capture();
+    capture(const capture&) = delete;
+    capture& operator=(const capture&) = delete;
+    const std::vector<log_line>& lines() const { return lines_; }
+    bool contains(std::string_view fragment) const;
+    bool contains(log_level level, std::string_view fragment) const;
+    void clear() { lines_.clear(); }
+
+   private:
+    friend class logger;
+    std::vector<log_line> lines_;
+  };
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace engine {
+
+class behaviour;
+class runtime;
+
+// Owns its objects. Built in code by a registered builder; unloading destroys every object and the
+// routines of their behaviours, then runs the scene's unload callbacks (which clear statics into it).
+class scene {
+ public:
+  scene(engine::runtime& rt, std::string name);
+  scene(const scene&) = delete;
+  scene& operator=(const scene&) = delete;
+  ~scene();
+
+  const std::string& name() const { return name_; }
+  engine::runtime& runtime() const { return runtime_; }
+
+  game_object& create_object(std::string name, game_object* parent = nullptr);
+  // Removed at the end of the frame: on_destroy runs, its routines stop, nothing else of it runs.
+  void destroy(game_object& object);
+  bool pending_destroy(const game_object& object) const;
+
+  // First object (in creation order) with this name or tag; null when none.
+  game_object* find(std::string_view name) const;
+  game_object* find_with_tag(std::string_view tag) const;
+  // As find, but logs an error naming what is missing.
+  game_object* find_checked(std::string_view name) const;
+
+  template <typename T>
+  T* find_behaviour() const {
+    for (behaviour* b : behaviours_) {
+      if (auto* typed = dynamic_cast<T*>(b)) {
+        return typed;
+      }
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<game_object>>& objects() const { return objects_; }
+  const std::vector<behaviour*>& behaviours() const { return behaviours_; }
+
+  void on_unload(std::function<void()> callback) { unload_callbacks_.push_back(std::move(callback)); }
+
+  // Lifecycle steps the runtime drives.
+  void awake_all();
+  // Awakes behaviours of objects shown since the last call, then starts every pending one in start-group
+  // order. Returns how many started.
+  int run_pending_starts();
+  void fixed_update_all(float step);
+  void update_all();
+  void broadcast(const std::function<void(behaviour&)>& call);
+  void remove_destroyed();
+  void unload();
+
+  // Moves a root object and its children to another scene (objects that survive loads).
+  void move_object_to(game_object& root, scene& target);
+
+  // Called by game_object.
+  void register_component(component& c);
+  long long next_serial() { return ++serial_; }
+
+ private:
+  void destroy_now(game_object& object);
+  engine::runtime& runtime_;
+  std::string name_;
+  std::vector<std::unique_ptr<game_object>> objects_;
+  std::vector<behaviour*> behaviours_;
+  std::vector<game_object*> to_destroy_;
+  std::vector<std::function<void()>> unload_callbacks_;
+  long long serial_ = 0;
+  bool unloaded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/vec.h"
+
+namespace engine {
+
+class game_object;
+
+// Position, scale and rotation of an object relative to its parent. z is depth: smaller is nearer.
+class transform {
+ public:
+  explicit transform(game_object& owner) : owner_(owner) {}
+
+  vec3 local_position() const { return local_position_; }
+  void set_local_position(vec3 p) { local_position_ = p; }
+  void set_local_x(float x) { local_position_.x = x; }
+  void set_local_y(float y) { local_position_.y = y; }
+  void set_local_z(float z) { local_position_.z = z; }
+
+  vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(vec3 s) { local_scale_ = s; }
+
+  // Degrees about the view axis.
+  float rotation() const { return rotation_; }
+  void set_rotation(float degrees) { rotation_ = degrees; }
+
+  // World values through the parents (scale multiplies, positions add after the parent's scale).
+  vec3 position() const;
+  void set_position(vec3 world);
+  void set_x(float x);
+  void set_y(float y);
+  vec3 lossy_scale() const;
+
+  game_object& object() const { return owner_; }
+
+ private:
+  game_object& owner_;
+  vec3 local_position_{};
+  vec3 local_scale_{1, 1, 1};
+  float rotation_ = 0;
+};
+
+}  // namespace engine
