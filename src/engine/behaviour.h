@@ -3,7 +3,10 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 
+
 namespace engine {
+
+class game_object;
 
 // A component the engine calls: awake once when its scene is built (or its object is first shown), start
 // before its first fixed_update and update, then every frame while its object is active.
@@ -19,6 +22,11 @@ class behaviour : public component {
   virtual void on_application_pause(bool /*paused*/) {}
   virtual void on_application_focus(bool /*focused*/) {}
   virtual void on_application_quit() {}
+  // Physics contacts, called inside the fixed step; other is the object of the other collider.
+  virtual void on_trigger_enter(game_object& /*other*/) {}
+  virtual void on_trigger_exit(game_object& /*other*/) {}
+  virtual void on_collision_enter(game_object& /*other*/) {}
+  virtual void on_collision_exit(game_object& /*other*/) {}
 
   // Runs the routine's first slice inside this call; it then belongs to this behaviour's object.
   routine_handle start_routine(routine r);
