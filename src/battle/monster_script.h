@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+struct game_state;
+
+// The monster manager: monsters and bosses of the battle.
+class monster_script : public engine::behaviour {
+ public:
+  explicit monster_script(game_state& state) : state_(state) {}
+
+ private:
+  [[maybe_unused]] game_state& state_;
+};

@@ -1,0 +1,117 @@
+#include "core/store_reader.h"
+
+#include <charconv>
+
+#include "engine/logger.h"
+#include "engine/settings_store.h"
+
+bool store_reader::holds_int(std::string_view key) const {
+  // The store has no kind query: an int entry is the one whose read ignores the fallback.
+  return store_.has_key(key) && (store_.get_int(key, 0) != 0 || store_.get_int(key, -1) != -1);
+}
+
+bool store_reader::holds_text(std::string_view key) const {
+  return store_.has_key(key) && (!store_.get_string(key, "").empty() || store_.get_string(key, "?") != "?");
+}
+
+void store_reader::refuse(std::string_view key, std::string_view why, std::string_view replacement) const {
+  std::string line = "stored ";
+  line += key;
+  line += ' ';
+  line += why;
+  line += ", using ";
+  line += replacement;
+  engine::logger::warning(line);
+}
+
+int store_reader::read_int(std::string_view key, int lo, int hi, int fallback) const {
+  if (!store_.has_key(key)) {
+    return 0;
+  }
+  if (!holds_int(key)) {
+    refuse(key, "is not an integer", std::to_string(fallback));
+    return fallback;
+  }
+  const int value = store_.get_int(key, 0);
+  if (value < lo || value > hi) {
+    refuse(key, "= " + std::to_string(value) + " is out of range", std::to_string(fallback));
+    return fallback;
+  }
+  return value;
+}
+
+engine::decimal store_reader::read_amount(std::string_view key) const {
+  if (!store_.has_key(key)) {
+    return engine::decimal();
+  }
+  if (!holds_text(key)) {
+    refuse(key, "is not a text", "0");
+    return engine::decimal();
+  }
+  const std::string text = store_.get_string(key, "");
+  if (text.empty()) {
+    return engine::decimal();
+  }
+  const std::optional<engine::decimal> value = engine::decimal::parse(text);
+  if (!value) {
+    refuse(key, "= \"" + text + "\" is not a number", "0");
+    return engine::decimal();
+  }
+  if (*value < engine::decimal()) {
+    refuse(key, "= " + text + " is negative", "0");
+    return engine::decimal();
+  }
+  return *value;
+}
+
+std::int64_t store_reader::read_counter(std::string_view key) const {
+  if (!store_.has_key(key)) {
+    return 0;
+  }
+  if (!holds_text(key)) {
+    refuse(key, "is not a text", "0");
+    return 0;
+  }
+  const std::string text = store_.get_string(key, "");
+  if (text.empty()) {
+    return 0;
+  }
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    refuse(key, "= \"" + text + "\" is not a whole number", "0");
+    return 0;
+  }
+  if (value < 0) {
+    refuse(key, "= " + text + " is negative", "0");
+    return 0;
+  }
+  return value;
+}
+
+std::string store_reader::read_collection(std::string_view key, std::string_view alphabet) const {
+  if (!store_.has_key(key)) {
+    return {};
+  }
+  if (!holds_text(key)) {
+    refuse(key, "is not a text", "\"\"");
+    return {};
+  }
+  std::string text = store_.get_string(key, "");
+  if (text.find_first_not_of(alphabet) != std::string::npos) {
+    refuse(key, "= \"" + text + "\" holds a character outside its alphabet", "\"\"");
+    return {};
+  }
+  return text;
+}
+
+std::string store_reader::read_text(std::string_view key, std::string_view fallback) const {
+  if (!store_.has_key(key)) {
+    return std::string(fallback);
+  }
+  if (!holds_text(key)) {
+    refuse(key, "is not a text", "\"" + std::string(fallback) + "\"");
+    return std::string(fallback);
+  }
+  return store_.get_string(key, fallback);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+struct game_state;
+
+// The effect manager: the visual effects of the battle.
+class effect_script : public engine::behaviour {
+ public:
+  explicit effect_script(game_state& state) : state_(state) {}
+
+ private:
+  [[maybe_unused]] game_state& state_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+// The sound manager: one play operation per clip.
+class sound_script : public engine::behaviour {
+ public:
+  void item_get_play() {}
+  void get_achive_play() {}
+};

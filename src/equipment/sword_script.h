@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+struct game_state;
+class summon_script;
+
+// The weapon manager: the hero's weapons, their attack and the totals derived from equipment.
+class sword_script : public engine::behaviour {
+ public:
+  explicit sword_script(game_state& state) : state_(state) {}
+
+  // Recomputes the bonus totals and the autoplay interval.
+  void item_total_set();
+  // Recomputes the hero's attack, then the equipped summon's battle values.
+  void damage_total_set();
+  // Recomputes the hero's maximum battle health.
+  void player_hp_total_set();
+  // Shows the weapon and armor in use.
+  void sword_now_set();
+  // With automatic weapon choice owned, equips the best owned weapon the hero's level allows.
+  void auto_sword_set();
+
+  summon_script* summon = nullptr;
+
+ private:
+  game_state& state_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+struct game_state;
+class text_script;
+
+// The home screen and its menus.
+class home_ui_script : public engine::behaviour {
+ public:
+  explicit home_ui_script(game_state& state) : state_(state) {}
+
+  // The home refresh: resets the wave's kills and the combo, puts a boss sub-stage back to the last wave
+  // and refreshes the stage text.
+  void home_set();
+
+  text_script* text = nullptr;
+
+ private:
+  game_state& state_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+struct game_state;
+
+// The summons menu. Loads the summon collection, the equipped summon and the summon levels.
+class summon_script : public engine::behaviour {
+ public:
+  // a..o, one letter per summon kind; "0" is a fill character readers drop.
+  static constexpr const char* alphabet = "abcdefghijklmno0";
+
+  explicit summon_script(game_state& state) : state_(state) {}
+
+  void start() override;
+  // Sets the battle values of the equipped summon.
+  void summon_now_set();
+
+ private:
+  game_state& state_;
+};
