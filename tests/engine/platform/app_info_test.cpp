@@ -76,7 +76,7 @@ TEST(app_info, language_comes_from_the_option_else_lc_all_lc_messages_lang) {
   }
   // A given name is taken as it stands, even one the game does not know.
   EXPECT_EQ(app_info("Spanish").device_language(), "Spanish");
-  EXPECT_EQ(app_info("Klingon").device_language(), "Klingon");
+  EXPECT_EQ(app_info("Esperanto").device_language(), "Esperanto");
 
   app_info info;
   EXPECT_EQ(info.version_text(), "0.1.0");
