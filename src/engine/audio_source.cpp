@@ -45,17 +45,7 @@ void audio_source::play_one_shot(std::string_view clip) {
 }
 
 bool audio_source::can_sound() const {
-  if (!enabled()) {
-    return false;
-  }
-  // Walks the parents here rather than asking the object, so the source works with only the object's
-  // inline state.
-  for (const game_object* o = owner_; o != nullptr; o = o->parent()) {
-    if (!o->active_self()) {
-      return false;
-    }
-  }
-  return true;
+  return enabled() && (owner_ == nullptr || owner_->active_in_hierarchy());
 }
 
 std::string_view audio_source::source_name() const {
@@ -64,6 +54,14 @@ std::string_view audio_source::source_name() const {
 
 void audio_source::advance() {
   notice_changes();
+}
+
+void audio_source::bind_owner(const game_object& owner) {
+  if (owner_ == &owner) {
+    return;
+  }
+  logger::warning("audio source on \"" + owner.name() + "\" was made without its object; bound now");
+  owner_ = &owner;
 }
 
 void audio_source::notice_changes() {

@@ -15,7 +15,9 @@ class audio_source : public component {
  public:
   // Without an object the source counts as shown; its plays name no source.
   audio_source() = default;
-  // The object the source is added to, for its name and shown state.
+  // The object the source is added to, for its name and shown state:
+  //   object.add_component<audio_source>(object)
+  // (a component cannot ask whether it has an object yet).
   explicit audio_source(const game_object& owner) : owner_(&owner) {}
 
   float volume() const { return volume_; }
@@ -46,6 +48,9 @@ class audio_source : public component {
   // Called every frame, also while the object is hidden: a looping clip that was playing starts again from
   // the beginning when its source can sound again (enabled again, or its object shown again).
   void advance();
+  // The frame loop's check that the source knows the object it is on; one made without it is bound
+  // with a warning, since its plays until then counted as shown.
+  void bind_owner(const game_object& owner);
 
  private:
   void notice_changes();

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/rich_text.h"
+#include "engine/ui_text.h"
+
 namespace engine {
 namespace {
 
@@ -13,6 +16,10 @@ bool continuation_byte(char c) {
 
 typewriter::typewriter(text_source source, double letters_per_second)
     : source_(std::move(source)), letters_per_second_(letters_per_second) {}
+
+typewriter::typewriter(const ui_text& text, double letters_per_second)
+    : typewriter([&text] { return text.supports_rich_text() ? rich_text::strip(text.text()) : text.text(); },
+                 letters_per_second) {}
 
 void typewriter::restart() {
   elapsed_ = 0;

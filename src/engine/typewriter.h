@@ -11,12 +11,16 @@ namespace engine {
 
 // Reveals one text letter by letter at a constant speed. The text itself always holds the full string; the
 // typewriter only says how much of it shows. Letters are UTF-8 code points.
+class ui_text;
+
 class typewriter : public component {
  public:
   // Reads the text's current string; bound to the text the typewriter belongs to.
   using text_source = std::function<std::string()>;
 
   typewriter(text_source source, double letters_per_second);
+  // Follows the label's string; with rich text on, its tags are not letters.
+  typewriter(const ui_text& text, double letters_per_second);
 
   // Starts revealing the text's current string from its first letter.
   void restart();
@@ -25,6 +29,7 @@ class typewriter : public component {
 
   // Letters shown: all of them until the first restart, and once the reveal has caught up.
   std::size_t revealed_count() const;
+  // The revealed letters (a rich label's without its tags).
   std::string visible_text() const;
   bool complete() const;
 
