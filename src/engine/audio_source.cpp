@@ -45,23 +45,15 @@ void audio_source::play_one_shot(std::string_view clip) {
 }
 
 bool audio_source::can_sound() const {
-  return enabled() && (owner_ == nullptr || owner_->active_in_hierarchy());
+  return enabled() && (!has_object() || object().active_in_hierarchy());
 }
 
 std::string_view audio_source::source_name() const {
-  return owner_ ? std::string_view(owner_->name()) : "";
+  return has_object() ? std::string_view(object().name()) : "";
 }
 
 void audio_source::advance() {
   notice_changes();
-}
-
-void audio_source::bind_owner(const game_object& owner) {
-  if (owner_ == &owner) {
-    return;
-  }
-  logger::warning("audio source on \"" + owner.name() + "\" was made without its object; bound now");
-  owner_ = &owner;
 }
 
 void audio_source::notice_changes() {

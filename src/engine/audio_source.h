@@ -13,12 +13,8 @@ class game_object;
 // made while it cannot sound are logged as silent. Every play goes to the audio_log.
 class audio_source : public component {
  public:
-  // Without an object the source counts as shown; its plays name no source.
+  // Without an object (standalone in tests) the source counts as shown; its plays name no source.
   audio_source() = default;
-  // The object the source is added to, for its name and shown state:
-  //   object.add_component<audio_source>(object)
-  // (a component cannot ask whether it has an object yet).
-  explicit audio_source(const game_object& owner) : owner_(&owner) {}
 
   float volume() const { return volume_; }
   // Clamped to 0..1. Never restarts or stops the clip.
@@ -48,15 +44,11 @@ class audio_source : public component {
   // Called every frame, also while the object is hidden: a looping clip that was playing starts again from
   // the beginning when its source can sound again (enabled again, or its object shown again).
   void advance();
-  // The frame loop's check that the source knows the object it is on; one made without it is bound
-  // with a warning, since its plays until then counted as shown.
-  void bind_owner(const game_object& owner);
 
  private:
   void notice_changes();
   void log_play(std::string_view clip, bool one_shot) const;
 
-  const game_object* owner_ = nullptr;
   std::string clip_;
   float volume_ = 1;
   bool loop_ = false;

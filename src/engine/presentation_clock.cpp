@@ -30,7 +30,6 @@ void presentation_clock::advance_scene(scene& s, double game_dt) {
     const bool shown = object->active_in_hierarchy();
     for (const auto& c : object->components()) {
       if (auto* audio = dynamic_cast<audio_source*>(c.get())) {
-        audio->bind_owner(*object);
         audio->advance();
         continue;
       }

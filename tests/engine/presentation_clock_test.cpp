@@ -37,7 +37,7 @@ struct presentation_scene : ::testing::Test {
 
       music_root = &s.create_object("Music_Obj");
       game_object& house = s.create_object("house_music", music_root);
-      music = &house.add_component<audio_source>(house);
+      music = &house.add_component<audio_source>();
       music->set_clip("village");
       music->set_loop(true);
       music->play();
@@ -105,10 +105,7 @@ TEST_F(presentation_scene, audio_follows_the_shown_state_and_game_time) {
   EXPECT_NEAR(audio_log::plays()[2].time, 62 * frame, 1e-9);
 }
 
-TEST_F(presentation_scene, a_source_made_without_its_object_is_bound_by_the_frame) {
-  logger::capture log;
-  frames(1);
-  EXPECT_TRUE(log.contains(log_level::warning, "\"sound\""));
+TEST_F(presentation_scene, a_source_names_the_object_it_was_added_to) {
   sound->play_one_shot("coin");
   EXPECT_EQ(audio_log::plays().back().source, "sound");
 }
