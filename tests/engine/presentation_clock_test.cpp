@@ -19,7 +19,6 @@ constexpr double frame = 1.0 / 60.0;
 struct presentation_scene : ::testing::Test {
   void SetUp() override {
     audio_log::clear();
-    presentation_clock::install(rt);
     rt.scenes().register_scene("play", [this](scene& s) {
       game_object& hero = s.create_object("hero");
       shown_skeleton = &hero.add_component<skeleton_animation>("hero");
