@@ -263,6 +263,9 @@ struct settings_store::database {
     // WAL with NORMAL never tears a commit; a killed process loses nothing committed. Only a power cut
     // may lose the last commits, and there is no fsync on the frame loop.
     sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // The kind CHECK builds a temporary index for its IN list on every row written, which made a
+    // 200-key commit cost milliseconds. Our writes only use kind_name() and loading checks every row.
+    sqlite3_exec(h, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
     if (!has_table) {
       rc = sqlite3_exec(h, create_sql, nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) {
