@@ -14,6 +14,8 @@ class component {
   virtual ~component() = default;
 
   game_object& object() const { return *owner_; }
+  // False until the component is added to an object (components made standalone in tests).
+  bool has_object() const { return owner_ != nullptr; }
   // The runtime of the scene the object lives in.
   engine::runtime& runtime() const;
   bool enabled() const { return enabled_; }
