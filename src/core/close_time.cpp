@@ -1,126 +1,77 @@
 #include "core/close_time.h"
 
-#include <charconv>
-#include <ctime>
-
 #include "engine/float_math.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/date_time.h"
 
 namespace {
 
-void append_padded(std::string& out, long value, int width) {
-  char digits[24];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  (void)ec;
-  for (int pad = width - static_cast<int>(end - digits); pad > 0; --pad) {
-    out += '0';
-  }
-  out.append(digits, end);
+using engine::platform::date_time;
+
+constexpr std::int64_t ticks_per_minute = 60 * date_time::ticks_per_second;
+
+// The clock's offset from UTC in whole minutes.
+std::int64_t offset_minutes(const engine::platform::clock& clock) {
+  const std::int64_t difference = clock.now().ticks() - clock.utc_ticks();
+  const std::int64_t half = ticks_per_minute / 2;
+  return difference >= 0 ? (difference + half) / ticks_per_minute : -((-difference + half) / ticks_per_minute);
 }
 
-// Reads exactly count digits at pos.
-bool read_digits(std::string_view text, std::size_t& pos, int count, int& value) {
-  if (pos + count > text.size()) {
+bool two_digits(std::string_view text, std::size_t at, int& value) {
+  if (at + 2 > text.size() || text[at] < '0' || text[at] > '9' || text[at + 1] < '0' || text[at + 1] > '9') {
     return false;
   }
-  value = 0;
-  for (int i = 0; i < count; ++i) {
-    const char c = text[pos + i];
-    if (c < '0' || c > '9') {
-      return false;
-    }
-    value = value * 10 + (c - '0');
-  }
-  pos += count;
+  value = (text[at] - '0') * 10 + (text[at + 1] - '0');
   return true;
 }
 
-bool read_char(std::string_view text, std::size_t& pos, char expected) {
-  if (pos < text.size() && text[pos] == expected) {
-    ++pos;
-    return true;
-  }
-  return false;
+void append_two_digits(std::string& out, std::int64_t value) {
+  out += static_cast<char>('0' + value / 10);
+  out += static_cast<char>('0' + value % 10);
 }
 
 }  // namespace
 
-std::string close_time::format(time_point t) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  std::string out;
-  out.reserve(25);
-  append_padded(out, local.tm_year + 1900L, 4);
-  out += '-';
-  append_padded(out, local.tm_mon + 1L, 2);
-  out += '-';
-  append_padded(out, local.tm_mday, 2);
-  out += 'T';
-  append_padded(out, local.tm_hour, 2);
-  out += ':';
-  append_padded(out, local.tm_min, 2);
-  out += ':';
-  append_padded(out, local.tm_sec, 2);
-  long offset_minutes = local.tm_gmtoff / 60;
-  out += offset_minutes < 0 ? '-' : '+';
-  if (offset_minutes < 0) {
-    offset_minutes = -offset_minutes;
+std::string close_time::format(const engine::platform::clock& clock) {
+  std::string text = clock.now().to_iso_text();
+  std::int64_t offset = offset_minutes(clock);
+  text += offset < 0 ? '-' : '+';
+  if (offset < 0) {
+    offset = -offset;
   }
-  append_padded(out, offset_minutes / 60, 2);
-  out += ':';
-  append_padded(out, offset_minutes % 60, 2);
-  return out;
+  append_two_digits(text, offset / 60 % 100);
+  text += ':';
+  append_two_digits(text, offset % 60);
+  return text;
 }
 
-std::optional<close_time::time_point> close_time::parse(std::string_view text) {
-  std::size_t pos = 0;
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!read_digits(text, pos, 4, year) || !read_char(text, pos, '-') || !read_digits(text, pos, 2, month) ||
-      !read_char(text, pos, '-') || !read_digits(text, pos, 2, day) || !read_char(text, pos, 'T') ||
-      !read_digits(text, pos, 2, hour) || !read_char(text, pos, ':') || !read_digits(text, pos, 2, minute) ||
-      !read_char(text, pos, ':') || !read_digits(text, pos, 2, second)) {
-    return std::nullopt;
-  }
-  if (read_char(text, pos, '.')) {
-    const std::size_t first = pos;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-      ++pos;
-    }
-    if (pos == first) {
+std::optional<std::int64_t> close_time::parse_utc_ticks(std::string_view text,
+                                                        const engine::platform::clock& clock) {
+  std::int64_t offset = 0;
+  std::string_view local = text;
+  if (!text.empty() && text.back() == 'Z') {
+    local = text.substr(0, text.size() - 1);
+  } else if (text.size() > 6 && (text[text.size() - 6] == '+' || text[text.size() - 6] == '-')) {
+    const std::size_t at = text.size() - 6;
+    int hours = 0, minutes = 0;
+    if (!two_digits(text, at + 1, hours) || text[at + 3] != ':' || !two_digits(text, at + 4, minutes) ||
+        hours > 23 || minutes > 59) {
       return std::nullopt;
     }
+    offset = (text[at] == '-' ? -1 : 1) * (hours * 60 + minutes);
+    local = text.substr(0, at);
+  } else {
+    offset = offset_minutes(clock);
   }
-  int offset_minutes = 0;
-  if (!read_char(text, pos, 'Z')) {
-    int sign = 0;
-    if (read_char(text, pos, '+')) {
-      sign = 1;
-    } else if (read_char(text, pos, '-')) {
-      sign = -1;
-    } else {
-      return std::nullopt;
-    }
-    int offset_hours = 0, offset_rest = 0;
-    if (!read_digits(text, pos, 2, offset_hours) || !read_char(text, pos, ':') ||
-        !read_digits(text, pos, 2, offset_rest) || offset_hours > 23 || offset_rest > 59) {
-      return std::nullopt;
-    }
-    offset_minutes = sign * (offset_hours * 60 + offset_rest);
-  }
-  if (pos != text.size() || hour > 23 || minute > 59 || second > 59) {
+  const std::optional<date_time> parsed = date_time::parse_iso(local);
+  if (!parsed) {
     return std::nullopt;
   }
-  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                                         std::chrono::day{static_cast<unsigned>(day)}};
-  if (!date.ok()) {
-    return std::nullopt;
-  }
-  const auto utc = std::chrono::sys_days{date} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
-                   std::chrono::seconds{second} - std::chrono::minutes{offset_minutes};
-  return std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc);
+  return parsed->ticks() - offset * ticks_per_minute;
 }
 
-std::int32_t close_time::seconds_between(time_point then, time_point now) {
-  const double span = std::chrono::duration<double>(now - then).count();
-  return engine::float_math::saturate_to_int32(span);
+std::int32_t close_time::seconds_since(std::int64_t then_utc_ticks, const engine::platform::clock& clock) {
+  const std::int64_t ticks = clock.utc_ticks() - then_utc_ticks;
+  // Whole seconds cut toward zero, as integer division does.
+  return engine::float_math::saturate_to_int32(static_cast<double>(ticks / date_time::ticks_per_second));
 }

@@ -17,8 +17,11 @@
 #include "effects/sound_script.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/runtime.h"
 #include "engine/settings_store.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "equipment/blacksmith_script.h"
 #include "equipment/sword_script.h"
 #include "home/home_ui_script.h"
@@ -46,6 +49,20 @@ void show(engine::game_object* object, bool shown) {
 void set_local_x(engine::game_object* object, float x) {
   if (object != nullptr) {
     object->transform().set_local_x(x);
+  }
+}
+
+void set_text(engine::ui_text* label, std::string_view text) {
+  if (label != nullptr) {
+    label->set_text(text);
+  }
+}
+
+void set_alpha(engine::ui_image* image, float alpha) {
+  if (image != nullptr) {
+    engine::color c = image->color();
+    c.a = alpha;
+    image->set_color(c);
   }
 }
 
@@ -122,7 +139,6 @@ void game_manager::load_state() {
   state_.blacksmith_making_now = reader.read_int(stored_keys::blacksmith_making_now, 0, 1);
   if (state_.blacksmith_making_now == 1) {
     state_.blacksmith_time_progress = reader.read_int(stored_keys::blacksmith_time_progress, 0, most);
-    blacksmith_make_time_go();
   }
 
   state_.stage_num = reader.read_int(stored_keys::stage_num, 0, stage_most, 1);
@@ -141,6 +157,11 @@ void game_manager::load_state() {
   }
   for (int n = 1; n <= 3; ++n) {
     state_.artifact_shop_set[n] = reader.read_int(stored_keys::artifact_shop_set(n), 0, 1);
+  }
+  // A stored making is finished once the weapon levels are in, so that a weapon owned meanwhile keeps
+  // its level.
+  if (state_.blacksmith_making_now == 1) {
+    blacksmith_make_time_go();
   }
   state_.artifact_lilith = reader.read_int(stored_keys::artifact_lilith, 0, 1);
   state_.artifact_mammon = reader.read_int(stored_keys::artifact_mammon, 0, 1);
@@ -217,15 +238,17 @@ void game_manager::EnableButton() { show(HealtButton, true); }
 
 engine::routine game_manager::bg_black_fade_corou() {
   show(bg_all_black_obj, true);
-  bg_all_black_alpha = 1.0f;
+  if (bg_all_black_Image != nullptr) {
+    bg_all_black_Image->set_color({1, 1, 1, 1});
+  }
   for (int i = 0; i < 5; ++i) {
     co_await short_step;
   }
   for (int tenths = 9; tenths >= 1; --tenths) {
-    bg_all_black_alpha = static_cast<float>(tenths) / 10.0f;
+    set_alpha(bg_all_black_Image, static_cast<float>(tenths) / 10.0f);
     co_await short_step;
   }
-  bg_all_black_alpha = 0.0f;
+  set_alpha(bg_all_black_Image, 0.0f);
   show(bg_all_black_obj, false);
 }
 
@@ -235,7 +258,7 @@ void game_manager::game_save() {
   if (state_.intro_chk != 100 || reset_pending) {
     return;
   }
-  whole_save::write(runtime().store(), state_, timers, close_time::format(state_.clock.now()));
+  whole_save::write(runtime().store(), state_, timers, close_time::format(local_clock()));
   // The stored progress now holds the time away; counting it again would end the timers early.
   state_.comback_second = 0;
   state_.comback_second_x2 = 0;
@@ -271,10 +294,15 @@ void game_manager::game_quit() { runtime().request_quit(); }
 
 // ---- Time away
 
+const engine::platform::clock& game_manager::local_clock() const {
+  static const engine::platform::wall_clock device_clock;
+  return clock != nullptr ? *clock : device_clock;
+}
+
 void game_manager::read_close_time() {
   const store_reader reader(runtime().store());
   if (!runtime().store().has_key(stored_keys::save_game_close_time)) {
-    timers.game_close_time = close_time::format(state_.clock.now());
+    timers.game_close_time = close_time::format(local_clock());
     engine::logger::info("no SAVE_GAME_CLOSE_TIME stored, no time away");
   } else {
     timers.game_close_time = reader.read_text(stored_keys::save_game_close_time);
@@ -285,10 +313,10 @@ void game_manager::read_close_time() {
 }
 
 void game_manager::game_comeback_chk() {
-  const std::optional<close_time::time_point> closed = close_time::parse(timers.game_close_time);
+  const std::optional<std::int64_t> closed = close_time::parse_utc_ticks(timers.game_close_time, local_clock());
   int seconds = 0;
   if (closed) {
-    seconds = close_time::seconds_between(*closed, state_.clock.now());
+    seconds = close_time::seconds_since(*closed, local_clock());
   } else {
     engine::logger::warning("SAVE_GAME_CLOSE_TIME = \"" + timers.game_close_time +
                             "\" is not a date, no time away");
@@ -376,7 +404,7 @@ engine::routine game_manager::x2_time_corou() {
     }
     const std::int64_t left = x2_effect_length - done;
     split_time_left(left, timers.x2_time_m, timers.x2_time_s);
-    top_x2_text = time_left_text(left);
+    set_text(top_x2_text, time_left_text(left));
     co_await engine::wait_seconds{1.0};
   }
 }
@@ -394,7 +422,7 @@ engine::routine game_manager::x2_wait_time_corou() {
     const std::int64_t left =
         static_cast<std::int64_t>(timers.x2_time_total) - state_.x2_time_progress - state_.comback_second_x2;
     split_time_left(left, timers.x2_wait_time_m, timers.x2_wait_time_s);
-    shop_x2_text = time_left_text(left);
+    set_text(shop_x2_text, time_left_text(left));
     co_await engine::wait_seconds{1.0};
   }
 }
@@ -457,7 +485,7 @@ engine::routine game_manager::bonus_time_corou() {
     const std::int64_t left = static_cast<std::int64_t>(timers.bonus_time_total) - state_.bonus_time_progress -
                               state_.comback_second_bonus;
     split_time_left(left, timers.bonus_time_m, timers.bonus_time_s);
-    shop_bonus_text = time_left_text(left);
+    set_text(shop_bonus_text, time_left_text(left));
     co_await engine::wait_seconds{1.0};
   }
 }
@@ -476,7 +504,7 @@ engine::routine game_manager::bonus_time_corou_2() {
     const std::int64_t left = static_cast<std::int64_t>(timers.bonus_time_total_2) -
                               state_.bonus_time_progress_2 - state_.comback_second_bonus_2;
     split_time_left(left, timers.bonus_time_m_2, timers.bonus_time_s_2);
-    shop_bonus_text_2 = time_left_text(left);
+    set_text(shop_bonus_text_2, time_left_text(left));
     co_await engine::wait_seconds{1.0};
   }
 }
@@ -495,12 +523,12 @@ void game_manager::bonus_pop_open(int n) {
   bonus_iron = paid.iron;
   bonus_gem = paid.gem;
   number_string_convert(engine::decimal(bonus_gold));
-  bonus_gold_text = state_.number_string;
+  set_text(bonus_gold_text, state_.number_string);
   number_string_convert(engine::decimal(bonus_iron));
-  bonus_iron_text = state_.number_string;
+  set_text(bonus_iron_text, state_.number_string);
   state_.gem_total = bonus_payout::add_gems(state_.gem_total, bonus_gem);
   number_string_convert(engine::decimal(bonus_gem));
-  bonus_gem_text = state_.number_string;
+  set_text(bonus_gem_text, state_.number_string);
   state_.gold_total += engine::decimal(bonus_gold);
   state_.iron_total += engine::decimal(bonus_iron);
   get_total_set();
@@ -512,7 +540,7 @@ void game_manager::blacksmith_make_time_go() {
   if (blacksmith != nullptr) {
     blacksmith->blacksmith_make_end();
   }
-  blacksmith_maje_time_text_home = "Hazır!";
+  set_text(blacksmith_maje_time_text_home, "Hazır!");
   state_.blacksmith_time_progress = state_.blacksmith_time_total;
   runtime().store().set_int(stored_keys::blacksmith_time_progress, state_.blacksmith_time_progress);
 }

@@ -23,7 +23,12 @@ class PlayerHP;
 
 namespace engine {
 class game_object;
+class ui_image;
+class ui_text;
+namespace platform {
+class clock;
 }
+}  // namespace engine
 
 // The game manager: loads the game state when the play scene starts, saves it when the application
 // pauses, loses focus or quits, runs the timed boosts and bonuses, and keeps the derived state fresh.
@@ -98,17 +103,18 @@ class game_manager : public engine::behaviour {
   engine::game_object* HealtButton = nullptr;
   engine::game_object* test_btn_set = nullptr;
 
-  // Texts the manager writes.
-  std::string top_x2_text;
-  std::string shop_x2_text;
-  std::string shop_bonus_text;
-  std::string shop_bonus_text_2;
-  std::string bonus_gold_text;
-  std::string bonus_iron_text;
-  std::string bonus_gem_text;
-  std::string blacksmith_maje_time_text_home;
-  // The black cover's opacity while it fades.
-  float bg_all_black_alpha = 0;
+  engine::ui_image* bg_all_black_Image = nullptr;
+  engine::ui_text* top_x2_text = nullptr;
+  engine::ui_text* shop_x2_text = nullptr;
+  engine::ui_text* shop_bonus_text = nullptr;
+  engine::ui_text* shop_bonus_text_2 = nullptr;
+  engine::ui_text* bonus_gold_text = nullptr;
+  engine::ui_text* bonus_iron_text = nullptr;
+  engine::ui_text* bonus_gem_text = nullptr;
+  engine::ui_text* blacksmith_maje_time_text_home = nullptr;
+
+  // The device's local clock; close times and time away are measured with it.
+  const engine::platform::clock* clock = nullptr;
 
   boost_timers timers;
   std::int64_t bonus_gold = 0;
@@ -130,6 +136,7 @@ class game_manager : public engine::behaviour {
   std::function<void(std::string_view)> refresh_observer;
 
  private:
+  const engine::platform::clock& local_clock() const;
   void read_close_time();
   void load_state();
   void start_x2_routines();

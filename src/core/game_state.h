@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/wall_clock.h"
 #include "engine/decimal.h"
 
 // Process-wide values of other managers that the whole-state save writes or the core resets. They live
@@ -204,9 +203,6 @@ struct game_state {
   treasure_statics treasure;
   home_statics home;
   player_statics player;
-
-  // The local clock that close times and time away are measured with.
-  wall_clock clock;
 
   // The 14 summon levels in their stored order.
   std::array<int*, summon_kinds> summon_levels();

@@ -1,0 +1,221 @@
+#include "app/play_scene_builder.h"
+
+#include <string>
+#include <string_view>
+
+#include "actors/npc_script.h"
+#include "battle/PlayerHP.h"
+#include "battle/battle_ui_script.h"
+#include "battle/monster_script.h"
+#include "battle/player_act.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "effects/damage_num_script.h"
+#include "effects/effect_script.h"
+#include "effects/sound_script.h"
+#include "engine/button.h"
+#include "engine/logger.h"
+#include "engine/scene.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "equipment/armor_script.h"
+#include "equipment/blacksmith_script.h"
+#include "equipment/sword_script.h"
+#include "home/adven_script.h"
+#include "home/archive_script.h"
+#include "home/dark_shop_script.h"
+#include "home/home_ui_script.h"
+#include "home/shop_script.h"
+#include "home/summon_script.h"
+#include "home/treasure_script.h"
+#include "localization/text_script.h"
+#include "loot/gold_get_script.h"
+#include "services/AnalyticsInit.h"
+#include "services/InAppReviewManager.h"
+#include "services/Rewarded.h"
+#include "services/SocialSdkInit.h"
+#include "services/VibrationPermissionManager.h"
+#include "story/event_script.h"
+
+namespace app {
+
+namespace {
+
+using group = engine::behaviour::start_group_id;
+
+// A manager on an object of its own.
+template <typename T, typename... Args>
+void add_manager(engine::scene& s, std::string name, group start_group, Args&... args) {
+  engine::game_object& object = s.create_object(std::move(name));
+  T& manager = object.add_component<T>(args...);
+  manager.set_start_group(start_group);
+}
+
+// Links are bound by name once every object exists; a missing one is logged as an error.
+template <typename T>
+T* link(const engine::scene& s, std::string_view object_name) {
+  engine::game_object* object = s.find_checked(object_name);
+  if (object == nullptr) {
+    return nullptr;
+  }
+  T* found = object->get_component<T>();
+  if (found == nullptr) {
+    engine::logger::error("scene " + s.name() + ": object " + std::string(object_name) +
+                          " lacks the component a link needs");
+  }
+  return found;
+}
+
+engine::game_object* object_link(const engine::scene& s, std::string_view object_name) {
+  return s.find_checked(object_name);
+}
+
+engine::game_object& ui_object(engine::scene& s, std::string name, engine::game_object* parent, bool shown = true) {
+  engine::game_object& object = s.create_object(std::move(name), parent);
+  object.set_active(shown);
+  return object;
+}
+
+void text_object(engine::scene& s, std::string name, engine::game_object* parent) {
+  ui_object(s, std::move(name), parent).add_component<engine::ui_text>();
+}
+
+void button_object(engine::scene& s, std::string name, engine::game_object* parent, std::string operation,
+                   game_manager& manager, void (game_manager::*call)(), bool shown = true) {
+  engine::game_object& object = ui_object(s, std::move(name), parent, shown);
+  object.add_component<engine::button>().add_listener(std::move(operation), [&manager, call] { (manager.*call)(); });
+}
+
+// The game manager's screen objects: the black cover, the boost and bonus buttons with their timers, the
+// bonus pop-up, the health button and, in debug builds, the hidden test panel.
+void build_game_manager_screen(engine::scene& s, game_manager& gm) {
+  engine::game_object& cover = ui_object(s, "bg_all_black_obj", nullptr, false);
+  cover.add_component<engine::ui_image>().set_sprite("bg_all_black");
+
+  engine::game_object& top_x2 = ui_object(s, "top_x2_obj", nullptr);
+  top_x2.transform().set_local_x(500);
+  text_object(s, "top_x2_text", &top_x2);
+
+  button_object(s, "shop_ad_atk_btn_obj", nullptr, "x2_time_go", gm, &game_manager::x2_time_go);
+  text_object(s, "shop_x2_text", nullptr);
+  button_object(s, "bonus_ad_atk_btn_obj", nullptr, "bonus_time_go_1", gm, &game_manager::bonus_time_go_1);
+  text_object(s, "shop_bonus_text", nullptr);
+  button_object(s, "bonus_ad_atk_btn_obj_2", nullptr, "bonus_time_go_2", gm, &game_manager::bonus_time_go_2);
+  text_object(s, "shop_bonus_text_2", nullptr);
+
+  engine::game_object& bonus_pop = ui_object(s, "bonus_pop", nullptr, false);
+  text_object(s, "bonus_gold_text", &bonus_pop);
+  text_object(s, "bonus_iron_text", &bonus_pop);
+  text_object(s, "bonus_gem_text", &bonus_pop);
+  button_object(s, "bonus_pop_close_btn", &bonus_pop, "bonus_pop_close", gm, &game_manager::bonus_pop_close);
+
+  button_object(s, "HealtButton", nullptr, "DisableButton", gm, &game_manager::DisableButton);
+  text_object(s, "blacksmith_maje_time_text_home", nullptr);
+
+#ifndef NDEBUG
+  button_object(s, "test_btn_on_off_btn", nullptr, "test_btn_on_off", gm, &game_manager::test_btn_on_off);
+  engine::game_object& panel = ui_object(s, "test_btn_set", nullptr, false);
+  button_object(s, "event_reset_btn", &panel, "event_reset", gm, &game_manager::event_reset);
+  button_object(s, "all_delete_btn", &panel, "all_delete", gm, &game_manager::all_delete);
+  button_object(s, "all_delete_intro_skip_btn", &panel, "all_delete_intro_skip", gm,
+                &game_manager::all_delete_intro_skip);
+  button_object(s, "test_stage_plus_btn", &panel, "test_stage_plus", gm, &game_manager::test_stage_plus);
+  button_object(s, "test_stage_minus_btn", &panel, "test_stage_minus", gm, &game_manager::test_stage_minus);
+  button_object(s, "test_friend_show_btn", &panel, "test_friend_show", gm, &game_manager::test_friend_show);
+#endif
+}
+
+void bind_game_manager(const engine::scene& s, game_manager& gm, const engine::platform::clock* clock) {
+  gm.sword = link<sword_script>(s, "sword_manager");
+  gm.blacksmith = link<blacksmith_script>(s, "blacksmith_manager");
+  gm.shop = link<shop_script>(s, "shop_manager");
+  gm.text = link<text_script>(s, "text_manager");
+  gm.battle_ui = link<battle_ui_script>(s, "battle_ui");
+  gm.player = link<player_act>(s, "player_spine");
+  gm.home_ui = link<home_ui_script>(s, "bg_home");
+  gm.gold_get = link<gold_get_script>(s, "gold_get");
+  gm.sound = link<sound_script>(s, "sound_manager");
+  gm.hearts = link<PlayerHP>(s, "player_hp");
+
+  gm.bg_all_black_obj = object_link(s, "bg_all_black_obj");
+  gm.bg_all_black_Image = link<engine::ui_image>(s, "bg_all_black_obj");
+  gm.top_x2_obj = object_link(s, "top_x2_obj");
+  gm.shop_ad_atk_btn_obj = object_link(s, "shop_ad_atk_btn_obj");
+  gm.bonus_ad_atk_btn_obj = object_link(s, "bonus_ad_atk_btn_obj");
+  gm.bonus_ad_atk_btn_obj_2 = object_link(s, "bonus_ad_atk_btn_obj_2");
+  gm.bonus_pop = object_link(s, "bonus_pop");
+  gm.HealtButton = object_link(s, "HealtButton");
+  gm.top_x2_text = link<engine::ui_text>(s, "top_x2_text");
+  gm.shop_x2_text = link<engine::ui_text>(s, "shop_x2_text");
+  gm.shop_bonus_text = link<engine::ui_text>(s, "shop_bonus_text");
+  gm.shop_bonus_text_2 = link<engine::ui_text>(s, "shop_bonus_text_2");
+  gm.bonus_gold_text = link<engine::ui_text>(s, "bonus_gold_text");
+  gm.bonus_iron_text = link<engine::ui_text>(s, "bonus_iron_text");
+  gm.bonus_gem_text = link<engine::ui_text>(s, "bonus_gem_text");
+  gm.blacksmith_maje_time_text_home = link<engine::ui_text>(s, "blacksmith_maje_time_text_home");
+#ifndef NDEBUG
+  gm.test_btn_set = object_link(s, "test_btn_set");
+#endif
+  gm.clock = clock;
+}
+
+}  // namespace
+
+void play_scene_builder::build(engine::scene& s) const {
+  game_state& state = state_;
+
+  // Key owners first: they load their own keys before the game manager's load reads them.
+  add_manager<text_script>(s, "text_manager", group::key_owners, state);
+  add_manager<armor_script>(s, "armor_manager", group::key_owners, state);
+  add_manager<summon_script>(s, "summon_manager", group::key_owners, state);
+  add_manager<treasure_script>(s, "treasure_manager", group::key_owners, state);
+  add_manager<archive_script>(s, "archive_manager", group::key_owners, state);
+  add_manager<shop_script>(s, "shop_manager", group::key_owners, state);
+  add_manager<dark_shop_script>(s, "dark_shop_manager", group::key_owners, state);
+  add_manager<blacksmith_script>(s, "blacksmith_manager", group::key_owners, state);
+  add_manager<PlayerHP>(s, "player_hp", group::key_owners);
+
+  engine::game_object& manager_object = s.create_object("game_manager");
+  game_manager& gm = manager_object.add_component<game_manager>(state);
+  gm.set_start_group(group::game_manager);
+
+  add_manager<player_act>(s, "player_spine", group::others, state);
+  add_manager<battle_ui_script>(s, "battle_ui", group::others, state);
+  add_manager<monster_script>(s, "monster", group::others, state);
+  add_manager<gold_get_script>(s, "gold_get", group::others, state);
+  add_manager<sword_script>(s, "sword_manager", group::others, state);
+  add_manager<npc_script>(s, "npc_manager", group::others, state);
+  add_manager<home_ui_script>(s, "bg_home", group::others, state);
+  add_manager<event_script>(s, "event_manager", group::others, state);
+  add_manager<adven_script>(s, "adven_manager", group::others, state);
+  add_manager<effect_script>(s, "effect_manager", group::others, state);
+  add_manager<damage_num_script>(s, "damage_manager", group::others, state);
+  add_manager<sound_script>(s, "sound_manager", group::others);
+  add_manager<Rewarded>(s, "rewarded", group::others);
+  add_manager<AnalyticsInit>(s, "analytics", group::others, state);
+  add_manager<InAppReviewManager>(s, "in_app_review", group::others, state);
+  add_manager<SocialSdkInit>(s, "social_sdk", group::others, state);
+  add_manager<VibrationPermissionManager>(s, "vibration", group::others, state);
+
+  build_game_manager_screen(s, gm);
+
+  // Links between managers.
+  bind_game_manager(s, gm, clock_);
+  if (auto* sword = link<sword_script>(s, "sword_manager")) {
+    sword->summon = link<summon_script>(s, "summon_manager");
+  }
+  if (auto* blacksmith = link<blacksmith_script>(s, "blacksmith_manager")) {
+    blacksmith->player = link<player_act>(s, "player_spine");
+  }
+  if (auto* gold_get = link<gold_get_script>(s, "gold_get")) {
+    gold_get->manager = &gm;
+  }
+  if (auto* home_ui = link<home_ui_script>(s, "bg_home")) {
+    home_ui->text = link<text_script>(s, "text_manager");
+  }
+  if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
+    rewarded->manager = &gm;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "app/register_game_scenes.h"
+
+#include "app/play_scene_builder.h"
+#include "app/title_scene_builder.h"
+#include "engine/scene_manager.h"
+
+namespace app {
+
+void register_game_scenes(engine::scene_manager& scenes, game_state& state, const engine::platform::clock* clock) {
+  scenes.register_scene("haldo_load", [](engine::scene& s) { title_scene_builder().build(s); });
+  scenes.register_scene("play", [&state, clock](engine::scene& s) { play_scene_builder(state, clock).build(s); });
+}
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "core/bonus_payout.h"
+#include "engine/ui_text.h"
+#include "headless_game.h"
+
+namespace {
+
+TEST(bonus_payout, pays_by_stage_as_the_single_precision_formulas_give) {
+  const struct {
+    int stage;
+    bonus_payout::payout first;
+    bonus_payout::payout second;
+  } rows[] = {
+      {1, {204, 13, 1}, {20, 13, 3}},
+      {5, {1500, 25, 1}, {2500, 25, 4}},
+      {15, {16500, 55, 2}, {67500, 6805, 6}},
+      {100, {4020000, 150310, 6}, {20000000, 1500310, 23}},
+      {501, {503106208, 18826589, 26}, {5030060032, 188252265, 206}},
+  };
+  for (const auto& r : rows) {
+    const bonus_payout::payout one = bonus_payout::bonus_1(r.stage);
+    const bonus_payout::payout two = bonus_payout::bonus_2(r.stage);
+    EXPECT_EQ(one.gold, r.first.gold) << r.stage;
+    EXPECT_EQ(one.iron, r.first.iron) << r.stage;
+    EXPECT_EQ(one.gem, r.first.gem) << r.stage;
+    EXPECT_EQ(two.gold, r.second.gold) << r.stage;
+    EXPECT_EQ(two.iron, r.second.iron) << r.stage;
+    EXPECT_EQ(two.gem, r.second.gem) << r.stage;
+  }
+}
+
+TEST(bonus_payout, far_stages_do_not_wrap_and_gems_stay_capped) {
+  // The 32-bit forms of these terms wrap from stage 1024 (bonus 2) and 1291 (bonus 1).
+  EXPECT_GT(bonus_payout::bonus_1(1300).gold, 0);
+  EXPECT_GT(bonus_payout::bonus_2(1100).gold, 0);
+  EXPECT_EQ(bonus_payout::bonus_2(2000000).gem, 50000);
+  EXPECT_EQ(bonus_payout::add_gems(999999990, 206), 1000000000);
+  EXPECT_EQ(bonus_payout::add_gems(0, -5), 0);
+}
+
+TEST(bonus_pop, pays_shows_and_stores_the_bonus) {
+  headless_game game;
+  game.store_prologue_done();
+  game.store().set_int("STAGE_NUM", 100);
+  game.store().set_string("GOLD_TOTAL", "5");
+  game.start_play();
+  game.manager().bonus_time_go_2_start();
+  EXPECT_TRUE(game.object("bonus_pop").active_self());
+  EXPECT_EQ(game.object("bonus_gold_text").get_component<engine::ui_text>()->text(), "20.0M");
+  EXPECT_EQ(game.object("bonus_iron_text").get_component<engine::ui_text>()->text(), "1.50M");
+  EXPECT_EQ(game.object("bonus_gem_text").get_component<engine::ui_text>()->text(), "23");
+  EXPECT_EQ(game.store().get_string("GOLD_TOTAL"), "20000005");
+  EXPECT_EQ(game.store().get_string("IRON_TOTAL"), "1500310");
+  EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 23);
+  EXPECT_EQ(game.store().get_int("BONUS_TIME_ACT_CHK_2"), 1);
+  EXPECT_FALSE(game.object("bonus_ad_atk_btn_obj_2").active_self());
+  game.manager().bonus_pop_close();
+  EXPECT_FALSE(game.object("bonus_pop").active_self());
+}
+
+std::string text_of(headless_game& game, std::string_view name) {
+  return game.object(name).get_component<engine::ui_text>()->text();
+}
+
+TEST(boost_timers, double_damage_shows_its_time_at_once_and_ends_after_600_seconds) {
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.manager().x2_time_go_start();
+  EXPECT_EQ(game.state.x2_int, 2);
+  EXPECT_EQ(game.store().get_int("X2_INT"), 2);
+  EXPECT_EQ(text_of(game, "top_x2_text"), "10:00");
+  EXPECT_EQ(text_of(game, "shop_x2_text"), "29:59");
+  EXPECT_EQ(game.object("top_x2_obj").transform().local_position().x, 220.0f);
+  EXPECT_FALSE(game.object("shop_ad_atk_btn_obj").active_self());
+  game.step_seconds(9.5);
+  EXPECT_EQ(text_of(game, "top_x2_text"), "9:51");
+  game.step_seconds(600);
+  EXPECT_EQ(game.state.x2_int, 1);
+  EXPECT_EQ(game.object("top_x2_obj").transform().local_position().x, 500.0f);
+  EXPECT_EQ(game.manager().timers.x2_time_wait_chk, 2);
+  game.step_seconds(1200);
+  EXPECT_EQ(game.manager().timers.x2_time_wait_chk, 1);
+  EXPECT_EQ(game.store().get_int("X2_INT"), 1);
+  EXPECT_TRUE(game.object("shop_ad_atk_btn_obj").active_self());
+}
+
+TEST(boost_timers, a_stored_boost_resumes_from_its_progress) {
+  headless_game game;
+  game.store_prologue_done();
+  game.store().set_int("X2_INT", 2);
+  game.store().set_int("X2_TIME_PROGRESS", 700);
+  game.store().set_int("BONUS_TIME_ACT_CHK", 0);
+  game.store().set_int("BONUS_TIME_PROGRESS", 5);
+  game.start_play();
+  // The effect is over at its first step; the cooldown goes on from 700.
+  EXPECT_EQ(game.state.x2_int, 1);
+  EXPECT_EQ(game.state.x2_time_progress, 701);
+  EXPECT_EQ(text_of(game, "shop_x2_text"), "18:19");
+  EXPECT_EQ(game.manager().timers.bonus_time_act_chk, 0);
+  EXPECT_EQ(text_of(game, "shop_bonus_text"), "");
+}
+
+TEST(boost_timers, time_away_counts_toward_the_running_timers) {
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.manager().x2_time_go_start();
+  game.step_seconds(10.5);
+  game.runtime.send_focus(false);
+  game.runtime.send_pause(true);
+  EXPECT_EQ(game.store().get_int("X2_TIME_PROGRESS"), 11);
+
+  // Closed for 700 s: the effect ends at its first step after the return, the cooldown runs on.
+  game.clock.advance_seconds(700);
+  game.runtime.send_pause(false);
+  game.runtime.send_focus(true);
+  EXPECT_EQ(game.state.comback_second_x2, 700);
+  game.step_seconds(1.1);
+  EXPECT_EQ(game.state.x2_int, 1);
+  EXPECT_EQ(game.manager().timers.x2_time_wait_chk, 2);
+
+  // Closed for 2000 s more: the cooldown ends too and the button comes back.
+  game.runtime.send_pause(true);
+  game.clock.advance_seconds(2000);
+  game.runtime.send_pause(false);
+  game.step_seconds(1.1);
+  EXPECT_EQ(game.manager().timers.x2_time_wait_chk, 1);
+  EXPECT_EQ(game.store().get_int("X2_INT"), 1);
+  EXPECT_TRUE(game.object("shop_ad_atk_btn_obj").active_self());
+}
+
+TEST(boost_timers, a_save_while_playing_does_not_count_the_time_away_twice) {
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.manager().bonus_time_go();
+  game.runtime.send_pause(true);
+  game.clock.advance_seconds(100);
+  game.runtime.send_pause(false);
+  game.step_seconds(1.1);
+  const std::string before = text_of(game, "shop_bonus_text");
+  // A save during play (as a rebirth makes) folds the time away into the stored progress.
+  game.manager().game_save();
+  EXPECT_EQ(game.state.comback_second_bonus, 0);
+  game.step_seconds(1.0);
+  EXPECT_EQ(before, "28:18");
+  EXPECT_EQ(text_of(game, "shop_bonus_text"), "28:17");
+}
+
+TEST(boost_timers, a_clock_set_back_lengthens_the_running_timers) {
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.manager().bonus_time_go();
+  game.runtime.send_pause(true);
+  game.clock.advance_seconds(-300);
+  game.runtime.send_pause(false);
+  EXPECT_EQ(game.state.comback_second_bonus, -300);
+  game.step_seconds(1.1);
+  EXPECT_EQ(text_of(game, "shop_bonus_text"), "34:58");
+}
+
+TEST(boost_timers, a_bonus_cooldown_ends_and_frees_its_button) {
+  headless_game game;
+  game.store_prologue_done();
+  game.store().set_int("BONUS_TIME_ACT_CHK", 1);
+  game.store().set_int("BONUS_TIME_PROGRESS", 1795);
+  game.start_play();
+  EXPECT_FALSE(game.object("bonus_ad_atk_btn_obj").active_self());
+  game.step_seconds(5.5);
+  EXPECT_EQ(game.manager().timers.bonus_time_act_chk, 0);
+  EXPECT_EQ(game.store().get_int("BONUS_TIME_ACT_CHK", -1), 0);
+  EXPECT_TRUE(game.object("bonus_ad_atk_btn_obj").active_self());
+}
+
+TEST(boost_timers, time_left_text) {
+  EXPECT_EQ(game_manager::time_left_text(545), "9:05");
+  EXPECT_EQ(game_manager::time_left_text(1799), "29:59");
+  EXPECT_EQ(game_manager::time_left_text(3599), "59:59");
+  EXPECT_EQ(game_manager::time_left_text(3600), "60:00");
+  EXPECT_EQ(game_manager::time_left_text(9), "0:09");
+}
+
+}  // namespace

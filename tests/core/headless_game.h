@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "app/register_game_scenes.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "engine/logger.h"
+#include "engine/platform/fixed_clock.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/settings_store.h"
+
+// The game without a window: the play scene on a fresh in-memory store, a seeded random source and a
+// clock that stands still until the test moves it. Frames step at a fixed 60 per second.
+class headless_game {
+ public:
+  static constexpr double frame = 1.0 / 60;
+
+  explicit headless_game(std::uint64_t seed = 7)
+      : runtime(std::make_unique<engine::settings_store>(), seed) {
+    engine::logger::set_stderr_enabled(false);
+    app::register_game_scenes(runtime.scenes(), state, &clock);
+  }
+  ~headless_game() { engine::logger::set_stderr_enabled(true); }
+
+  // Builds the play scene and runs its first frame, in which every manager starts.
+  void start_play() {
+    runtime.scenes().load_now("play");
+    step_frames(1);
+  }
+
+  void step_frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      runtime.step_frame(frame);
+    }
+  }
+  // Steps whole frames until at least seconds of unscaled time have passed.
+  void step_seconds(double seconds) {
+    const double end = runtime.time().unscaled_time() + seconds - 1e-9;
+    while (runtime.time().unscaled_time() < end) {
+      runtime.step_frame(frame);
+    }
+  }
+
+  engine::settings_store& store() { return runtime.store(); }
+  engine::scene& scene() { return *runtime.scenes().active(); }
+  game_manager& manager() { return *runtime.scenes().find_behaviour<game_manager>(); }
+  template <typename T>
+  T& find() {
+    return *runtime.scenes().find_behaviour<T>();
+  }
+  engine::game_object& object(std::string_view name) { return *runtime.scenes().find(name); }
+
+  // A store as a finished prologue leaves it.
+  void store_prologue_done() { store().set_int("INTRO_CHK", 100); }
+
+  // Declared before the runtime: the scenes' behaviours hold references to both.
+  game_state state;
+  engine::platform::fixed_clock clock{{2024, 3, 10, 12, 0, 0, 0}, 60};
+  engine::runtime runtime;
+};
