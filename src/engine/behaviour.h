@@ -3,7 +3,6 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 
-
 namespace engine {
 
 class game_object;

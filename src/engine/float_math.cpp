@@ -24,13 +24,21 @@ static T round_game(T x) {
   return std::ceil(static_cast<T>(diff));
 }
 
-float float_math::round_half_even(float x) { return round_game(x); }
+float float_math::round_half_even(float x) {
+  return round_game(x);
+}
 
-double float_math::round_half_even(double x) { return round_game(x); }
+double float_math::round_half_even(double x) {
+  return round_game(x);
+}
 
-int float_math::round_to_int(float x) { return saturate_to_int32(round_half_even(x)); }
+int float_math::round_to_int(float x) {
+  return saturate_to_int32(round_half_even(x));
+}
 
-std::int64_t float_math::round_to_int64(double x) { return saturate_to_int64(round_half_even(x)); }
+std::int64_t float_math::round_to_int64(double x) {
+  return saturate_to_int64(round_half_even(x));
+}
 
 std::int32_t float_math::saturate_to_int32(double x) {
   if (std::isnan(x)) {
@@ -68,6 +76,8 @@ float float_math::clamp01(float t) {
   return t;
 }
 
-float float_math::lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float float_math::lerp(float a, float b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
 }  // namespace engine

@@ -36,9 +36,15 @@ const char* prefix(log_level level) {
 
 }  // namespace
 
-void logger::info(std::string_view text) { write(log_level::info, text); }
-void logger::warning(std::string_view text) { write(log_level::warning, text); }
-void logger::error(std::string_view text) { write(log_level::error, text); }
+void logger::info(std::string_view text) {
+  write(log_level::info, text);
+}
+void logger::warning(std::string_view text) {
+  write(log_level::warning, text);
+}
+void logger::error(std::string_view text) {
+  write(log_level::error, text);
+}
 
 void logger::write(log_level level, std::string_view text) {
   if (stderr_enabled()) {
@@ -61,13 +67,21 @@ bool logger::open_file(const std::filesystem::path& path) {
   return file.is_open();
 }
 
-void logger::close_file() { log_file().close(); }
+void logger::close_file() {
+  log_file().close();
+}
 
-void logger::set_stderr_enabled(bool enabled) { stderr_enabled() = enabled; }
+void logger::set_stderr_enabled(bool enabled) {
+  stderr_enabled() = enabled;
+}
 
-logger::capture::capture() { captures().push_back(this); }
+logger::capture::capture() {
+  captures().push_back(this);
+}
 
-logger::capture::~capture() { std::erase(captures(), this); }
+logger::capture::~capture() {
+  std::erase(captures(), this);
+}
 
 bool logger::capture::contains(std::string_view fragment) const {
   return std::any_of(lines_.begin(), lines_.end(),

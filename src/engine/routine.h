@@ -49,7 +49,15 @@ class async_result {
   std::shared_ptr<state> state_;
 };
 
-enum class wait_kind : std::uint8_t { none, game_seconds, real_seconds, next_frame, end_of_frame, condition, child };
+enum class wait_kind : std::uint8_t {
+  none,
+  game_seconds,
+  real_seconds,
+  next_frame,
+  end_of_frame,
+  condition,
+  child
+};
 
 struct wait_state {
   wait_kind kind = wait_kind::none;

@@ -16,9 +16,10 @@ namespace engine {
 
 // Everything one running game owns: clocks, input, the random source, the store, the scenes and their
 // routines. One frame runs in a fixed order:
-//   input and queued callbacks -> pending starts -> fixed steps due (fixed_update, then the fixed-step
-//   hooks: physics and triggers) -> update -> routines -> end-of-frame routines -> store commit ->
-//   render hooks -> objects removed -> a requested scene load.
+//   input and queued callbacks -> pending starts (then a fresh scene's first focus) -> fixed steps due
+//   (fixed_update, then the fixed-step hooks: physics and triggers) -> update -> late-update hooks ->
+//   routines -> end-of-frame routines -> store commit -> render hooks -> objects removed -> a requested
+//   scene load.
 class runtime {
  public:
   explicit runtime(std::unique_ptr<settings_store> store = nullptr, std::uint64_t seed = 0);
@@ -55,6 +56,8 @@ class runtime {
   using frame_hook = std::function<void()>;
   int add_fixed_step_hook(fixed_hook hook);
   int add_input_hook(frame_hook hook);
+  // After every update of the frame, before routines resume (animation clocks).
+  int add_late_update_hook(frame_hook hook);
   int add_render_hook(frame_hook hook);
   void remove_hook(int id);
 
@@ -79,6 +82,7 @@ class runtime {
   std::vector<std::function<void()>> posted_;
   std::vector<hook_entry> fixed_hooks_;
   std::vector<hook_entry> input_hooks_;
+  std::vector<hook_entry> late_update_hooks_;
   std::vector<hook_entry> render_hooks_;
   int next_hook_id_ = 1;
   bool focused_ = true;

@@ -1,6 +1,39 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::fprintf(stderr, "haldo: not built yet\n");
-  return 2;
+#include "app/app_options.h"
+#include "app/game_app.h"
+#include "app/input_script.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  app::parse_result parsed = app::parse_app_options(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "haldo: %s\n%s", parsed.error.c_str(), app::app_usage);
+    return 2;
+  }
+  const app::app_options& options = *parsed.options;
+  if (options.help) {
+    std::fputs(app::app_usage, stdout);
+    return 0;
+  }
+  app::input_script script;
+  if (!options.input_file.empty()) {
+    app::script_parse_outcome loaded = app::input_script::load(options.input_file);
+    if (!loaded.script) {
+      std::fprintf(stderr, "haldo: input script %s:%s\n", options.input_file.c_str(), loaded.error.c_str());
+      return 2;
+    }
+    script = std::move(*loaded.script);
+  }
+  if (!options.headless) {
+    std::fprintf(stderr, "haldo: the window is not available in this build yet; use --headless\n");
+    return 2;
+  }
+  app::game_app game(options, std::move(script));
+  if (!game.init()) {
+    return 1;
+  }
+  return game.run_headless();
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct app_options {
+  bool headless = false;
+  std::filesystem::path data_dir;
+  std::optional<double> seconds;
+  int fps = 60;
+  std::uint64_t seed = 0;
+  bool seed_given = false;
+  std::string language;
+  std::filesystem::path input_file;
+  std::filesystem::path log_file;
+  std::filesystem::path screenshot_file;
+  bool help = false;
+};
+
+struct parse_result {
+  std::optional<app_options> options;
+  std::string error;
+};
+
+// Reads haldo's command line. An unknown option, a missing or bad value is an error with a message.
+parse_result parse_app_options(const std::vector<std::string>& args);
+
+// $XDG_DATA_HOME/haldo, else ~/.local/share/haldo.
+std::filesystem::path default_data_dir();
+
+extern const char* const app_usage;
+
+}  // namespace app

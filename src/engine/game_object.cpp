@@ -1,0 +1,58 @@
+#include "engine/game_object.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+
+namespace engine {
+
+game_object::game_object(engine::scene& owner, std::string name)
+    : scene_(&owner), name_(std::move(name)), transform_(*this), serial_(owner.next_serial()) {}
+
+game_object::~game_object() = default;
+
+bool game_object::active_in_hierarchy() const {
+  for (const game_object* o = this; o != nullptr; o = o->parent_) {
+    if (!o->active_) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void game_object::set_active(bool active) {
+  active_ = active;
+}
+
+void game_object::set_parent(game_object* parent) {
+  if (parent_ != nullptr) {
+    std::erase(parent_->children_, this);
+  }
+  parent_ = parent;
+  if (parent_ != nullptr) {
+    parent_->children_.push_back(this);
+  }
+}
+
+game_object* game_object::find_child(std::string_view name) const {
+  for (game_object* child : children_) {
+    if (child->name_ == name) {
+      return child;
+    }
+  }
+  for (game_object* child : children_) {
+    if (game_object* found = child->find_child(name)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+void game_object::attach(std::unique_ptr<component> c) {
+  c->owner_ = this;
+  component& ref = *c;
+  components_.push_back(std::move(c));
+  scene_->register_component(ref);
+}
+
+}  // namespace engine
