@@ -61,11 +61,12 @@ void place(game_object& object, float x, float y) {
   object.transform().set_local_position(local);
 }
 
-// The outline in metres, kept large enough for Box2D.
+// The outline in metres, kept large enough for Box2D. Box2D rounds a box by its skin of b2_polygonRadius
+// (a whole unit here), so the core shrinks by it and the box keeps its size.
 collider_2d::outline in_metres(collider_2d::outline o) {
   o.centre = {o.centre.x * metres, o.centre.y * metres};
-  o.half_size = {std::max(o.half_size.x * metres, smallest_half_size),
-                 std::max(o.half_size.y * metres, smallest_half_size)};
+  o.half_size = {std::max(o.half_size.x * metres - b2_polygonRadius, smallest_half_size),
+                 std::max(o.half_size.y * metres - b2_polygonRadius, smallest_half_size)};
   o.radius = std::max(o.radius * metres, smallest_half_size);
   return o;
 }
@@ -199,6 +200,10 @@ void physics_world::step(double dt) {
   sync_bodies();
   sync_colliders();
   sync_joints();
+  for (rigid_body_2d* b : bodies_) {
+    const b2Vec2 p = b->body_->GetPosition();
+    b->before_step_ = {p.x, p.y, b->body_->GetAngle()};
+  }
   world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
   write_back();
   test_overlaps();
@@ -509,8 +514,12 @@ void physics_world::write_back() {
     if (body.GetType() == b2_staticBody || !body.IsEnabled() || !body.IsAwake()) {
       continue;
     }
-    game_object& object = b->object();
     const b2Vec2 p = body.GetPosition();
+    // A body that stood still (a kinematic one moved only by its transform) keeps its transform exact.
+    if (b->before_step_ == body_pose{p.x, p.y, body.GetAngle()}) {
+      continue;
+    }
+    game_object& object = b->object();
     place(object, p.x * units, p.y * units);
     if (!b->freeze_rotation_) {
       object.transform().set_rotation(body.GetAngle() * degrees_per_radian);

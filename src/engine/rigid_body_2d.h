@@ -55,6 +55,8 @@ class rigid_body_2d : public component {
   physics_world* world_;
   b2Body* body_ = nullptr;
   body_pose synced_;
+  // The Box2D position (metres, radians) before the last step.
+  body_pose before_step_;
   body_type type_;
   vec2 velocity_{};
   float gravity_scale_ = 1.0f;
