@@ -118,6 +118,8 @@ physics_world::physics_world()
     : world_(std::make_unique<b2World>(b2Vec2(gravity_.x * metres, gravity_.y * metres))),
       listener_(std::make_unique<listener>(*this)) {
   world_->SetContactListener(listener_.get());
+  // Few bodies move at once in this game, and a sleeping body would miss triggers moved onto it.
+  world_->SetAllowSleeping(false);
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
 }

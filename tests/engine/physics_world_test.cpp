@@ -108,6 +108,13 @@ TEST_F(physics, a_launch_rises_and_falls_in_game_units) {
   }
   EXPECT_NEAR(peak, 233.0f, 2.0f);
   EXPECT_LT(y_of(o), 0.0f);
+
+  // At time scale 0 no fixed step runs, and the world stands still.
+  EXPECT_EQ(engine::physics_world::of(rt), &world);
+  rt.time().set_time_scale(0.0f);
+  const float paused = y_of(o);
+  steps(10);
+  EXPECT_EQ(y_of(o), paused);
 }
 
 TEST_F(physics, a_body_comes_to_rest_on_a_static_box_and_collides_once) {
@@ -177,3 +184,151 @@ TEST_F(physics, a_trigger_moved_by_transform_writes_enters_and_leaves_static_one
 }
 
 }  // namespace
+
+TEST_F(physics, switching_the_trigger_flag_and_the_body_type_at_run_time) {
+  engine::game_object& ground = make("ground_set_1", 0.0f, -100.0f);
+  engine::box_collider_2d& floor = box(ground, 2000.0f, 100.0f);
+  engine::game_object& hero = make("hero", 0.0f, 0.0f);
+  rigid_body_2d& rb = body(hero);
+  rb.set_gravity_scale(100.0f);
+  engine::box_collider_2d& hero_box = box(hero, 40.0f, 100.0f);
+  contact_log& hero_log = log(hero);
+  steps(60);
+  const float standing = y_of(hero);
+  EXPECT_NEAR(standing, 0.0f, 1.0f);
+  EXPECT_EQ(hero_log.seen, (calls{"collision_enter:ground_set_1"}));
+
+  // The hero's own box turns into a trigger: the solid contact ends and he falls into the ground.
+  hero_box.set_trigger(true);
+  steps(2);
+  EXPECT_EQ(hero_log.seen, (calls{"collision_enter:ground_set_1", "collision_exit:ground_set_1",
+                                  "trigger_enter:ground_set_1"}));
+  EXPECT_LT(y_of(hero), standing);
+
+  // Made static he stops where he is. The switch ends his contact; a static trigger still overlapping
+  // static ground enters it again.
+  rb.set_type(body_type::static_body);
+  EXPECT_EQ(rb.velocity().y, 0.0f);
+  const float stopped = y_of(hero);
+  steps(20);
+  EXPECT_EQ(y_of(hero), stopped);
+  EXPECT_EQ(hero_log.seen,
+            (calls{"collision_enter:ground_set_1", "collision_exit:ground_set_1",
+                   "trigger_enter:ground_set_1", "trigger_exit:ground_set_1", "trigger_enter:ground_set_1"}));
+
+  // Dynamic and solid again, with the ground made a trigger: he falls through it.
+  hero_log.seen.clear();
+  hero_box.set_trigger(false);
+  floor.set_trigger(true);
+  rb.set_type(body_type::dynamic_body);
+  steps(60);
+  EXPECT_LT(y_of(hero), -300.0f);
+  EXPECT_EQ(hero_log.seen,
+            (calls{"trigger_exit:ground_set_1", "trigger_enter:ground_set_1", "trigger_exit:ground_set_1"}));
+}
+
+TEST_F(physics, a_disabled_collider_or_hidden_object_gives_no_calls) {
+  engine::game_object& command = make("command_now", 0.0f, 0.0f);
+  engine::box_collider_2d& zone = box(command, 100.0f, 100.0f, true);
+  engine::game_object& icon = make("icon", 0.0f, 0.0f);
+  body(icon, body_type::kinematic_body);
+  engine::circle_collider_2d& ring = icon.add_component<engine::circle_collider_2d>(world, 10.0f);
+  ring.set_trigger(true);
+  contact_log& icon_log = log(icon);
+
+  ring.set_enabled(false);
+  steps(3);
+  EXPECT_TRUE(icon_log.seen.empty());
+  ring.set_enabled(true);
+  steps(1);
+  EXPECT_EQ(icon_log.seen, (calls{"trigger_enter:command_now"}));
+
+  // Disabling or hiding while inside ends the overlap quietly; enabling or showing enters again.
+  zone.set_enabled(false);
+  steps(2);
+  zone.set_enabled(true);
+  steps(1);
+  icon.set_active(false);
+  steps(2);
+  icon.set_active(true);
+  steps(1);
+  EXPECT_EQ(icon_log.seen,
+            (calls{"trigger_enter:command_now", "trigger_enter:command_now", "trigger_enter:command_now"}));
+
+  // Moved out while disabled: nothing when it leaves, nothing when enabled outside.
+  ring.set_enabled(false);
+  icon.transform().set_local_x(500.0f);
+  steps(1);
+  ring.set_enabled(true);
+  steps(1);
+  EXPECT_EQ(icon_log.seen.size(), 3u);
+}
+
+TEST_F(physics, a_target_joint_lifts_a_pickup_above_its_counter) {
+  for (const float gravity_scale : {100.0f, 0.0f}) {
+    fresh_scene();
+    engine::game_object& gold = make("gold_5_obj", 230.0f, 0.0f);
+    rigid_body_2d& rb = body(gold);
+    gold.add_component<engine::circle_collider_2d>(world, 15.0f);
+    auto& joint = gold.add_component<engine::target_joint_2d>(world);
+    joint.set_enabled(false);
+    rb.set_gravity_scale(300.0f);
+    rb.set_velocity({0.0f, 900.0f});
+    steps(50);  // the hover
+    EXPECT_LT(y_of(gold), 0.0f) << "a disabled joint does not pull";
+
+    rb.set_gravity_scale(gravity_scale);
+    joint.set_enabled(true);
+    int steps_taken = 0;
+    while (y_of(gold) <= 800.0f && steps_taken < 150) {
+      joint.set_target({-200.0f, 900.0f});
+      steps(1);
+      ++steps_taken;
+    }
+    EXPECT_GT(y_of(gold), 800.0f) << gravity_scale;
+    EXPECT_LT(steps_taken, 150) << "within three seconds";
+    EXPECT_EQ(rb.gravity_scale(), gravity_scale);
+
+    // Released, only gravity acts on it again.
+    joint.set_enabled(false);
+    rb.set_gravity_scale(100.0f);
+    const float released = rb.velocity().y;
+    steps(50);
+    EXPECT_NEAR(rb.velocity().y - released, -981.0f, 1.0f);
+  }
+}
+
+// The adventure run: a dynamic hero on a course of ground tiles, run by transform writes and jumping.
+TEST_F(physics, the_hero_runs_along_tiles_by_transform_and_jumps) {
+  for (int i = 0; i < 20; ++i) {
+    box(make("ground_set_" + std::to_string(i % 2 + 1), 500.0f * static_cast<float>(i), -60.0f), 500.0f,
+        100.0f);
+  }
+  engine::game_object& hero = make("hero", 0.0f, 40.0f);
+  hero.transform().set_local_scale({135.0f, 135.0f, 1.0f});
+  rigid_body_2d& rb = body(hero);
+  rb.set_gravity_scale(200.0f);
+  rb.set_freeze_rotation(true);
+  box(hero, 0.5f, 0.6f);
+  steps(20);
+  const float ground_y = y_of(hero);
+  EXPECT_NEAR(ground_y, -10.0f + 40.5f, 1.0f);
+
+  float lowest = ground_y;
+  float highest = ground_y;
+  for (int i = 0; i < 400; ++i) {
+    hero.transform().set_x(hero.transform().position().x + 360.0f * 0.02f);
+    if (i == 200) {
+      rb.set_velocity({70.0f, 2300.0f});
+    }
+    steps(1);
+    lowest = std::min(lowest, y_of(hero));
+    highest = std::max(highest, y_of(hero));
+  }
+  EXPECT_NEAR(hero.transform().position().x, 400 * 360.0f * 0.02f + 70.0f * 2.3f, 30.0f)
+      << "no snag on the tiles' seams";
+  EXPECT_GT(lowest, ground_y - 2.0f);
+  // v² / 2g = 2300² / (2 × 1962) ≈ 1348.
+  EXPECT_NEAR(highest - ground_y, 1348.0f, 40.0f);
+  EXPECT_NEAR(y_of(hero), ground_y, 1.0f) << "landed again";
+}
