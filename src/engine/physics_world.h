@@ -39,15 +39,18 @@ struct body_pose {
 //      rotation written to a transform by code moves its body there (velocity kept);
 //   3. Box2D steps;
 //   4. dynamic and kinematic bodies write their positions back to their transforms (depth kept);
-//   5. pairs Box2D never pairs (neither body dynamic, one a trigger) are tested for overlap, so
-//      triggers moved by transform writes still enter and leave each other;
+//   5. pairs Box2D never pairs (neither body dynamic, one a trigger) are tested for overlap whenever
+//      one of them moved, so triggers moved by transform writes (with a kinematic or static body, or
+//      none) still enter and leave each other; a solid collider counts as a trigger in such a pair;
 //   6. trigger and collision enter/exit calls reach every behaviour on both objects, each side naming
 //      the other object.
 //
 // A hidden object, a disabled collider and a body that is not simulated drop out of the world without
 // exit calls; shown again, their overlaps enter again on the next step. A trigger flag switched while
 // touching, and a body type switched, end the touching contacts with exit calls; those still touching
-// enter again on the next step (with the new kind of call).
+// enter again on the next step (with the new kind of call). Box2D rounds boxes by a skin of 1 unit; a box
+// keeps its outer size, and a resting body sinks about half a unit into what holds it. Bodies never
+// sleep. Components are made with their world: `object.add_component<rigid_body_2d>(world)`.
 class physics_world {
  public:
   static constexpr float units_per_metre = 100.0f;
@@ -81,7 +84,6 @@ class physics_world {
   void remove(target_joint_2d& joint);
   // A body type switch ends the body's contacts.
   void body_type_changed(rigid_body_2d& body);
-  b2World& box2d() { return *world_; }
 
  private:
   class listener;
