@@ -277,15 +277,25 @@ void physics_world::body_type_changed(rigid_body_2d& body) {
 }
 
 void physics_world::bind_pending() {
-  // Bodies first, so colliders added with them find them.
-  for (rigid_body_2d* b : pending_bodies_) {
+  // Bodies first, so colliders added with them find them. A component not yet on an object waits.
+  std::erase_if(pending_bodies_, [this](rigid_body_2d* b) {
+    if (!b->has_object()) {
+      return false;
+    }
     bind(*b);
-  }
-  pending_bodies_.clear();
-  colliders_.insert(colliders_.end(), pending_colliders_.begin(), pending_colliders_.end());
-  pending_colliders_.clear();
-  joints_.insert(joints_.end(), pending_joints_.begin(), pending_joints_.end());
-  pending_joints_.clear();
+    return true;
+  });
+  auto move_placed = [](auto& pending, auto& bound) {
+    std::erase_if(pending, [&bound](auto* c) {
+      if (!c->has_object()) {
+        return false;
+      }
+      bound.push_back(c);
+      return true;
+    });
+  };
+  move_placed(pending_colliders_, colliders_);
+  move_placed(pending_joints_, joints_);
 }
 
 void physics_world::bind(rigid_body_2d& body) {

@@ -235,6 +235,8 @@ TEST_F(physics, a_disabled_collider_or_hidden_object_gives_no_calls) {
   engine::circle_collider_2d& ring = icon.add_component<engine::circle_collider_2d>(world, 10.0f);
   ring.set_trigger(true);
   contact_log& icon_log = log(icon);
+  // A collider not on any object waits harmlessly.
+  const engine::box_collider_2d loose(world);
 
   ring.set_enabled(false);
   steps(3);
