@@ -69,7 +69,7 @@ class physics : public ::testing::Test {
   static float y_of(const engine::game_object& o) { return o.transform().position().y; }
 
   engine::runtime rt;
-  engine::physics_world world{rt};
+  engine::physics_world& world = rt.physics();
 };
 
 TEST_F(physics, a_body_falls_with_its_gravity_scale_and_keeps_still_at_zero) {
