@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/text_language.h"
+#include "engine/vec.h"
+
+namespace engine {
+
+enum class text_alignment {
+  upper_left,
+  upper_center,
+  upper_right,
+  middle_left,
+  middle_center,
+  middle_right,
+  lower_left,
+  lower_center,
+  lower_right,
+};
+
+// A UI label. The string keeps its markup as written; the window applies the tags when it draws. The
+// box it fills is the object's rect_size.
+class ui_text : public component {
+ public:
+  const std::string& text() const { return text_; }
+  // Many labels are rewritten every frame with the same string, so an unchanged one costs a compare.
+  void set_text(std::string_view text);
+
+  engine::color color() const { return color_; }
+  void set_color(engine::color c);
+
+  int font_size() const { return font_size_; }
+  void set_font_size(int size);
+
+  // Best fit shrinks the text until it fits its box, from the maximum size down to the minimum.
+  bool best_fit() const { return best_fit_; }
+  void set_best_fit(bool on);
+  int best_fit_max_size() const { return best_fit_max_size_; }
+  void set_best_fit_max_size(int size);
+  int best_fit_min_size() const { return best_fit_min_size_; }
+  void set_best_fit_min_size(int size);
+
+  text_alignment alignment() const { return alignment_; }
+  void set_alignment(text_alignment a);
+
+  // Whether tags are applied (on) or drawn as written.
+  bool supports_rich_text() const { return rich_text_; }
+  void set_supports_rich_text(bool on);
+
+  // Which language the text is in; the window picks the face from it.
+  text_language language() const { return language_; }
+  void set_language(text_language language);
+
+  // Grows on every change that alters the drawing, so a renderer can keep what it drew.
+  std::uint64_t version() const { return version_; }
+
+ private:
+  void changed() { ++version_; }
+
+  std::string text_;
+  engine::color color_{1, 1, 1, 1};
+  int font_size_ = 14;
+  bool best_fit_ = false;
+  int best_fit_max_size_ = 40;
+  int best_fit_min_size_ = 1;
+  text_alignment alignment_ = text_alignment::upper_left;
+  bool rich_text_ = true;
+  text_language language_ = text_language::ENGLISH;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace engine
