@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/text_language.h"
+
 namespace localization {
 
 // The 15 interface languages. The stored and compared form is the upper-case name ("KOREA", "RUSIA", ...),
@@ -45,6 +47,12 @@ std::optional<language_code> parse_language_code(std::string_view name);
 // Position in all_language_codes, for tables indexed by language.
 constexpr std::size_t language_code_index(language_code code) {
   return static_cast<std::size_t>(code);
+}
+
+// The engine's tag for a label's language (it picks the face); both lists keep the same order.
+static_assert(engine::text_language_count == static_cast<int>(language_code_count));
+constexpr engine::text_language to_text_language(language_code code) {
+  return static_cast<engine::text_language>(code);
 }
 
 }  // namespace localization
