@@ -129,7 +129,7 @@ void bind_game_manager(const engine::scene& s, game_manager& gm, const engine::p
   gm.sword = link<sword_script>(s, "sword_manager");
   gm.blacksmith = link<blacksmith_script>(s, "blacksmith_manager");
   gm.shop = link<shop_script>(s, "shop_manager");
-  gm.text = link<text_script>(s, "text_manager");
+  gm.text = link<localization::text_script>(s, "text_manager");
   gm.battle_ui = link<battle_ui_script>(s, "battle_ui");
   gm.player = link<player_act>(s, "player_spine");
   gm.home_ui = link<home_ui_script>(s, "bg_home");
@@ -165,7 +165,7 @@ void play_scene_builder::build(engine::scene& s) const {
   game_state& state = state_;
 
   // Key owners first: they load their own keys before the game manager's load reads them.
-  add_manager<text_script>(s, "text_manager", group::key_owners, state);
+  add_manager<localization::text_script>(s, "text_manager", group::key_owners);
   add_manager<armor_script>(s, "armor_manager", group::key_owners, state);
   add_manager<summon_script>(s, "summon_manager", group::key_owners, state);
   add_manager<treasure_script>(s, "treasure_manager", group::key_owners, state);
@@ -199,6 +199,8 @@ void play_scene_builder::build(engine::scene& s) const {
 
   build_game_manager_screen(s, gm);
 
+  text_object(s, "stage_num_text", nullptr);
+
   // Links between managers.
   bind_game_manager(s, gm, clock_);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
@@ -211,7 +213,12 @@ void play_scene_builder::build(engine::scene& s) const {
     gold_get->manager = &gm;
   }
   if (auto* home_ui = link<home_ui_script>(s, "bg_home")) {
-    home_ui->text = link<text_script>(s, "text_manager");
+    home_ui->text = link<localization::text_script>(s, "text_manager");
+  }
+  if (auto* text = link<localization::text_script>(s, "text_manager")) {
+    text->state = &state;
+    text->stage_num_text = link<engine::ui_text>(s, "stage_num_text");
+    text->flag_sprites = {"language_flag", "language_flag_select"};
   }
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;

@@ -13,13 +13,16 @@ struct game_state;
 class sword_script;
 class blacksmith_script;
 class shop_script;
-class text_script;
 class battle_ui_script;
 class player_act;
 class home_ui_script;
 class gold_get_script;
 class sound_script;
 class PlayerHP;
+
+namespace localization {
+class text_script;
+}
 
 namespace engine {
 class game_object;
@@ -85,7 +88,7 @@ class game_manager : public engine::behaviour {
   sword_script* sword = nullptr;
   blacksmith_script* blacksmith = nullptr;
   shop_script* shop = nullptr;
-  text_script* text = nullptr;
+  localization::text_script* text = nullptr;
   battle_ui_script* battle_ui = nullptr;
   player_act* player = nullptr;
   home_ui_script* home_ui = nullptr;

@@ -8,10 +8,6 @@
 
 // Process-wide values of other managers that the whole-state save writes or the core resets. They live
 // here so that there is one copy that outlives scene loads, like the rest of the game state.
-struct text_statics {
-  std::string language_string;  // a language code ("KOREA" .. "EGYPT")
-};
-
 struct archive_statics {
   std::int64_t monster_kill_count = 0;
   std::int64_t monster_kill_count_2 = 0;
@@ -197,7 +193,6 @@ struct game_state {
   std::string number_string_2;
 
   // Statics of other managers
-  text_statics text;
   archive_statics archive;
   dark_shop_statics dark_shop;
   treasure_statics treasure;

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/stored_keys.h"
 #include "engine/settings_store.h"
+#include "localization/text_script.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ int int_value(const whole_save::entry& e, const game_state& s) {
 
 std::string text_value(const whole_save::entry& e, const game_state& s, std::string_view close_time_text) {
   switch (e.field) {
-    case field::language_string: return s.text.language_string;
+    case field::language_string: return localization::text_script::language_string;
     case field::close_time: return std::string(close_time_text);
     case field::gold_total: return s.gold_total.to_string();
     case field::iron_total: return s.iron_total.to_string();

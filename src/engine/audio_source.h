@@ -44,6 +44,8 @@ class audio_source : public component {
   // Called every frame, also while the object is hidden: a looping clip that was playing starts again from
   // the beginning when its source can sound again (enabled again, or its object shown again).
   void advance();
+  bool ticks_each_frame() const override { return true; }
+  void frame_tick(double /*game_dt*/) override { advance(); }
 
  private:
   void notice_changes();

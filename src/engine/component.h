@@ -26,6 +26,11 @@ class component {
   // Called once when the owning object is destroyed (scene unload or removal).
   virtual void on_destroy() {}
 
+  // Components that advance with the frame (animations, particles, audio) say so; their scene then calls
+  // frame_tick once per frame after update, whether or not the object is shown.
+  virtual bool ticks_each_frame() const { return false; }
+  virtual void frame_tick(double /*game_dt*/) {}
+
  private:
   friend class game_object;
   game_object* owner_ = nullptr;

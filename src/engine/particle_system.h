@@ -16,6 +16,15 @@ class particle_system : public component {
   bool is_playing() const { return playing_; }
   // Runs the emitter by the frame's game seconds.
   void advance(double game_dt);
+  bool ticks_each_frame() const override { return true; }
+  // A system whose object is hidden stops, so pools that test is_playing get their member back.
+  void frame_tick(double game_dt) override {
+    if (active_and_enabled()) {
+      advance(game_dt);
+    } else if (is_playing()) {
+      stop();
+    }
+  }
 
   double duration() const { return duration_; }
   bool loop() const { return loop_; }

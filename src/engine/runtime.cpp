@@ -14,6 +14,7 @@ runtime::runtime(std::unique_ptr<settings_store> store, std::uint64_t seed)
       store_(store ? std::move(store) : std::make_unique<settings_store>()),
       routines_(time_),
       scenes_(*this) {
+  physics_ = std::make_unique<physics_world>(*this);
   presentation_clock::install(*this);
 }
 

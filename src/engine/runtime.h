@@ -7,6 +7,7 @@
 
 #include "engine/game_time.h"
 #include "engine/input_state.h"
+#include "engine/physics_world.h"
 #include "engine/random_generator.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene_manager.h"
@@ -35,6 +36,8 @@ class runtime {
   settings_store& store() { return *store_; }
   routine_scheduler& routines() { return routines_; }
   scene_manager& scenes() { return scenes_; }
+  // The 2D physics of every scene, stepped with the fixed steps.
+  physics_world& physics() { return *physics_; }
 
   void step_frame(double unscaled_dt);
 
@@ -79,13 +82,15 @@ class runtime {
   random_generator random_;
   std::unique_ptr<settings_store> store_;
   routine_scheduler routines_;
-  scene_manager scenes_;
   std::vector<std::function<void()>> posted_;
   std::vector<hook_entry> fixed_hooks_;
   std::vector<hook_entry> input_hooks_;
   std::vector<hook_entry> late_update_hooks_;
   std::vector<hook_entry> render_hooks_;
   int next_hook_id_ = 1;
+  // Declared after what it hooks into and before the scenes, so scene objects leave it before it goes.
+  std::unique_ptr<physics_world> physics_;
+  scene_manager scenes_;
   bool focused_ = true;
   bool quit_requested_ = false;
 };

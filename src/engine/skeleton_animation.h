@@ -48,6 +48,12 @@ class skeleton_animation : public component {
 
   // Runs the track by the frame's game seconds; queued entries take over as they come due.
   void advance(double game_dt);
+  bool ticks_each_frame() const override { return true; }
+  void frame_tick(double game_dt) override {
+    if (active_and_enabled()) {
+      advance(game_dt);
+    }
+  }
 
   void set_skin(std::string name) { skin_ = std::move(name); }
   const std::string& skin() const { return skin_; }

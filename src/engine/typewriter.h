@@ -26,6 +26,12 @@ class typewriter : public component {
   void restart();
   // Runs the reveal by the frame's game seconds.
   void advance(double game_dt);
+  bool ticks_each_frame() const override { return true; }
+  void frame_tick(double game_dt) override {
+    if (active_and_enabled()) {
+      advance(game_dt);
+    }
+  }
 
   // Letters shown: all of them until the first restart, and once the reveal has caught up.
   std::size_t revealed_count() const;

@@ -3,7 +3,9 @@
 #include "engine/behaviour.h"
 
 struct game_state;
+namespace localization {
 class text_script;
+}
 
 // The home screen and its menus.
 class home_ui_script : public engine::behaviour {
@@ -14,7 +16,7 @@ class home_ui_script : public engine::behaviour {
   // and refreshes the stage text.
   void home_set();
 
-  text_script* text = nullptr;
+  localization::text_script* text = nullptr;
 
  private:
   game_state& state_;

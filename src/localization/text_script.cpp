@@ -1,37 +1,291 @@
 #include "localization/text_script.h"
 
+#include <optional>
+
 #include "core/game_state.h"
-#include "core/store_reader.h"
-#include "core/stored_keys.h"
+#include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "localization/interface_text_rows.h"
+#include "localization/text_table.h"
 
-bool text_script::is_language_code(std::string_view code) {
-  for (std::string_view known : language_codes) {
-    if (known == code) {
-      return true;
+namespace localization {
+namespace {
+
+// The language of each flag, flag numbers 1 to 14.
+constexpr std::array<language_code, 14> flag_languages = {
+    language_code::english, language_code::korea,     language_code::rusia, language_code::germany,
+    language_code::france,  language_code::italy,     language_code::china, language_code::taiwan,
+    language_code::japan,   language_code::poland,    language_code::spain, language_code::portugal,
+    language_code::turkey,  language_code::indonesia,
+};
+
+// Arabic has no flag of its own and lights the English one.
+int flag_of(language_code code) {
+  for (std::size_t i = 0; i < flag_languages.size(); ++i) {
+    if (flag_languages[i] == code) {
+      return static_cast<int>(i) + 1;
     }
   }
-  return false;
+  return 1;
+}
+
+struct device_language_choice {
+  std::string_view device_name;
+  language_code code;
+};
+
+constexpr std::array<device_language_choice, 14> device_languages = {{
+    {"Korean", language_code::korea},
+    {"English", language_code::english},
+    {"Russian", language_code::rusia},
+    {"Japanese", language_code::japan},
+    {"ChineseSimplified", language_code::china},
+    {"ChineseTraditional", language_code::taiwan},
+    {"German", language_code::germany},
+    {"Italian", language_code::italy},
+    {"French", language_code::france},
+    {"Turkish", language_code::turkey},
+    {"Indonesian", language_code::indonesia},
+    {"Portuguese", language_code::portugal},
+    {"Spanish", language_code::spain},
+    {"Polish", language_code::poland},
+}};
+
+language_code code_for_device(std::string_view device_name) {
+  for (const device_language_choice& choice : device_languages) {
+    if (choice.device_name == device_name) {
+      return choice.code;
+    }
+  }
+  return language_code::english;
+}
+
+void write(engine::ui_text* target, std::string_view text, language_code code) {
+  if (target != nullptr) {
+    target->set_text(text);
+    target->set_language(to_text_language(code));
+  }
+}
+
+}  // namespace
+
+bool text_script::bind_interface_text(std::string_view field, engine::ui_text& text) {
+  const std::optional<std::size_t> index = interface_text_row_index(field);
+  if (!index) {
+    engine::logger::error("text_script: no interface text named " + std::string(field));
+    return false;
+  }
+  interface_texts_.resize(interface_text_rows().size(), nullptr);
+  interface_texts_[*index] = &text;
+  return true;
+}
+
+engine::ui_text* text_script::interface_text(std::string_view field) const {
+  const std::optional<std::size_t> index = interface_text_row_index(field);
+  return index && *index < interface_texts_.size() ? interface_texts_[*index] : nullptr;
+}
+
+std::vector<std::string_view> text_script::unbound_interface_texts() const {
+  std::vector<std::string_view> unbound;
+  const auto rows = interface_text_rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i >= interface_texts_.size() || interface_texts_[i] == nullptr) {
+      unbound.push_back(rows[i].field);
+    }
+  }
+  return unbound;
 }
 
 void text_script::start() {
-  const std::string stored = store_reader(runtime().store()).read_text(stored_keys::language_string);
-  if (stored.empty()) {
-    return;
+  restore_language();
+}
+
+void text_script::restore_language() {
+  language_string = runtime().store().get_string("LANGUAGE_STRING", "");
+  engine::logger::info("systemLanguage = " + device_language);
+  engine::logger::info("language_string = " + language_string);
+  if (language_string.empty()) {
+    apply_language(code_for_device(device_language));
+  } else if (const std::optional<language_code> code = parse_language_code(language_string)) {
+    apply_language(*code);
   }
-  if (!is_language_code(stored)) {
-    engine::logger::warning("stored LANGUAGE_STRING = \"" + stored + "\" is not a language, keeping \"" +
-                            state_.text.language_string + "\"");
-    return;
-  }
-  state_.text.language_string = stored;
+  // A code that names no language stays current and nothing is rewritten.
 }
 
 void text_script::stage_num_set() {
-  if (state_.intro_chk < 100) {
-    stage_text = "PROLOGUE";
+  if (state == nullptr || stage_num_text == nullptr) {
     return;
   }
-  stage_text = "STAGE " + std::to_string(state_.stage_num) + " - " + std::to_string(state_.stage_sub_num);
+  if (state->intro_chk < 100) {
+    stage_num_text->set_text("PROLOGUE");
+    return;
+  }
+  stage_num_text->set_text("STAGE " + std::to_string(state->stage_num) + " - " +
+                           std::to_string(state->stage_sub_num));
 }
+
+void text_script::text_english_set() {
+  apply_language(language_code::english);
+}
+void text_script::text_korea_set() {
+  apply_language(language_code::korea);
+}
+void text_script::text_rusia_set() {
+  apply_language(language_code::rusia);
+}
+void text_script::text_germany_set() {
+  apply_language(language_code::germany);
+}
+void text_script::text_france_set() {
+  apply_language(language_code::france);
+}
+void text_script::text_italy_set() {
+  apply_language(language_code::italy);
+}
+void text_script::text_china_set() {
+  apply_language(language_code::china);
+}
+void text_script::text_taiwan_set() {
+  apply_language(language_code::taiwan);
+}
+void text_script::text_japan_set() {
+  apply_language(language_code::japan);
+}
+void text_script::text_poland_set() {
+  apply_language(language_code::poland);
+}
+void text_script::text_spain_set() {
+  apply_language(language_code::spain);
+}
+void text_script::text_portugal_set() {
+  apply_language(language_code::portugal);
+}
+void text_script::text_turkey_set() {
+  apply_language(language_code::turkey);
+}
+void text_script::text_indonesia_set() {
+  apply_language(language_code::indonesia);
+}
+void text_script::text_egypt_set() {
+  apply_language(language_code::egypt);
+}
+
+void text_script::apply_language(language_code code) {
+  language_string = std::string(language_code_name(code));
+  btn_language_set(flag_of(code));
+
+  const text_table& table = text_table::of_language(code);
+  const text_table& english = text_table::of_language(language_code::english);
+  // A text still missing from a language shows the English one rather than a stale label.
+  int missing = 0;
+  auto literal = [&](std::string_view key) -> std::string_view {
+    if (const std::optional<std::string_view> text = table.find(key)) {
+      return *text;
+    }
+    ++missing;
+    return english.get(key, "");
+  };
+
+  const auto rows = interface_text_rows();
+  interface_texts_.resize(rows.size(), nullptr);
+  // Written in row order; a copy takes the text its source got in this same pass.
+  std::vector<std::string_view> written(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const interface_text_row& row = rows[i];
+    if (row.copy_of.empty()) {
+      written[i] = literal(interface_text_key(row.field));
+    } else {
+      const std::optional<std::size_t> source = interface_text_row_index(row.copy_of);
+      written[i] = source ? written[*source] : std::string_view{};
+    }
+    write(interface_texts_[i], written[i], code);
+    if (row.field == "sword_pop_close") {
+      use_lv_no = std::string(literal("use_lv_no"));
+    } else if (row.field == "lilith_artifact_info_2") {
+      king_sword_name = std::string(literal("king_sword_name"));
+      pet_sin_name = std::string(literal("pet_sin_name"));
+    }
+  }
+  if (missing > 0) {
+    engine::logger::warning(std::to_string(missing) + " interface texts missing in " +
+                            std::string(language_code_name(code)) + "; English shown");
+  }
+}
+
+std::array<engine::ui_image*, 14> text_script::flag_images() const {
+  return {btn_english_Image, btn_korea_Image,    btn_rusia_Image,  btn_german_Image,   btn_france_Image,
+          btn_italy_Image,   btn_china_Image,    btn_taiwan_Image, btn_japan_Image,    btn_poland_Image,
+          btn_spain_Image,   btn_portugal_Image, btn_turky_Image,  btn_indonesia_Image};
+}
+
+void text_script::btn_language_set(int n) {
+  if (flag_sprites.size() < 2) {
+    engine::logger::error("text_script: the flags need two looks, not chosen and chosen");
+    return;
+  }
+  const std::array<engine::ui_image*, 14> flags = flag_images();
+  for (engine::ui_image* flag : flags) {
+    if (flag != nullptr) {
+      flag->set_sprite(flag_sprites[0]);
+    }
+  }
+  if (n >= 1 && n <= 14 && flags[n - 1] != nullptr) {
+    flags[n - 1]->set_sprite(flag_sprites[1]);
+  }
+}
+
+void text_script::language_set_pop_open(int n) {
+  if (n < 4 || n > 14) {
+    return;
+  }
+  language_set_pop_select_int = n;
+  const language_code code = flag_languages[n - 1];
+  const text_table& table = text_table::of_language(code);
+  write(language_set_pop_text, table.get("language_set_pop_text", ""), code);
+  write(language_set_pop_text_yes, table.get("language_set_pop_text_yes", ""), code);
+  write(language_set_pop_text_no, table.get("language_set_pop_text_no", ""), code);
+  // The language changes on the first tap; the pop-up is never seen.
+  btn_language_select();
+}
+
+void text_script::btn_language_select() {
+  if (language_set_pop != nullptr) {
+    language_set_pop->set_active(false);
+  }
+  run_flag_routine(language_set_pop_select_int);
+}
+
+void text_script::language_set_pop_close() {
+  if (language_set_pop != nullptr) {
+    language_set_pop->set_active(false);
+  }
+  language_set_pop_select_int = 0;
+}
+
+void text_script::run_flag_routine(int flag) {
+  if (flag >= 4 && flag <= 14) {
+    apply_language(flag_languages[flag - 1]);
+  }
+}
+
+void text_script::blacksmith_no_cost_text_view() {
+  const std::optional<language_code> code = parse_language_code(language_string);
+  if (!code || blacksmith_no_cost == nullptr) {
+    return;
+  }
+  const text_table& table = text_table::of_language(*code);
+  std::optional<std::string_view> text;
+  if (blacksmith_no_cost_what == 1) {
+    text = table.find("blacksmith_no_cost_iron");
+  } else if (blacksmith_no_cost_what == 2) {
+    text = table.find("blacksmith_no_cost_gem");
+  }
+  if (text) {
+    write(blacksmith_no_cost, *text, *code);
+  }
+}
+
+}  // namespace localization

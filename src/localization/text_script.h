@@ -1,30 +1,116 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/behaviour.h"
+#include "localization/language_code.h"
 
 struct game_state;
 
-// The text manager: the chosen language and the texts of every screen.
+namespace engine {
+class game_object;
+class ui_image;
+class ui_text;
+}  // namespace engine
+
+namespace localization {
+
+// The text manager: holds the current language and rewrites every interface text of the play scene
+// when a language is applied, lights the chosen flag of the language panel, and restores the stored (or
+// the device's) language when it starts.
 class text_script : public engine::behaviour {
  public:
-  static constexpr std::string_view language_codes[] = {"KOREA",  "ENGLISH", "JAPAN",   "RUSIA",    "TAIWAN",
-                                                        "CHINA",  "POLAND",  "ITALY",   "FRANCE",   "GERMANY",
-                                                        "PORTUGAL", "INDONESIA", "SPAIN", "TURKEY", "EGYPT"};
-  static bool is_language_code(std::string_view code);
+  // The current language code; any text, since a stored value is kept even when it names no language.
+  static inline std::string language_string;
+  // Names other screens read: weapon 62 and pet 4, rewritten by every switch.
+  static inline std::string king_sword_name;
+  static inline std::string pet_sin_name;
+  // Set by the blacksmith before it asks for the shortage notice: 1 iron, 2 gems.
+  static inline int blacksmith_no_cost_what = 0;
 
-  explicit text_script(game_state& state) : state_(state) {}
+  // Put before the required level when the player's level is too low.
+  std::string use_lv_no;
 
-  // Restores the stored language.
+  // The flag images, in flag-number order 1 to 14.
+  engine::ui_image* btn_english_Image = nullptr;
+  engine::ui_image* btn_korea_Image = nullptr;
+  engine::ui_image* btn_rusia_Image = nullptr;
+  engine::ui_image* btn_german_Image = nullptr;
+  engine::ui_image* btn_france_Image = nullptr;
+  engine::ui_image* btn_italy_Image = nullptr;
+  engine::ui_image* btn_china_Image = nullptr;
+  engine::ui_image* btn_taiwan_Image = nullptr;
+  engine::ui_image* btn_japan_Image = nullptr;
+  engine::ui_image* btn_poland_Image = nullptr;
+  engine::ui_image* btn_spain_Image = nullptr;
+  engine::ui_image* btn_portugal_Image = nullptr;
+  engine::ui_image* btn_turky_Image = nullptr;
+  engine::ui_image* btn_indonesia_Image = nullptr;
+  // The two looks of a flag: 0 not chosen, 1 chosen.
+  std::vector<std::string> flag_sprites;
+
+  // The confirming pop-up of flags 4 to 14.
+  engine::game_object* language_set_pop = nullptr;
+  engine::ui_text* language_set_pop_text = nullptr;
+  engine::ui_text* language_set_pop_text_yes = nullptr;
+  engine::ui_text* language_set_pop_text_no = nullptr;
+  int language_set_pop_select_int = 0;
+
+  engine::ui_text* blacksmith_no_cost = nullptr;
+
+  // The language name the platform reports ("Korean", "ChineseTraditional", ...).
+  std::string device_language;
+
+  // Scene wiring of the interface-text table; an unknown field is logged and refused.
+  bool bind_interface_text(std::string_view field, engine::ui_text& text);
+  engine::ui_text* interface_text(std::string_view field) const;
+  // Fields still unbound, for the scene check.
+  std::vector<std::string_view> unbound_interface_texts() const;
+
   void start() override;
-  // "STAGE <stage> - <sub-stage>" in the battle screen's stage text, or "PROLOGUE" before the prologue
-  // ends.
-  void stage_num_set();
 
-  std::string stage_text;
+  // The switch routines, one per language.
+  void text_english_set();
+  void text_korea_set();
+  void text_rusia_set();
+  void text_germany_set();
+  void text_france_set();
+  void text_italy_set();
+  void text_china_set();
+  void text_taiwan_set();
+  void text_japan_set();
+  void text_poland_set();
+  void text_spain_set();
+  void text_portugal_set();
+  void text_turkey_set();
+  void text_indonesia_set();
+  void text_egypt_set();
+
+  void btn_language_set(int n);
+  void language_set_pop_open(int n);
+  void btn_language_select();
+  void language_set_pop_close();
+
+  void blacksmith_no_cost_text_view();
+
+  // The stored code, else the device's language; what start runs before the stage counter.
+  void restore_language();
+
+  // The battle screen's small stage text: "STAGE <stage> - <sub-stage>", or "PROLOGUE" until the
+  // prologue is done.
+  void stage_num_set();
+  game_state* state = nullptr;
+  engine::ui_text* stage_num_text = nullptr;
 
  private:
-  game_state& state_;
+  void apply_language(language_code code);
+  void run_flag_routine(int flag);
+  std::array<engine::ui_image*, 14> flag_images() const;
+
+  std::vector<engine::ui_text*> interface_texts_;
 };
+
+}  // namespace localization

@@ -12,7 +12,9 @@ TEST(scenes, both_scenes_build_with_every_link_bound) {
   game.step_frames(1);
   game.runtime.scenes().load_now("play");
   game.step_frames(1);
-  EXPECT_FALSE(log.contains(engine::log_level::error, "")) << (log.lines().empty() ? "" : log.lines()[0].text);
+  for (const engine::log_line& line : log.lines()) {
+    EXPECT_NE(line.level, engine::log_level::error) << line.text;
+  }
   game_manager& gm = game.manager();
   EXPECT_NE(gm.sword, nullptr);
   EXPECT_NE(gm.blacksmith, nullptr);

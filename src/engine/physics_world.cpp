@@ -1,0 +1,653 @@
+#include "engine/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+#include "engine/behaviour.h"
+#include "engine/collider_2d.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/rigid_body_2d.h"
+#include "engine/runtime.h"
+#include "engine/target_joint_2d.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float metres = 1.0f / physics_world::units_per_metre;
+constexpr float units = physics_world::units_per_metre;
+constexpr float degrees_per_radian = 180.0f / std::numbers::pi_v<float>;
+// Box2D needs shapes of some area; a collider scaled to nothing keeps this half size, in metres.
+constexpr float smallest_half_size = 0.001f;
+constexpr int velocity_iterations = 8;
+constexpr int position_iterations = 3;
+
+std::vector<std::pair<const runtime*, physics_world*>>& attached_worlds() {
+  static std::vector<std::pair<const runtime*, physics_world*>> worlds;
+  return worlds;
+}
+
+collider_2d* collider_of(b2Fixture& fixture) {
+  return reinterpret_cast<collider_2d*>(fixture.GetUserData().pointer);
+}
+
+body_pose pose_of(const game_object& object) {
+  const vec3 p = object.transform().position();
+  return {p.x, p.y, object.transform().rotation()};
+}
+
+// Writes a world x and y into the local position, leaving the depth exactly as it was.
+void place(game_object& object, float x, float y) {
+  vec3 local = object.transform().local_position();
+  const game_object* parent = object.parent();
+  if (parent == nullptr) {
+    local.x = x;
+    local.y = y;
+  } else {
+    const vec3 origin = parent->transform().position();
+    const vec3 scale = parent->transform().lossy_scale();
+    if (scale.x != 0.0f) {
+      local.x = (x - origin.x) / scale.x;
+    }
+    if (scale.y != 0.0f) {
+      local.y = (y - origin.y) / scale.y;
+    }
+  }
+  object.transform().set_local_position(local);
+}
+
+// The outline in metres, kept large enough for Box2D. Box2D rounds a box by its skin of b2_polygonRadius
+// (a whole unit here), so the core shrinks by it and the box keeps its size.
+collider_2d::outline in_metres(collider_2d::outline o) {
+  o.centre = {o.centre.x * metres, o.centre.y * metres};
+  o.half_size = {std::max(o.half_size.x * metres - b2_polygonRadius, smallest_half_size),
+                 std::max(o.half_size.y * metres - b2_polygonRadius, smallest_half_size)};
+  o.radius = std::max(o.radius * metres, smallest_half_size);
+  return o;
+}
+
+void deliver(const collider_2d& self, const collider_2d& other, bool trigger, bool enter) {
+  game_object& object = self.object();
+  game_object& other_object = other.object();
+  // By index: a call may add components.
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    auto* b = dynamic_cast<behaviour*>(object.components()[i].get());
+    if (b == nullptr) {
+      continue;
+    }
+    if (trigger) {
+      enter ? b->on_trigger_enter(other_object) : b->on_trigger_exit(other_object);
+    } else {
+      enter ? b->on_collision_enter(other_object) : b->on_collision_exit(other_object);
+    }
+  }
+}
+
+}  // namespace
+
+// Box2D reports contacts while it steps; they are queued and delivered after the step, when behaviours
+// may change the world again.
+class physics_world::listener : public b2ContactListener {
+ public:
+  explicit listener(physics_world& world) : world_(world) {}
+
+  void BeginContact(b2Contact* contact) override { report(*contact, true); }
+
+  void EndContact(b2Contact* contact) override {
+    if (!world_.quiet_ends_) {
+      report(*contact, false);
+    }
+  }
+
+ private:
+  void report(b2Contact& contact, bool enter) {
+    b2Fixture& a = *contact.GetFixtureA();
+    b2Fixture& b = *contact.GetFixtureB();
+    world_.queue(collider_of(a), collider_of(b), a.IsSensor() || b.IsSensor(), enter);
+  }
+
+  physics_world& world_;
+};
+
+physics_world::physics_world()
+    : world_(std::make_unique<b2World>(b2Vec2(gravity_.x * metres, gravity_.y * metres))),
+      listener_(std::make_unique<listener>(*this)) {
+  world_->SetContactListener(listener_.get());
+  // Few bodies move at once in this game, and a sleeping body would miss triggers moved onto it.
+  world_->SetAllowSleeping(false);
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+}
+
+physics_world::physics_world(runtime& rt) : physics_world() {
+  attach(rt);
+}
+
+physics_world::~physics_world() {
+  detach();
+  for (auto* list : {&pending_bodies_, &bodies_}) {
+    for (rigid_body_2d* b : *list) {
+      b->world_ = nullptr;
+      b->body_ = nullptr;
+    }
+  }
+  for (auto* list : {&pending_colliders_, &colliders_}) {
+    for (collider_2d* c : *list) {
+      c->world_ = nullptr;
+      c->fixture_ = nullptr;
+      c->own_body_ = nullptr;
+      c->attached_ = nullptr;
+    }
+  }
+  for (auto* list : {&pending_joints_, &joints_}) {
+    for (target_joint_2d* j : *list) {
+      j->world_ = nullptr;
+      j->joint_ = nullptr;
+      j->body_ = nullptr;
+    }
+  }
+  // Contacts ending as the Box2D world goes are not reported.
+  quiet_ends_ = true;
+  world_.reset();
+}
+
+void physics_world::attach(runtime& rt) {
+  if (runtime_ == &rt) {
+    return;
+  }
+  detach();
+  if (of(rt) != nullptr) {
+    logger::error("physics: the runtime already has a physics world");
+    return;
+  }
+  runtime_ = &rt;
+  hook_id_ = rt.add_fixed_step_hook([this](double step_length) { step(step_length); });
+  attached_worlds().emplace_back(&rt, this);
+}
+
+void physics_world::detach() {
+  if (runtime_ == nullptr) {
+    return;
+  }
+  runtime_->remove_hook(hook_id_);
+  std::erase_if(attached_worlds(), [this](const auto& entry) { return entry.second == this; });
+  runtime_ = nullptr;
+  hook_id_ = 0;
+}
+
+physics_world* physics_world::of(const runtime& rt) {
+  for (const auto& [owner, world] : attached_worlds()) {
+    if (owner == &rt) {
+      return world;
+    }
+  }
+  return nullptr;
+}
+
+void physics_world::set_gravity(vec2 gravity) {
+  gravity_ = gravity;
+  world_->SetGravity({gravity.x * metres, gravity.y * metres});
+  for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
+    b->SetAwake(true);
+  }
+}
+
+void physics_world::step(double dt) {
+  bind_pending();
+  sync_bodies();
+  sync_colliders();
+  sync_joints();
+  for (rigid_body_2d* b : bodies_) {
+    const b2Vec2 p = b->body_->GetPosition();
+    b->before_step_ = {p.x, p.y, b->body_->GetAngle()};
+  }
+  world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+  write_back();
+  test_overlaps();
+  dispatch();
+}
+
+void physics_world::add(rigid_body_2d& body) {
+  pending_bodies_.push_back(&body);
+}
+
+void physics_world::add(collider_2d& collider) {
+  pending_colliders_.push_back(&collider);
+}
+
+void physics_world::add(target_joint_2d& joint) {
+  pending_joints_.push_back(&joint);
+}
+
+void physics_world::remove(rigid_body_2d& body) {
+  std::erase(pending_bodies_, &body);
+  std::erase(bodies_, &body);
+  if (body.body_ == nullptr) {
+    return;
+  }
+  for (target_joint_2d* j : joints_) {
+    if (j->body_ == &body) {
+      destroy_joint(*j);
+      j->body_ = nullptr;
+    }
+  }
+  for (collider_2d* c : colliders_) {
+    if (c->attached_ == &body) {
+      destroy_fixture(*c, false);
+      c->attached_ = nullptr;
+    }
+  }
+  quiet_ends_ = true;
+  world_->DestroyBody(body.body_);
+  quiet_ends_ = false;
+  body.body_ = nullptr;
+}
+
+void physics_world::remove(collider_2d& collider) {
+  std::erase(pending_colliders_, &collider);
+  std::erase(colliders_, &collider);
+  destroy_fixture(collider, false);
+  if (collider.own_body_ != nullptr) {
+    world_->DestroyBody(collider.own_body_);
+    collider.own_body_ = nullptr;
+  }
+  collider.attached_ = nullptr;
+  forget_events(collider);
+}
+
+void physics_world::remove(target_joint_2d& joint) {
+  std::erase(pending_joints_, &joint);
+  std::erase(joints_, &joint);
+  destroy_joint(joint);
+  joint.body_ = nullptr;
+}
+
+void physics_world::body_type_changed(rigid_body_2d& body) {
+  for (collider_2d* c : colliders_) {
+    if (c->attached_ == &body) {
+      end_overlaps(*c, true);
+      c->moved_ = true;
+    }
+  }
+}
+
+void physics_world::bind_pending() {
+  // Bodies first, so colliders added with them find them. A component not yet on an object waits.
+  std::erase_if(pending_bodies_, [this](rigid_body_2d* b) {
+    if (!b->has_object()) {
+      return false;
+    }
+    bind(*b);
+    return true;
+  });
+  auto move_placed = [](auto& pending, auto& bound) {
+    std::erase_if(pending, [&bound](auto* c) {
+      if (!c->has_object()) {
+        return false;
+      }
+      bound.push_back(c);
+      return true;
+    });
+  };
+  move_placed(pending_colliders_, colliders_);
+  move_placed(pending_joints_, joints_);
+}
+
+void physics_world::bind(rigid_body_2d& body) {
+  const game_object& object = body.object();
+  body.synced_ = pose_of(object);
+  b2BodyDef def;
+  switch (body.type_) {
+    case rigid_body_2d::body_type::dynamic_body:
+      def.type = b2_dynamicBody;
+      break;
+    case rigid_body_2d::body_type::kinematic_body:
+      def.type = b2_kinematicBody;
+      break;
+    case rigid_body_2d::body_type::static_body:
+      def.type = b2_staticBody;
+      break;
+  }
+  def.position = {body.synced_.x * metres, body.synced_.y * metres};
+  def.angle = body.synced_.rotation / degrees_per_radian;
+  def.linearVelocity = {body.velocity_.x * metres, body.velocity_.y * metres};
+  def.gravityScale = body.gravity_scale_;
+  def.linearDamping = body.linear_drag_;
+  def.angularDamping = body.angular_drag_;
+  def.fixedRotation = body.freeze_rotation_;
+  def.enabled = body.simulated_ && object.active_in_hierarchy();
+  body.body_ = world_->CreateBody(&def);
+  body.apply_mass();
+  bodies_.push_back(&body);
+  // Colliders placed before their object had a body move onto it at the next sync.
+  for (collider_2d* c : colliders_) {
+    if (&c->object() == &object && c->own_body_ != nullptr) {
+      destroy_fixture(*c, false);
+      world_->DestroyBody(c->own_body_);
+      c->own_body_ = nullptr;
+    }
+  }
+}
+
+// A transform written by code since physics last saw it moves the body there.
+bool physics_world::move_to_transform(b2Body& body, const game_object& object, body_pose& synced) {
+  const body_pose now = pose_of(object);
+  if (now == synced) {
+    return false;
+  }
+  synced = now;
+  body.SetTransform({now.x * metres, now.y * metres}, now.rotation / degrees_per_radian);
+  if (body.GetType() != b2_staticBody) {
+    body.SetAwake(true);
+  }
+  return true;
+}
+
+void physics_world::sync_bodies() {
+  for (rigid_body_2d* b : bodies_) {
+    const game_object& object = b->object();
+    const bool wanted = b->simulated_ && object.active_in_hierarchy();
+    if (b->body_->IsEnabled() != wanted) {
+      for (collider_2d* c : colliders_) {
+        if (c->attached_ == b) {
+          end_overlaps(*c, false);
+          c->moved_ = true;
+        }
+      }
+      quiet_ends_ = true;
+      b->body_->SetEnabled(wanted);
+      quiet_ends_ = false;
+    }
+    if (move_to_transform(*b->body_, object, b->synced_)) {
+      for (collider_2d* c : colliders_) {
+        if (c->attached_ == b) {
+          c->moved_ = true;
+        }
+      }
+    }
+  }
+}
+
+void physics_world::sync_colliders() {
+  for (collider_2d* c : colliders_) {
+    const game_object& object = c->object();
+    if (!c->enabled() || !object.active_in_hierarchy()) {
+      destroy_fixture(*c, false);
+      continue;
+    }
+    if (c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {
+      c->moved_ = true;
+    }
+    if (c->fixture_ == nullptr) {
+      create_fixture(*c);
+      continue;
+    }
+    if (c->fixture_->IsSensor() != c->trigger_) {
+      destroy_fixture(*c, true);
+      create_fixture(*c);
+      continue;
+    }
+    const collider_2d::outline wanted = in_metres(c->outline_for(object.transform().lossy_scale()));
+    if (wanted == c->applied_) {
+      continue;
+    }
+    // Resized in place, so that its contacts go on.
+    c->applied_ = wanted;
+    b2Shape* shape = c->fixture_->GetShape();
+    if (wanted.circle) {
+      auto* circle = static_cast<b2CircleShape*>(shape);
+      circle->m_p = {wanted.centre.x, wanted.centre.y};
+      circle->m_radius = wanted.radius;
+    } else {
+      static_cast<b2PolygonShape*>(shape)->SetAsBox(wanted.half_size.x, wanted.half_size.y,
+                                                    {wanted.centre.x, wanted.centre.y}, 0.0f);
+    }
+    b2Body* body = c->fixture_->GetBody();
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (c->attached_ != nullptr) {
+      c->attached_->apply_mass();
+    }
+    c->moved_ = true;
+  }
+}
+
+void physics_world::create_fixture(collider_2d& c) {
+  const game_object& object = c.object();
+  if (c.attached_ == nullptr && c.own_body_ == nullptr) {
+    rigid_body_2d* body = object.get_component<rigid_body_2d>();
+    if (body != nullptr && body->body_ != nullptr && body->world_ == this) {
+      c.attached_ = body;
+    } else {
+      c.synced_ = pose_of(object);
+      b2BodyDef def;
+      def.position = {c.synced_.x * metres, c.synced_.y * metres};
+      def.angle = c.synced_.rotation / degrees_per_radian;
+      c.own_body_ = world_->CreateBody(&def);
+    }
+  }
+  b2Body* body = c.attached_ != nullptr ? c.attached_->body_ : c.own_body_;
+  c.applied_ = in_metres(c.outline_for(object.transform().lossy_scale()));
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef def;
+  if (c.applied_.circle) {
+    circle.m_p = {c.applied_.centre.x, c.applied_.centre.y};
+    circle.m_radius = c.applied_.radius;
+    def.shape = &circle;
+  } else {
+    box.SetAsBox(c.applied_.half_size.x, c.applied_.half_size.y, {c.applied_.centre.x, c.applied_.centre.y},
+                 0.0f);
+    def.shape = &box;
+  }
+  def.density = 1.0f;
+  def.friction = 0.4f;
+  def.isSensor = c.trigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  c.fixture_ = body->CreateFixture(&def);
+  if (c.attached_ != nullptr) {
+    c.attached_->apply_mass();
+  }
+  c.moved_ = true;
+}
+
+void physics_world::destroy_fixture(collider_2d& c, bool with_exits) {
+  end_overlaps(c, with_exits);
+  if (c.fixture_ == nullptr) {
+    return;
+  }
+  b2Body* body = c.fixture_->GetBody();
+  quiet_ends_ = !with_exits;
+  body->DestroyFixture(c.fixture_);
+  quiet_ends_ = false;
+  c.fixture_ = nullptr;
+  if (c.attached_ != nullptr) {
+    c.attached_->apply_mass();
+  }
+}
+
+void physics_world::sync_joints() {
+  for (target_joint_2d* j : joints_) {
+    const game_object& object = j->object();
+    if (j->body_ == nullptr) {
+      rigid_body_2d* body = object.get_component<rigid_body_2d>();
+      if (body != nullptr && body->world_ == this) {
+        j->body_ = body;
+      } else if (!j->warned_) {
+        j->warned_ = true;
+        logger::warning("physics: the target joint on " + object.name() + " has no rigid body");
+      }
+    }
+    rigid_body_2d* body = j->body_;
+    const bool wanted = j->enabled() && object.active_in_hierarchy() && body != nullptr &&
+                        body->body_ != nullptr && body->body_->GetType() == b2_dynamicBody;
+    if (!wanted) {
+      destroy_joint(*j);
+      continue;
+    }
+    float stiffness = 0;
+    float damping = 0;
+    b2LinearStiffness(stiffness, damping, j->frequency_, j->damping_ratio_, ground_, body->body_);
+    const b2Vec2 target{j->target_.x * metres, j->target_.y * metres};
+    const float max_force = std::max(j->max_force_, 0.0f) * metres;
+    if (j->joint_ == nullptr) {
+      b2MouseJointDef def;
+      def.bodyA = ground_;
+      def.bodyB = body->body_;
+      // Created at the body's origin so that it pulls the origin, not the point under the target.
+      def.target = body->body_->GetPosition();
+      def.maxForce = max_force;
+      def.stiffness = stiffness;
+      def.damping = damping;
+      j->joint_ = static_cast<b2MouseJoint*>(world_->CreateJoint(&def));
+      body->body_->SetAwake(true);
+    }
+    j->joint_->SetTarget(target);
+    j->joint_->SetMaxForce(max_force);
+    j->joint_->SetStiffness(stiffness);
+    j->joint_->SetDamping(damping);
+  }
+}
+
+void physics_world::destroy_joint(target_joint_2d& joint) {
+  if (joint.joint_ != nullptr) {
+    world_->DestroyJoint(joint.joint_);
+    joint.joint_ = nullptr;
+  }
+}
+
+void physics_world::write_back() {
+  for (rigid_body_2d* b : bodies_) {
+    b2Body& body = *b->body_;
+    if (body.GetType() == b2_staticBody || !body.IsEnabled() || !body.IsAwake()) {
+      continue;
+    }
+    const b2Vec2 p = body.GetPosition();
+    // A body that stood still (a kinematic one moved only by its transform) keeps its transform exact.
+    if (b->before_step_ == body_pose{p.x, p.y, body.GetAngle()}) {
+      continue;
+    }
+    game_object& object = b->object();
+    place(object, p.x * units, p.y * units);
+    if (!b->freeze_rotation_) {
+      object.transform().set_rotation(body.GetAngle() * degrees_per_radian);
+    }
+    b->synced_ = pose_of(object);
+    if (body.GetType() == b2_kinematicBody) {
+      for (collider_2d* c : colliders_) {
+        if (c->attached_ == b) {
+          c->moved_ = true;
+        }
+      }
+    }
+  }
+}
+
+// Box2D pairs a body only with dynamic ones; triggers on static and kinematic bodies that move are tested
+// here against the static and kinematic colliders they overlap.
+void physics_world::test_overlaps() {
+  class query : public b2QueryCallback {
+   public:
+    explicit query(const b2Fixture& self) : self_(self) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+      const b2Body* body = fixture->GetBody();
+      if (body == self_.GetBody() || body->GetType() == b2_dynamicBody ||
+          !(fixture->IsSensor() || self_.IsSensor())) {
+        return true;
+      }
+      if (b2TestOverlap(self_.GetShape(), 0, fixture->GetShape(), 0, self_.GetBody()->GetTransform(),
+                        body->GetTransform())) {
+        found.push_back(collider_of(*fixture));
+      }
+      return true;
+    }
+    std::vector<collider_2d*> found;
+
+   private:
+    const b2Fixture& self_;
+  };
+
+  for (collider_2d* c : colliders_) {
+    if (c->fixture_ == nullptr) {
+      continue;
+    }
+    const b2Body& body = *c->fixture_->GetBody();
+    const bool moved = std::exchange(c->moved_, false);
+    if (body.GetType() == b2_dynamicBody || !body.IsEnabled() ||
+        !(moved || body.GetType() == b2_kinematicBody)) {
+      continue;
+    }
+    query q(*c->fixture_);
+    b2AABB box;
+    c->fixture_->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+    world_->QueryAABB(&q, box);
+    // Pairs that stopped overlapping leave; new ones enter.
+    std::erase_if(overlaps_, [&](const overlap_pair& pair) {
+      collider_2d* other = pair.a == c ? pair.b : pair.b == c ? pair.a : nullptr;
+      if (other == nullptr || std::find(q.found.begin(), q.found.end(), other) != q.found.end()) {
+        return false;
+      }
+      queue(pair.a, pair.b, true, false);
+      return true;
+    });
+    for (collider_2d* other : q.found) {
+      const bool known = std::any_of(overlaps_.begin(), overlaps_.end(), [&](const overlap_pair& pair) {
+        return (pair.a == c && pair.b == other) || (pair.a == other && pair.b == c);
+      });
+      if (!known) {
+        overlaps_.push_back({c, other});
+        queue(c, other, true, true);
+      }
+    }
+  }
+}
+
+void physics_world::end_overlaps(const collider_2d& collider, bool with_exits) {
+  std::erase_if(overlaps_, [&](const overlap_pair& pair) {
+    if (pair.a != &collider && pair.b != &collider) {
+      return false;
+    }
+    if (with_exits) {
+      queue(pair.a, pair.b, true, false);
+    }
+    return true;
+  });
+}
+
+void physics_world::queue(collider_2d* a, collider_2d* b, bool trigger, bool enter) {
+  if (a != nullptr && b != nullptr) {
+    events_.push_back({a, b, trigger, enter});
+  }
+}
+
+void physics_world::forget_events(const collider_2d& collider) {
+  end_overlaps(collider, false);
+  // Cleared rather than erased: a delivery may be under way.
+  for (contact_event& e : events_) {
+    if (e.a == &collider || e.b == &collider) {
+      e.a = nullptr;
+      e.b = nullptr;
+    }
+  }
+}
+
+void physics_world::dispatch() {
+  // By index: calls may switch flags and types, which queue more events for this step.
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    const contact_event e = events_[i];
+    if (e.a == nullptr) {
+      continue;
+    }
+    deliver(*e.a, *e.b, e.trigger, e.enter);
+    // The first call may have removed the second side.
+    if (events_[i].b != nullptr) {
+      deliver(*e.b, *e.a, e.trigger, e.enter);
+    }
+  }
+  events_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace localization {
+
+// One interface text that a language switch writes: either the text of its key in the language's table,
+// or a copy of a field written earlier in the same pass.
+struct interface_text_row {
+  std::string_view field;
+  std::string_view copy_of = {};
+};
+
+// Every row in the order the switch writes them.
+std::span<const interface_text_row> interface_text_rows();
+std::optional<std::size_t> interface_text_row_index(std::string_view field);
+// The table key of a field: its name in lower case.
+std::string interface_text_key(std::string_view field);
+
+}  // namespace localization

@@ -1,0 +1,173 @@
+#include "localization/text_table.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "engine/embedded_data.h"
+#include "engine/logger.h"
+
+namespace localization {
+namespace {
+
+bool key_less(const text_table::entry& e, std::string_view key) {
+  return e.key < key;
+}
+
+void report_line(std::string_view source_name, int line_number, std::string_view problem) {
+  engine::logger::warning(std::string(source_name) + ":" + std::to_string(line_number) + ": " +
+                          std::string(problem));
+}
+
+}  // namespace
+
+text_table text_table::parse(std::string_view bytes, std::string_view source_name) {
+  text_table table;
+  std::string_view previous_key;
+  int line_number = 0;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) {
+      end = bytes.size();
+    }
+    std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    if (line.empty()) {
+      continue;
+    }
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+      report_line(source_name, line_number, "no tab between key and text; line skipped");
+      ++table.bad_line_count_;
+      continue;
+    }
+    const std::string_view key = line.substr(0, tab);
+    const std::string_view raw_text = line.substr(tab + 1);
+    if (!is_valid_key(key)) {
+      report_line(source_name, line_number,
+                  "key \"" + std::string(key) + "\" is not lower snake case; line skipped");
+      ++table.bad_line_count_;
+      continue;
+    }
+    if (raw_text.find('\t') != std::string_view::npos) {
+      report_line(source_name, line_number,
+                  "unescaped tab in the text of \"" + std::string(key) + "\"; line skipped");
+      ++table.bad_line_count_;
+      continue;
+    }
+    std::optional<std::string> text = unescape(raw_text);
+    if (!text) {
+      report_line(source_name, line_number,
+                  "bad escape in the text of \"" + std::string(key) + "\"; line skipped");
+      ++table.bad_line_count_;
+      continue;
+    }
+    const auto at = std::lower_bound(table.entries_.begin(), table.entries_.end(), key, key_less);
+    if (at != table.entries_.end() && at->key == key) {
+      report_line(source_name, line_number, "key \"" + std::string(key) + "\" repeated; line skipped");
+      ++table.bad_line_count_;
+      continue;
+    }
+    if (key < previous_key) {
+      report_line(source_name, line_number, "key \"" + std::string(key) + "\" out of order; kept");
+      ++table.unsorted_line_count_;
+    }
+    previous_key = key;
+    table.entries_.insert(at, entry{std::string(key), std::move(*text)});
+  }
+  return table;
+}
+
+const text_table& text_table::of_language(language_code code) {
+  static std::array<std::unique_ptr<text_table>, language_code_count> tables;
+  std::unique_ptr<text_table>& slot = tables[language_code_index(code)];
+  if (!slot) {
+    const std::string path = "text/" + std::string(language_code_name(code)) + ".tsv";
+    const std::optional<std::string_view> bytes = engine::find_embedded_file(path);
+    if (!bytes) {
+      engine::logger::error("text table " + path + " is not built in; its texts are missing");
+    }
+    slot = std::make_unique<text_table>(parse(bytes.value_or(std::string_view{}), path));
+  }
+  return *slot;
+}
+
+std::optional<std::string_view> text_table::find(std::string_view key) const {
+  const auto at = std::lower_bound(entries_.begin(), entries_.end(), key, key_less);
+  if (at == entries_.end() || at->key != key) {
+    return std::nullopt;
+  }
+  return std::string_view(at->text);
+}
+
+std::string_view text_table::get(std::string_view key, std::string_view fallback) const {
+  return find(key).value_or(fallback);
+}
+
+std::string text_table::escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> text_table::unescape(std::string_view escaped) {
+  std::string out;
+  out.reserve(escaped.size());
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    const char c = escaped[i];
+    if (c == '\n' || c == '\r') {
+      return std::nullopt;
+    }
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (i + 1 == escaped.size()) {
+      return std::nullopt;
+    }
+    switch (escaped[++i]) {
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
+}
+
+bool text_table::is_valid_key(std::string_view key) {
+  if (key.empty()) {
+    return false;
+  }
+  return std::all_of(key.begin(), key.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+}  // namespace localization

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localization/language_code.h"
+
+namespace localization {
+
+// The texts of one language, read from data/text/<CODE>.tsv: one "key<TAB>text" per line, the text with
+// \n, \t and \\ escaped, lines sorted by key in byte order. Keys are lower snake case.
+class text_table {
+ public:
+  struct entry {
+    std::string key;
+    std::string text;
+  };
+
+  text_table() = default;
+
+  // Reads a whole file. A line that cannot be read is logged with source_name and its line number and
+  // skipped; so is a second line for a key already read. A line out of order is logged and kept.
+  static text_table parse(std::string_view bytes, std::string_view source_name);
+
+  // The embedded table of a language, parsed on first use and kept for the life of the process.
+  static const text_table& of_language(language_code code);
+
+  std::optional<std::string_view> find(std::string_view key) const;
+  std::string_view get(std::string_view key, std::string_view fallback) const;
+  bool contains(std::string_view key) const { return find(key).has_value(); }
+
+  // Sorted by key.
+  const std::vector<entry>& entries() const { return entries_; }
+  std::size_t size() const { return entries_.size(); }
+  // Lines skipped while parsing, and lines kept although they broke the order.
+  int bad_line_count() const { return bad_line_count_; }
+  int unsorted_line_count() const { return unsorted_line_count_; }
+
+  // The file form of a text and back; unescape gives nullopt for a stray backslash.
+  static std::string escape(std::string_view text);
+  static std::optional<std::string> unescape(std::string_view escaped);
+  static bool is_valid_key(std::string_view key);
+
+ private:
+  std::vector<entry> entries_;
+  int bad_line_count_ = 0;
+  int unsorted_line_count_ = 0;
+};
+
+}  // namespace localization

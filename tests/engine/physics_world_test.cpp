@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/box_collider_2d.h"
+#include "engine/circle_collider_2d.h"
+#include "engine/game_object.h"
+#include "engine/physics_world.h"
+#include "engine/rigid_body_2d.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/target_joint_2d.h"
+
+namespace {
+
+using engine::rigid_body_2d;
+using body_type = engine::rigid_body_2d::body_type;
+using calls = std::vector<std::string>;
+
+// Writes each contact call as "kind:other", e.g. "trigger_enter:ground".
+struct contact_log : engine::behaviour {
+  void on_trigger_enter(engine::game_object& other) override {
+    seen.push_back("trigger_enter:" + other.name());
+  }
+  void on_trigger_exit(engine::game_object& other) override {
+    seen.push_back("trigger_exit:" + other.name());
+  }
+  void on_collision_enter(engine::game_object& other) override {
+    seen.push_back("collision_enter:" + other.name());
+  }
+  void on_collision_exit(engine::game_object& other) override {
+    seen.push_back("collision_exit:" + other.name());
+  }
+  calls seen;
+};
+
+// A runtime with an empty scene and a world on its fixed steps; one frame is one fixed step.
+class physics : public ::testing::Test {
+ protected:
+  physics() {
+    rt.scenes().register_scene("physics", [](engine::scene&) {});
+    rt.scenes().load_now("physics");
+    world.set_gravity({0.0f, -9.81f});
+  }
+
+  // Unloads every object made so far.
+  void fresh_scene() { rt.scenes().load_now("physics"); }
+  engine::game_object& make(const std::string& name, float x, float y) {
+    engine::game_object& o = rt.scenes().active()->create_object(name);
+    o.transform().set_local_position({x, y, -5.0f});
+    return o;
+  }
+  rigid_body_2d& body(engine::game_object& o, body_type type = body_type::dynamic_body) {
+    return o.add_component<rigid_body_2d>(world, type);
+  }
+  engine::box_collider_2d& box(engine::game_object& o, float w, float h, bool trigger = false) {
+    auto& b = o.add_component<engine::box_collider_2d>(world, engine::vec2{w, h});
+    b.set_trigger(trigger);
+    return b;
+  }
+  contact_log& log(engine::game_object& o) { return o.add_component<contact_log>(); }
+  void steps(int count) {
+    for (int i = 0; i < count; ++i) {
+      rt.step_frame(engine::game_time::fixed_step);
+    }
+  }
+  static float y_of(const engine::game_object& o) { return o.transform().position().y; }
+
+  engine::runtime rt;
+  engine::physics_world& world = rt.physics();
+};
+
+TEST_F(physics, a_body_falls_with_its_gravity_scale_and_keeps_still_at_zero) {
+  struct row {
+    float scale;
+    float low;
+    float high;
+  };
+  // One second of 0.02 s steps under 9.81 × scale units/s²: about scale × 5 units down.
+  for (const row r : {row{0.0f, 0.0f, 0.0f}, row{100.0f, -510.0f, -480.0f}, row{200.0f, -1020.0f, -960.0f}}) {
+    fresh_scene();
+    engine::game_object& o = make("number", 300.0f, 0.0f);
+    rigid_body_2d& rb = body(o);
+    rb.set_gravity_scale(r.scale);
+    steps(50);
+    EXPECT_EQ(rb.gravity_scale(), r.scale);
+    EXPECT_GE(y_of(o), r.low) << r.scale;
+    EXPECT_LE(y_of(o), r.high) << r.scale;
+    EXPECT_EQ(o.transform().position().x, 300.0f);
+    EXPECT_EQ(o.transform().position().z, -5.0f) << "depth is kept";
+    EXPECT_NEAR(rb.velocity().y, -9.81f * r.scale, 0.01f * r.scale + 1e-6f);
+  }
+}
+
+TEST_F(physics, a_launch_rises_and_falls_in_game_units) {
+  engine::game_object& o = make("gold_1_obj", 0.0f, 0.0f);
+  rigid_body_2d& rb = body(o);
+  rb.set_gravity_scale(300.0f);
+  rb.set_velocity({0.0f, 1200.0f});
+  EXPECT_EQ(rb.velocity().y, 1200.0f);
+  // Peak at v² / 2g = 1200² / (2 × 2943) ≈ 245 units after about 0.41 s; 0.02 s steps reach 233.
+  float peak = 0.0f;
+  for (int i = 0; i < 40; ++i) {
+    steps(1);
+    peak = std::max(peak, y_of(o));
+  }
+  EXPECT_NEAR(peak, 233.0f, 2.0f);
+  EXPECT_LT(y_of(o), 0.0f);
+
+  // At time scale 0 no fixed step runs, and the world stands still.
+  EXPECT_EQ(engine::physics_world::of(rt), &world);
+  rt.time().set_time_scale(0.0f);
+  const float paused = y_of(o);
+  steps(10);
+  EXPECT_EQ(y_of(o), paused);
+}
+
+TEST_F(physics, a_body_comes_to_rest_on_a_static_box_and_collides_once) {
+  engine::game_object& ground = make("ground_set_1", 0.0f, -100.0f);
+  box(ground, 2000.0f, 100.0f);
+  engine::game_object& chest = make("treasure_chest_obj", 0.0f, 300.0f);
+  rigid_body_2d& rb = body(chest);
+  rb.set_gravity_scale(300.0f);
+  // A unit box scaled like a picture: 80 × 60 units.
+  chest.transform().set_local_scale({80.0f, 60.0f, 1.0f});
+  box(chest, 1.0f, 1.0f);
+  contact_log& chest_log = log(chest);
+  contact_log& ground_log = log(ground);
+  steps(150);
+  EXPECT_NEAR(y_of(chest), -50.0f + 30.0f, 1.0f);
+  EXPECT_NEAR(rb.velocity().y, 0.0f, 1.0f);
+  EXPECT_EQ(chest_log.seen, (calls{"collision_enter:ground_set_1"}));
+  EXPECT_EQ(ground_log.seen, (calls{"collision_enter:treasure_chest_obj"}));
+}
+
+TEST_F(physics, a_body_falling_through_a_trigger_enters_and_leaves_it) {
+  engine::game_object& trap = make("trap", 0.0f, 0.0f);
+  box(trap, 200.0f, 50.0f, true);
+  engine::game_object& hero = make("hero", 0.0f, 200.0f);
+  body(hero).set_gravity_scale(100.0f);
+  hero.add_component<engine::circle_collider_2d>(world, 20.0f);
+  contact_log& hero_log = log(hero);
+  contact_log& trap_log = log(trap);
+  steps(30);
+  EXPECT_EQ(hero_log.seen, (calls{"trigger_enter:trap"}));
+  steps(30);
+  EXPECT_EQ(hero_log.seen, (calls{"trigger_enter:trap", "trigger_exit:trap"}));
+  EXPECT_EQ(trap_log.seen, (calls{"trigger_enter:hero", "trigger_exit:hero"}));
+}
+
+// The leap-frog sensor moves with the hero; command icons move by local x. Neither body is dynamic.
+TEST_F(physics, a_trigger_moved_by_transform_writes_enters_and_leaves_static_ones) {
+  for (const bool kinematic : {true, false}) {
+    fresh_scene();
+    engine::game_object& tile = make("ground_set_2", 500.0f, 0.0f);
+    box(tile, 100.0f, 100.0f, true);
+    engine::game_object& wall = make("wall", 300.0f, 0.0f);
+    box(wall, 20.0f, 100.0f);
+    engine::game_object& sensor = make("bg_sensor", 5.0f, 0.0f);
+    if (kinematic) {
+      body(sensor, body_type::kinematic_body);
+    }
+    box(sensor, 20.0f, 20.0f, true);
+    contact_log& sensor_log = log(sensor);
+    contact_log& tile_log = log(tile);
+    calls trace;
+    for (int i = 0; i < 100; ++i) {
+      sensor.transform().set_local_x(sensor.transform().local_position().x + 10.0f);
+      steps(1);
+      if (sensor_log.seen.size() > trace.size()) {
+        trace.push_back(sensor_log.seen.back() + "@" +
+                        std::to_string(static_cast<int>(sensor.transform().position().x)));
+      }
+    }
+    // The wall spans 290..310 and the tile 450..550; the sensor is 20 wide. A solid static collider gives
+    // a trigger call too.
+    EXPECT_EQ(trace, (calls{"trigger_enter:wall@285", "trigger_exit:wall@325",
+                            "trigger_enter:ground_set_2@445", "trigger_exit:ground_set_2@565"}))
+        << kinematic;
+    EXPECT_EQ(tile_log.seen, (calls{"trigger_enter:bg_sensor", "trigger_exit:bg_sensor"})) << kinematic;
+  }
+}
+
+}  // namespace
+
+TEST_F(physics, switching_the_trigger_flag_and_the_body_type_at_run_time) {
+  engine::game_object& ground = make("ground_set_1", 0.0f, -100.0f);
+  engine::box_collider_2d& floor = box(ground, 2000.0f, 100.0f);
+  engine::game_object& hero = make("hero", 0.0f, 0.0f);
+  rigid_body_2d& rb = body(hero);
+  rb.set_gravity_scale(100.0f);
+  engine::box_collider_2d& hero_box = box(hero, 40.0f, 100.0f);
+  contact_log& hero_log = log(hero);
+  steps(60);
+  const float standing = y_of(hero);
+  EXPECT_NEAR(standing, 0.0f, 1.0f);
+  EXPECT_EQ(hero_log.seen, (calls{"collision_enter:ground_set_1"}));
+
+  // The hero's own box turns into a trigger: the solid contact ends and he falls into the ground.
+  hero_box.set_trigger(true);
+  steps(2);
+  EXPECT_EQ(hero_log.seen, (calls{"collision_enter:ground_set_1", "collision_exit:ground_set_1",
+                                  "trigger_enter:ground_set_1"}));
+  EXPECT_LT(y_of(hero), standing);
+
+  // Made static he stops where he is. The switch ends his contact; a static trigger still overlapping
+  // static ground enters it again.
+  rb.set_type(body_type::static_body);
+  EXPECT_EQ(rb.velocity().y, 0.0f);
+  const float stopped = y_of(hero);
+  steps(20);
+  EXPECT_EQ(y_of(hero), stopped);
+  EXPECT_EQ(hero_log.seen,
+            (calls{"collision_enter:ground_set_1", "collision_exit:ground_set_1",
+                   "trigger_enter:ground_set_1", "trigger_exit:ground_set_1", "trigger_enter:ground_set_1"}));
+
+  // Dynamic and solid again, with the ground made a trigger: he falls through it.
+  hero_log.seen.clear();
+  hero_box.set_trigger(false);
+  floor.set_trigger(true);
+  rb.set_type(body_type::dynamic_body);
+  steps(60);
+  EXPECT_LT(y_of(hero), -300.0f);
+  EXPECT_EQ(hero_log.seen,
+            (calls{"trigger_exit:ground_set_1", "trigger_enter:ground_set_1", "trigger_exit:ground_set_1"}));
+}
+
+TEST_F(physics, a_disabled_collider_or_hidden_object_gives_no_calls) {
+  engine::game_object& command = make("command_now", 0.0f, 0.0f);
+  engine::box_collider_2d& zone = box(command, 100.0f, 100.0f, true);
+  engine::game_object& icon = make("icon", 0.0f, 0.0f);
+  body(icon, body_type::kinematic_body);
+  engine::circle_collider_2d& ring = icon.add_component<engine::circle_collider_2d>(world, 10.0f);
+  ring.set_trigger(true);
+  contact_log& icon_log = log(icon);
+  // A collider not on any object waits harmlessly.
+  const engine::box_collider_2d loose(world);
+
+  ring.set_enabled(false);
+  steps(3);
+  EXPECT_TRUE(icon_log.seen.empty());
+  ring.set_enabled(true);
+  steps(1);
+  EXPECT_EQ(icon_log.seen, (calls{"trigger_enter:command_now"}));
+
+  // Disabling or hiding while inside ends the overlap quietly; enabling or showing enters again.
+  zone.set_enabled(false);
+  steps(2);
+  zone.set_enabled(true);
+  steps(1);
+  icon.set_active(false);
+  steps(2);
+  icon.set_active(true);
+  steps(1);
+  EXPECT_EQ(icon_log.seen,
+            (calls{"trigger_enter:command_now", "trigger_enter:command_now", "trigger_enter:command_now"}));
+
+  // Moved out while disabled: nothing when it leaves, nothing when enabled outside.
+  ring.set_enabled(false);
+  icon.transform().set_local_x(500.0f);
+  steps(1);
+  ring.set_enabled(true);
+  steps(1);
+  EXPECT_EQ(icon_log.seen.size(), 3u);
+}
+
+TEST_F(physics, a_target_joint_lifts_a_pickup_above_its_counter) {
+  for (const float gravity_scale : {100.0f, 0.0f}) {
+    fresh_scene();
+    engine::game_object& gold = make("gold_5_obj", 230.0f, 0.0f);
+    rigid_body_2d& rb = body(gold);
+    gold.add_component<engine::circle_collider_2d>(world, 15.0f);
+    auto& joint = gold.add_component<engine::target_joint_2d>(world);
+    joint.set_enabled(false);
+    rb.set_gravity_scale(300.0f);
+    rb.set_velocity({0.0f, 900.0f});
+    steps(50);  // the hover
+    EXPECT_LT(y_of(gold), 0.0f) << "a disabled joint does not pull";
+
+    rb.set_gravity_scale(gravity_scale);
+    joint.set_enabled(true);
+    int steps_taken = 0;
+    while (y_of(gold) <= 800.0f && steps_taken < 150) {
+      joint.set_target({-200.0f, 900.0f});
+      steps(1);
+      ++steps_taken;
+    }
+    EXPECT_GT(y_of(gold), 800.0f) << gravity_scale;
+    EXPECT_LT(steps_taken, 150) << "within three seconds";
+    EXPECT_EQ(rb.gravity_scale(), gravity_scale);
+
+    // Released, only gravity acts on it again.
+    joint.set_enabled(false);
+    rb.set_gravity_scale(100.0f);
+    const float released = rb.velocity().y;
+    steps(50);
+    EXPECT_NEAR(rb.velocity().y - released, -981.0f, 1.0f);
+  }
+}
+
+// The adventure run: a dynamic hero on a course of ground tiles, run by transform writes and jumping.
+TEST_F(physics, the_hero_runs_along_tiles_by_transform_and_jumps) {
+  for (int i = 0; i < 20; ++i) {
+    box(make("ground_set_" + std::to_string(i % 2 + 1), 500.0f * static_cast<float>(i), -60.0f), 500.0f,
+        100.0f);
+  }
+  engine::game_object& hero = make("hero", 0.0f, 40.0f);
+  hero.transform().set_local_scale({135.0f, 135.0f, 1.0f});
+  rigid_body_2d& rb = body(hero);
+  rb.set_gravity_scale(200.0f);
+  rb.set_freeze_rotation(true);
+  box(hero, 0.5f, 0.6f);
+  steps(20);
+  const float ground_y = y_of(hero);
+  EXPECT_NEAR(ground_y, -10.0f + 40.5f, 1.0f);
+
+  float lowest = ground_y;
+  float highest = ground_y;
+  for (int i = 0; i < 400; ++i) {
+    hero.transform().set_x(hero.transform().position().x + 360.0f * 0.02f);
+    if (i == 200) {
+      rb.set_velocity({70.0f, 2300.0f});
+    }
+    steps(1);
+    lowest = std::min(lowest, y_of(hero));
+    highest = std::max(highest, y_of(hero));
+  }
+  EXPECT_NEAR(hero.transform().position().x, 400 * 360.0f * 0.02f + 70.0f * 2.3f, 30.0f)
+      << "no snag on the tiles' seams";
+  EXPECT_GT(lowest, ground_y - 2.0f);
+  // v² / 2g = 2300² / (2 × 1962) ≈ 1348.
+  EXPECT_NEAR(highest - ground_y, 1348.0f, 40.0f);
+  EXPECT_NEAR(y_of(hero), ground_y, 1.0f) << "landed again";
+}
