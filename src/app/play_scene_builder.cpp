@@ -70,7 +70,8 @@ engine::game_object* object_link(const engine::scene& s, std::string_view object
   return s.find_checked(object_name);
 }
 
-engine::game_object& ui_object(engine::scene& s, std::string name, engine::game_object* parent, bool shown = true) {
+engine::game_object& ui_object(engine::scene& s, std::string name, engine::game_object* parent,
+                               bool shown = true) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.set_active(shown);
   return object;
@@ -83,7 +84,8 @@ void text_object(engine::scene& s, std::string name, engine::game_object* parent
 void button_object(engine::scene& s, std::string name, engine::game_object* parent, std::string operation,
                    game_manager& manager, void (game_manager::*call)(), bool shown = true) {
   engine::game_object& object = ui_object(s, std::move(name), parent, shown);
-  object.add_component<engine::button>().add_listener(std::move(operation), [&manager, call] { (manager.*call)(); });
+  object.add_component<engine::button>().add_listener(std::move(operation),
+                                                      [&manager, call] { (manager.*call)(); });
 }
 
 // The game manager's screen objects: the black cover, the boost and bonus buttons with their timers, the

@@ -19,7 +19,8 @@ namespace app {
 //   3. everything else (hero, bars, monsters, loot, story, effects, services).
 class play_scene_builder {
  public:
-  play_scene_builder(game_state& state, const engine::platform::clock* clock) : state_(state), clock_(clock) {}
+  play_scene_builder(game_state& state, const engine::platform::clock* clock)
+      : state_(state), clock_(clock) {}
 
   void build(engine::scene& s) const;
 

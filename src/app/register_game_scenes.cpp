@@ -6,9 +6,11 @@
 
 namespace app {
 
-void register_game_scenes(engine::scene_manager& scenes, game_state& state, const engine::platform::clock* clock) {
+void register_game_scenes(engine::scene_manager& scenes, game_state& state,
+                          const engine::platform::clock* clock) {
   scenes.register_scene("haldo_load", [](engine::scene& s) { title_scene_builder().build(s); });
-  scenes.register_scene("play", [&state, clock](engine::scene& s) { play_scene_builder(state, clock).build(s); });
+  scenes.register_scene("play",
+                        [&state, clock](engine::scene& s) { play_scene_builder(state, clock).build(s); });
 }
 
 }  // namespace app

@@ -29,7 +29,9 @@ std::int64_t far_stage_factor(std::int64_t s) {
   return 1;
 }
 
-std::int64_t clamp(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
+std::int64_t clamp(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
 
 // Far beyond any reachable stage; keeps the cubes inside 64 bits.
 constexpr std::int64_t stage_limit = 1000000;

@@ -14,7 +14,8 @@ constexpr std::int64_t ticks_per_minute = 60 * date_time::ticks_per_second;
 std::int64_t offset_minutes(const engine::platform::clock& clock) {
   const std::int64_t difference = clock.now().ticks() - clock.utc_ticks();
   const std::int64_t half = ticks_per_minute / 2;
-  return difference >= 0 ? (difference + half) / ticks_per_minute : -((-difference + half) / ticks_per_minute);
+  return difference >= 0 ? (difference + half) / ticks_per_minute
+                         : -((-difference + half) / ticks_per_minute);
 }
 
 bool two_digits(std::string_view text, std::size_t at, int& value) {

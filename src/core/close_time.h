@@ -18,7 +18,8 @@ class close_time {
   static std::string format(const engine::platform::clock& clock);
   // The moment a stored text names, in ticks since 0001-01-01 00:00 UTC. A text without an offset is
   // taken as local time and read against the clock's current offset. Anything else gives nothing.
-  static std::optional<std::int64_t> parse_utc_ticks(std::string_view text, const engine::platform::clock& clock);
+  static std::optional<std::int64_t> parse_utc_ticks(std::string_view text,
+                                                     const engine::platform::clock& clock);
   // Whole seconds from then to now, cut toward zero and held in 32 bits (negative when the clock went
   // back).
   static std::int32_t seconds_since(std::int64_t then_utc_ticks, const engine::platform::clock& clock);

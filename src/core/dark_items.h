@@ -28,7 +28,9 @@ class dark_items {
       1330, 1400, 1540, 1750, 1960, 2240, 2520, 2800, 3150, 3500, 4200, 4900};
 
   // Owned when the string holds the letter anywhere.
-  static bool owns(std::string_view items, char letter) { return items.find(letter) != std::string_view::npos; }
+  static bool owns(std::string_view items, char letter) {
+    return items.find(letter) != std::string_view::npos;
+  }
 
   // Sets the values each owned letter grants, on top of what is already set ("i" is left to
   // apply_limits).

@@ -115,7 +115,8 @@ void game_manager::load_state() {
   }
   timers.bonus_time_act_chk_2 = reader.read_int(stored_keys::bonus_time_act_chk_2, 0, 1);
   if (timers.bonus_time_act_chk_2 == 1) {
-    state_.bonus_time_progress_2 = reader.read_int(stored_keys::bonus_time_progress_2, -timer_most, timer_most);
+    state_.bonus_time_progress_2 =
+        reader.read_int(stored_keys::bonus_time_progress_2, -timer_most, timer_most);
     start_bonus_routine_2();
   }
 
@@ -234,7 +235,9 @@ void game_manager::DisableButton() {
   }
 }
 
-void game_manager::EnableButton() { show(HealtButton, true); }
+void game_manager::EnableButton() {
+  show(HealtButton, true);
+}
 
 engine::routine game_manager::bg_black_fade_corou() {
   show(bg_all_black_obj, true);
@@ -288,9 +291,13 @@ void game_manager::on_application_focus(bool focused) {
   }
 }
 
-void game_manager::on_application_quit() { game_save(); }
+void game_manager::on_application_quit() {
+  game_save();
+}
 
-void game_manager::game_quit() { runtime().request_quit(); }
+void game_manager::game_quit() {
+  runtime().request_quit();
+}
 
 // ---- Time away
 
@@ -313,7 +320,8 @@ void game_manager::read_close_time() {
 }
 
 void game_manager::game_comeback_chk() {
-  const std::optional<std::int64_t> closed = close_time::parse_utc_ticks(timers.game_close_time, local_clock());
+  const std::optional<std::int64_t> closed =
+      close_time::parse_utc_ticks(timers.game_close_time, local_clock());
   int seconds = 0;
   if (closed) {
     seconds = close_time::seconds_since(*closed, local_clock());
@@ -359,7 +367,9 @@ std::string game_manager::time_left_text(std::int64_t seconds_left) {
   return text + std::to_string(seconds);
 }
 
-void game_manager::x2_time_go() { x2_time_go_start(); }
+void game_manager::x2_time_go() {
+  x2_time_go_start();
+}
 
 void game_manager::x2_time_go_start() {
   state_.comback_second_x2 = 0;
@@ -411,7 +421,8 @@ engine::routine game_manager::x2_time_corou() {
 
 engine::routine game_manager::x2_wait_time_corou() {
   while (true) {
-    if (static_cast<std::int64_t>(state_.comback_second_x2) + state_.x2_time_progress >= timers.x2_time_total) {
+    if (static_cast<std::int64_t>(state_.comback_second_x2) + state_.x2_time_progress >=
+        timers.x2_time_total) {
       timers.x2_time_wait_chk = 1;
       runtime().store().set_int(stored_keys::x2_int, 1);
       show(shop_ad_atk_btn_obj, true);
@@ -427,9 +438,13 @@ engine::routine game_manager::x2_wait_time_corou() {
   }
 }
 
-void game_manager::bonus_time_go_1() { bonus_time_go(); }
+void game_manager::bonus_time_go_1() {
+  bonus_time_go();
+}
 
-void game_manager::bonus_time_go_2() { bonus_time_go_2_start(); }
+void game_manager::bonus_time_go_2() {
+  bonus_time_go_2_start();
+}
 
 void game_manager::bonus_time_go() {
   if (sound != nullptr) {
@@ -482,8 +497,8 @@ engine::routine game_manager::bonus_time_corou() {
     }
     show(bonus_ad_atk_btn_obj, false);
     state_.bonus_time_progress += 1;
-    const std::int64_t left = static_cast<std::int64_t>(timers.bonus_time_total) - state_.bonus_time_progress -
-                              state_.comback_second_bonus;
+    const std::int64_t left = static_cast<std::int64_t>(timers.bonus_time_total) -
+                              state_.bonus_time_progress - state_.comback_second_bonus;
     split_time_left(left, timers.bonus_time_m, timers.bonus_time_s);
     set_text(shop_bonus_text, time_left_text(left));
     co_await engine::wait_seconds{1.0};
@@ -534,7 +549,9 @@ void game_manager::bonus_pop_open(int n) {
   get_total_set();
 }
 
-void game_manager::bonus_pop_close() { show(bonus_pop, false); }
+void game_manager::bonus_pop_close() {
+  show(bonus_pop, false);
+}
 
 void game_manager::blacksmith_make_time_go() {
   if (blacksmith != nullptr) {
@@ -557,7 +574,9 @@ void game_manager::dark_item_set() {
   player_state_set();
 }
 
-void game_manager::sword_limit_set() { dark_items::apply_limits(state_, state_.dark_shop.dark_item_get_string); }
+void game_manager::sword_limit_set() {
+  dark_items::apply_limits(state_, state_.dark_shop.dark_item_get_string);
+}
 
 void game_manager::refresh_step(std::string_view name) {
   if (refresh_observer) {

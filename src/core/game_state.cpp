@@ -1,9 +1,9 @@
 #include "core/game_state.h"
 
 std::array<int*, game_state::summon_kinds> game_state::summon_levels() {
-  return {&summon_ent_lv,        &summon_wolf_lv,       &summon_white_wolf_lv, &summon_lizard_lv,
-          &summon_turtle_lv,     &summon_crab_lv,       &summon_golem_lv,      &summon_ice_golem_lv,
-          &summon_fire_golem_lv, &summon_sandman_lv,    &summon_iron_golem_lv, &summon_skeleton_lv,
+  return {&summon_ent_lv,        &summon_wolf_lv,     &summon_white_wolf_lv, &summon_lizard_lv,
+          &summon_turtle_lv,     &summon_crab_lv,     &summon_golem_lv,      &summon_ice_golem_lv,
+          &summon_fire_golem_lv, &summon_sandman_lv,  &summon_iron_golem_lv, &summon_skeleton_lv,
           &summon_oger_lv,       &summon_oger_king_lv};
 }
 

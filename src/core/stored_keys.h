@@ -64,9 +64,9 @@ class stored_keys {
 
   // The summon level keys in their stored order.
   static constexpr std::string_view summon_levels[] = {
-      "SUMMON_ENT_LV",        "SUMMON_WOLF_LV",    "SUMMON_WHITE_WOLF_LV", "SUMMON_LIZARD_LV",
-      "SUMMON_TURTLE_LV",     "SUMMON_CRAB_LV",    "SUMMON_GOLEM_LV",      "SUMMON_ICE_GOLEM_LV",
-      "SUMMON_FIRE_GOLEM_LV", "SUMMON_SANDMAN_LV", "SUMMON_IRON_GOLEM_LV", "SUMMON_SKELETON_LV",
+      "SUMMON_ENT_LV",        "SUMMON_WOLF_LV",     "SUMMON_WHITE_WOLF_LV", "SUMMON_LIZARD_LV",
+      "SUMMON_TURTLE_LV",     "SUMMON_CRAB_LV",     "SUMMON_GOLEM_LV",      "SUMMON_ICE_GOLEM_LV",
+      "SUMMON_FIRE_GOLEM_LV", "SUMMON_SANDMAN_LV",  "SUMMON_IRON_GOLEM_LV", "SUMMON_SKELETON_LV",
       "SUMMON_OGER_LV",       "SUMMON_OGER_KING_LV"};
 
   // Numbered families: SWORD_<n>_LEVEL, ARTIFACT_<n>_LEVEL, ARTIFACT_SHOP_<n>, ARTIFACT_SHOP_SET_<n>,

@@ -95,60 +95,109 @@ int progress_from_time_left(int total, int minutes, int seconds) {
 
 int int_value(const whole_save::entry& e, const game_state& s) {
   switch (e.field) {
-    case field::key_total: return s.key_total;
-    case field::gem_total: return s.gem_total;
-    case field::player_level: return s.player_level;
-    case field::stage_num: return s.stage_num;
-    case field::stage_sub_num: return s.stage_sub_num;
-    case field::blacksmith_time_progress: return s.blacksmith_time_progress;
-    case field::x2_time_progress: return s.x2_time_progress;
-    case field::bonus_time_progress: return s.bonus_time_progress;
-    case field::bonus_time_progress_2: return s.bonus_time_progress_2;
-    case field::upgrade_count: return s.archive.upgrade_count;
-    case field::blacksmith_make_count: return s.archive.blacksmith_make_count;
-    case field::combo_max: return s.archive.combo_max;
-    case field::dungeon_count: return s.archive.dungeon_count;
-    case field::heal_count: return s.archive.heal_count;
-    case field::magic_count: return s.archive.magic_count;
-    case field::sword_now_num: return s.sword_now_num;
-    case field::sword_level: return s.sword_level[e.index];
-    case field::artifact_level: return s.artifact_level[e.index];
-    case field::artifact_shop: return s.artifact_shop[e.index];
-    case field::artifact_shop_set: return s.artifact_shop_set[e.index];
-    case field::artifact_lilith: return s.artifact_lilith;
-    case field::artifact_mammon: return s.artifact_mammon;
-    case field::friend_get_bool: return s.friend_get_bool[e.index];
-    case field::pet_1_level: return s.pet_1_level;
-    case field::pet_2_level: return s.pet_2_level;
-    case field::pet_4_level: return s.pet_4_level;
-    case field::friend_1_up_bool: return s.friend_1_up_bool;
-    case field::friend_2_up_bool: return s.friend_2_up_bool;
-    case field::armor_now_num: return s.armor_now_num;
-    case field::summon_level: return *s.summon_levels()[e.index];
-    case field::stat_total: return s.stat_total;
-    case field::stat_hp: return s.stat_hp;
-    case field::stat_atk: return s.stat_atk;
-    case field::stat_cri: return s.stat_cri;
-    case field::stat_lucky: return s.stat_lucky;
-    default: return 0;
+    case field::key_total:
+      return s.key_total;
+    case field::gem_total:
+      return s.gem_total;
+    case field::player_level:
+      return s.player_level;
+    case field::stage_num:
+      return s.stage_num;
+    case field::stage_sub_num:
+      return s.stage_sub_num;
+    case field::blacksmith_time_progress:
+      return s.blacksmith_time_progress;
+    case field::x2_time_progress:
+      return s.x2_time_progress;
+    case field::bonus_time_progress:
+      return s.bonus_time_progress;
+    case field::bonus_time_progress_2:
+      return s.bonus_time_progress_2;
+    case field::upgrade_count:
+      return s.archive.upgrade_count;
+    case field::blacksmith_make_count:
+      return s.archive.blacksmith_make_count;
+    case field::combo_max:
+      return s.archive.combo_max;
+    case field::dungeon_count:
+      return s.archive.dungeon_count;
+    case field::heal_count:
+      return s.archive.heal_count;
+    case field::magic_count:
+      return s.archive.magic_count;
+    case field::sword_now_num:
+      return s.sword_now_num;
+    case field::sword_level:
+      return s.sword_level[e.index];
+    case field::artifact_level:
+      return s.artifact_level[e.index];
+    case field::artifact_shop:
+      return s.artifact_shop[e.index];
+    case field::artifact_shop_set:
+      return s.artifact_shop_set[e.index];
+    case field::artifact_lilith:
+      return s.artifact_lilith;
+    case field::artifact_mammon:
+      return s.artifact_mammon;
+    case field::friend_get_bool:
+      return s.friend_get_bool[e.index];
+    case field::pet_1_level:
+      return s.pet_1_level;
+    case field::pet_2_level:
+      return s.pet_2_level;
+    case field::pet_4_level:
+      return s.pet_4_level;
+    case field::friend_1_up_bool:
+      return s.friend_1_up_bool;
+    case field::friend_2_up_bool:
+      return s.friend_2_up_bool;
+    case field::armor_now_num:
+      return s.armor_now_num;
+    case field::summon_level:
+      return *s.summon_levels()[e.index];
+    case field::stat_total:
+      return s.stat_total;
+    case field::stat_hp:
+      return s.stat_hp;
+    case field::stat_atk:
+      return s.stat_atk;
+    case field::stat_cri:
+      return s.stat_cri;
+    case field::stat_lucky:
+      return s.stat_lucky;
+    default:
+      return 0;
   }
 }
 
 std::string text_value(const whole_save::entry& e, const game_state& s, std::string_view close_time_text) {
   switch (e.field) {
-    case field::language_string: return localization::text_script::language_string;
-    case field::close_time: return std::string(close_time_text);
-    case field::gold_total: return s.gold_total.to_string();
-    case field::iron_total: return s.iron_total.to_string();
-    case field::player_now_exp: return s.player_now_exp.to_string();
-    case field::monster_kill_count: return std::to_string(s.archive.monster_kill_count);
-    case field::monster_kill_count_2: return std::to_string(s.archive.monster_kill_count_2);
-    case field::dark_item_get_string: return s.dark_shop.dark_item_get_string;
-    case field::treasure_save_string: return s.treasure.treasure_save_string;
-    case field::armor_save_string: return s.armor_save_string;
-    case field::summon_save_string: return s.summon_save_string;
-    case field::summon_now_string: return s.summon_now_string;
-    default: return {};
+    case field::language_string:
+      return localization::text_script::language_string;
+    case field::close_time:
+      return std::string(close_time_text);
+    case field::gold_total:
+      return s.gold_total.to_string();
+    case field::iron_total:
+      return s.iron_total.to_string();
+    case field::player_now_exp:
+      return s.player_now_exp.to_string();
+    case field::monster_kill_count:
+      return std::to_string(s.archive.monster_kill_count);
+    case field::monster_kill_count_2:
+      return std::to_string(s.archive.monster_kill_count_2);
+    case field::dark_item_get_string:
+      return s.dark_shop.dark_item_get_string;
+    case field::treasure_save_string:
+      return s.treasure.treasure_save_string;
+    case field::armor_save_string:
+      return s.armor_save_string;
+    case field::summon_save_string:
+      return s.summon_save_string;
+    case field::summon_now_string:
+      return s.summon_now_string;
+    default:
+      return {};
   }
 }
 

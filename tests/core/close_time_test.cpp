@@ -26,9 +26,10 @@ TEST(close_time, round_trips_and_measures_in_utc) {
 TEST(close_time, reads_utc_and_offset_free_forms_and_refuses_the_rest) {
   fixed_clock clock({2024, 1, 1, 12, 0, 0, 0}, -300);
   EXPECT_EQ(close_time::seconds_since(*close_time::parse_utc_ticks("2024-01-01T17:00:00Z", clock), clock), 0);
-  EXPECT_EQ(close_time::seconds_since(*close_time::parse_utc_ticks("2024-01-01T11:00:00", clock), clock), 3600);
-  EXPECT_EQ(close_time::seconds_since(*close_time::parse_utc_ticks("2024-01-01T12:00:00-05:00", clock), clock),
-            0);
+  EXPECT_EQ(close_time::seconds_since(*close_time::parse_utc_ticks("2024-01-01T11:00:00", clock), clock),
+            3600);
+  EXPECT_EQ(
+      close_time::seconds_since(*close_time::parse_utc_ticks("2024-01-01T12:00:00-05:00", clock), clock), 0);
   for (const char* bad : {"", "yesterday", "01/01/2024 12:00:00", "2024-13-01T00:00:00+00:00",
                           "2024-01-01T12:00:00+25:00", "2024-01-01T12:00:00+0100", "2024-02-30T00:00:00"}) {
     EXPECT_FALSE(close_time::parse_utc_ticks(bad, clock)) << bad;

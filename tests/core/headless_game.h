@@ -18,8 +18,7 @@ class headless_game {
  public:
   static constexpr double frame = 1.0 / 60;
 
-  explicit headless_game(std::uint64_t seed = 7)
-      : runtime(std::make_unique<engine::settings_store>(), seed) {
+  explicit headless_game(std::uint64_t seed = 7) : runtime(std::make_unique<engine::settings_store>(), seed) {
     engine::logger::set_stderr_enabled(false);
     app::register_game_scenes(runtime.scenes(), state, &clock);
   }

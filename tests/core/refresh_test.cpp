@@ -67,10 +67,10 @@ TEST(refresh_chain, recomputes_bonuses_before_damage_and_health_before_the_bars)
   std::vector<std::string> steps;
   game.manager().refresh_observer = [&steps](std::string_view step) { steps.emplace_back(step); };
   game.manager().player_state_set();
-  EXPECT_EQ(steps, (std::vector<std::string>{"item_total_set", "shop_set", "stage_num_set", "sword_now_set",
-                                             "damage_total_set", "player_hp_total_set", "hp_player_set",
-                                             "player_exp_set", "get_total_set", "friend_show_chk",
-                                             "home_set"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"item_total_set", "shop_set", "stage_num_set", "sword_now_set",
+                                      "damage_total_set", "player_hp_total_set", "hp_player_set",
+                                      "player_exp_set", "get_total_set", "friend_show_chk", "home_set"}));
 }
 
 TEST(refresh_chain, the_load_runs_it_twice_after_the_key_owners_loaded) {

@@ -19,7 +19,8 @@ std::vector<int> companions(const game_state& s) {
 TEST(test_panel, the_companion_button_cycles_through_nine_looks) {
   headless_game game;
   game.start_play();
-  const std::vector<std::vector<int>> expected = {{1}, {1, 3}, {1, 4}, {1, 5}, {3}, {3, 4}, {4}, {1, 2}, {}, {1}};
+  const std::vector<std::vector<int>> expected = {{1},    {1, 3}, {1, 4}, {1, 5}, {3},
+                                                  {3, 4}, {4},    {1, 2}, {},     {1}};
   for (std::size_t press = 0; press < expected.size(); ++press) {
     game.manager().test_friend_show();
     EXPECT_EQ(companions(game.state), expected[press]) << "press " << press + 1;

@@ -19,18 +19,30 @@ struct expected_key {
 // The save's order as the game has always written it.
 std::vector<expected_key> expected_order() {
   std::vector<expected_key> e = {
-      {"LANGUAGE_STRING", kind::text_entry},       {"SAVE_GAME_CLOSE_TIME", kind::text_entry},
-      {"GOLD_TOTAL", kind::text_entry},            {"IRON_TOTAL", kind::text_entry},
-      {"KEY_TOTAL", kind::int_entry},              {"GEM_TOTAL", kind::int_entry},
-      {"PLAYER_NOW_EXP", kind::text_entry},        {"PLAYER_LEVEL", kind::int_entry},
-      {"STAGE_NUM", kind::int_entry},              {"STAGE_SUB_NUM", kind::int_entry},
-      {"BLACKSMITH_TIME_PROGRESS", kind::int_entry}, {"X2_TIME_PROGRESS", kind::int_entry},
-      {"BONUS_TIME_PROGRESS", kind::int_entry},    {"BONUS_TIME_PROGRESS_2", kind::int_entry},
-      {"MONSTER_KILL_COUNT", kind::text_entry},    {"MONSTER_KILL_COUNT_2", kind::text_entry},
-      {"UPGRADE_COUNT", kind::int_entry},          {"BLACKSMITH_MAKE_COUNT", kind::int_entry},
-      {"COMBO_MAX", kind::int_entry},              {"DUNGEON_COUNT", kind::int_entry},
-      {"HEAL_COUNT", kind::int_entry},             {"MAGIC_COUNT", kind::int_entry},
-      {"DARK_ITEM_GET_STRING", kind::text_entry},  {"SWORD_NOW_NUM", kind::int_entry},
+      {"LANGUAGE_STRING", kind::text_entry},
+      {"SAVE_GAME_CLOSE_TIME", kind::text_entry},
+      {"GOLD_TOTAL", kind::text_entry},
+      {"IRON_TOTAL", kind::text_entry},
+      {"KEY_TOTAL", kind::int_entry},
+      {"GEM_TOTAL", kind::int_entry},
+      {"PLAYER_NOW_EXP", kind::text_entry},
+      {"PLAYER_LEVEL", kind::int_entry},
+      {"STAGE_NUM", kind::int_entry},
+      {"STAGE_SUB_NUM", kind::int_entry},
+      {"BLACKSMITH_TIME_PROGRESS", kind::int_entry},
+      {"X2_TIME_PROGRESS", kind::int_entry},
+      {"BONUS_TIME_PROGRESS", kind::int_entry},
+      {"BONUS_TIME_PROGRESS_2", kind::int_entry},
+      {"MONSTER_KILL_COUNT", kind::text_entry},
+      {"MONSTER_KILL_COUNT_2", kind::text_entry},
+      {"UPGRADE_COUNT", kind::int_entry},
+      {"BLACKSMITH_MAKE_COUNT", kind::int_entry},
+      {"COMBO_MAX", kind::int_entry},
+      {"DUNGEON_COUNT", kind::int_entry},
+      {"HEAL_COUNT", kind::int_entry},
+      {"MAGIC_COUNT", kind::int_entry},
+      {"DARK_ITEM_GET_STRING", kind::text_entry},
+      {"SWORD_NOW_NUM", kind::int_entry},
   };
   for (int n = 0; n <= 71; ++n) {
     e.push_back({"SWORD_" + std::to_string(n) + "_LEVEL", kind::int_entry});
@@ -52,7 +64,8 @@ std::vector<expected_key> expected_order() {
   for (int n = 1; n <= 5; ++n) {
     e.push_back({"FRIEND_" + std::to_string(n) + "_GET_BOOL", kind::int_entry});
   }
-  for (const char* key : {"PET_1_LEVEL", "PET_2_LEVEL", "PET_4_LEVEL", "FRIEND_1_UP_BOOL", "FRIEND_2_UP_BOOL"}) {
+  for (const char* key :
+       {"PET_1_LEVEL", "PET_2_LEVEL", "PET_4_LEVEL", "FRIEND_1_UP_BOOL", "FRIEND_2_UP_BOOL"}) {
     e.push_back({key, kind::int_entry});
   }
   e.push_back({"ARMOR_SAVE_STRING", kind::text_entry});
