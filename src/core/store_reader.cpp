@@ -5,6 +5,19 @@
 #include "engine/logger.h"
 #include "engine/settings_store.h"
 
+namespace {
+
+std::string in_quotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
+}  // namespace
+
 bool store_reader::holds_int(std::string_view key) const {
   // The store has no kind query: an int entry is the one whose read ignores the fallback.
   return store_.has_key(key) && (store_.get_int(key, 0) != 0 || store_.get_int(key, -1) != -1);
@@ -14,9 +27,14 @@ bool store_reader::holds_text(std::string_view key) const {
   return store_.has_key(key) && (!store_.get_string(key, "").empty() || store_.get_string(key, "?") != "?");
 }
 
-void store_reader::refuse(std::string_view key, std::string_view why, std::string_view replacement) const {
+void store_reader::refuse(std::string_view key, std::string_view value, std::string_view why,
+                          std::string_view replacement) const {
   std::string line = "stored ";
   line += key;
+  if (!value.empty()) {
+    line += " = ";
+    line += value;
+  }
   line += ' ';
   line += why;
   line += ", using ";
@@ -29,12 +47,12 @@ int store_reader::read_int(std::string_view key, int lo, int hi, int fallback) c
     return 0;
   }
   if (!holds_int(key)) {
-    refuse(key, "is not an integer", std::to_string(fallback));
+    refuse(key, "", "is not an integer", std::to_string(fallback));
     return fallback;
   }
   const int value = store_.get_int(key, 0);
   if (value < lo || value > hi) {
-    refuse(key, "= " + std::to_string(value) + " is out of range", std::to_string(fallback));
+    refuse(key, std::to_string(value), "is out of range", std::to_string(fallback));
     return fallback;
   }
   return value;
@@ -45,7 +63,7 @@ engine::decimal store_reader::read_amount(std::string_view key) const {
     return engine::decimal();
   }
   if (!holds_text(key)) {
-    refuse(key, "is not a text", "0");
+    refuse(key, "", "is not a text", "0");
     return engine::decimal();
   }
   const std::string text = store_.get_string(key, "");
@@ -54,11 +72,11 @@ engine::decimal store_reader::read_amount(std::string_view key) const {
   }
   const std::optional<engine::decimal> value = engine::decimal::parse(text);
   if (!value) {
-    refuse(key, "= \"" + text + "\" is not a number", "0");
+    refuse(key, in_quotes(text), "is not a number", "0");
     return engine::decimal();
   }
   if (*value < engine::decimal()) {
-    refuse(key, "= " + text + " is negative", "0");
+    refuse(key, text, "is negative", "0");
     return engine::decimal();
   }
   return *value;
@@ -69,7 +87,7 @@ std::int64_t store_reader::read_counter(std::string_view key) const {
     return 0;
   }
   if (!holds_text(key)) {
-    refuse(key, "is not a text", "0");
+    refuse(key, "", "is not a text", "0");
     return 0;
   }
   const std::string text = store_.get_string(key, "");
@@ -79,11 +97,11 @@ std::int64_t store_reader::read_counter(std::string_view key) const {
   std::int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) {
-    refuse(key, "= \"" + text + "\" is not a whole number", "0");
+    refuse(key, in_quotes(text), "is not a whole number", "0");
     return 0;
   }
   if (value < 0) {
-    refuse(key, "= " + text + " is negative", "0");
+    refuse(key, text, "is negative", "0");
     return 0;
   }
   return value;
@@ -94,12 +112,12 @@ std::string store_reader::read_collection(std::string_view key, std::string_view
     return {};
   }
   if (!holds_text(key)) {
-    refuse(key, "is not a text", "\"\"");
+    refuse(key, "", "is not a text", "\"\"");
     return {};
   }
   std::string text = store_.get_string(key, "");
   if (text.find_first_not_of(alphabet) != std::string::npos) {
-    refuse(key, "= \"" + text + "\" holds a character outside its alphabet", "\"\"");
+    refuse(key, in_quotes(text), "holds a character outside its alphabet", "\"\"");
     return {};
   }
   return text;
@@ -110,7 +128,7 @@ std::string store_reader::read_text(std::string_view key, std::string_view fallb
     return std::string(fallback);
   }
   if (!holds_text(key)) {
-    refuse(key, "is not a text", "\"" + std::string(fallback) + "\"");
+    refuse(key, "", "is not a text", in_quotes(fallback));
     return std::string(fallback);
   }
   return store_.get_string(key, fallback);

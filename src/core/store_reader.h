@@ -32,7 +32,8 @@ class store_reader {
   bool holds_text(std::string_view key) const;
 
  private:
-  void refuse(std::string_view key, std::string_view why, std::string_view replacement) const;
+  void refuse(std::string_view key, std::string_view value, std::string_view why,
+              std::string_view replacement) const;
 
   const engine::settings_store& store_;
 };

@@ -65,7 +65,7 @@ TEST(refresh_chain, recomputes_bonuses_before_damage_and_health_before_the_bars)
   headless_game game;
   game.start_play();
   std::vector<std::string> steps;
-  game.manager().refresh_observer = [&steps](std::string_view step) { steps.emplace_back(step); };
+  game.manager().refresh_observer = [&steps](std::string_view step) { steps.push_back(std::string(step)); };
   game.manager().player_state_set();
   EXPECT_EQ(steps,
             (std::vector<std::string>{"item_total_set", "shop_set", "stage_num_set", "sword_now_set",
