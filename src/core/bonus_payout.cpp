@@ -33,6 +33,12 @@ std::int64_t clamp(std::int64_t v, std::int64_t lo, std::int64_t hi) {
   return v < lo ? lo : (v > hi ? hi : v);
 }
 
+// a × b for b of 1 to 6, held at the largest long instead of wrapping.
+std::int64_t times_factor(std::int64_t a, std::int64_t b) {
+  constexpr std::int64_t most = 9223372036854775807LL;
+  return a > most / b ? most : a * b;
+}
+
 // Far beyond any reachable stage; keeps the cubes inside 64 bits.
 constexpr std::int64_t stage_limit = 1000000;
 
@@ -54,7 +60,7 @@ bonus_payout::payout bonus_payout::bonus_2(int stage) {
   const float fs = static_cast<float>(s);
   const std::int64_t factor = far_stage_factor(s);
   payout p;
-  p.gold = nearest(static_cast<float>(2 * s * s * s) * 10.0f) * factor;
+  p.gold = times_factor(nearest(static_cast<float>(2 * s * s * s) * 10.0f), factor);
   const std::int64_t r = s * s * nearest(fs * 0.1f);
   p.iron = nearest(static_cast<float>(r) * 15.0f) + 10 + 3 * s;
   std::int64_t g = nearest(fs * 0.2f) + 3;
