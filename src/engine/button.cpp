@@ -11,7 +11,9 @@ bool button::calls(std::string_view operation) const {
   return false;
 }
 
-bool button::can_press() const { return interactable_ && active_and_enabled(); }
+bool button::can_press() const {
+  return interactable_ && active_and_enabled();
+}
 
 void button::run(const std::vector<listener>& handlers) {
   // A handler may rebind the button's handlers, so run a copy.

@@ -15,7 +15,9 @@ vec2 camera::position() const {
   return {p.x, p.y};
 }
 
-float camera::pixels_per_unit(float screen_height) const { return ppu(orthographic_size_, screen_height); }
+float camera::pixels_per_unit(float screen_height) const {
+  return ppu(orthographic_size_, screen_height);
+}
 
 vec2 camera::world_to_screen(vec3 world, vec2 screen_size) const {
   return project(position(), orthographic_size_, world, screen_size);

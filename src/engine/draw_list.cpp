@@ -49,7 +49,9 @@ const game_object* canvas_of(const game_object& object) {
   return nullptr;
 }
 
-float safe_divide(float a, float b) { return b == 0 ? 0.0f : a / b; }
+float safe_divide(float a, float b) {
+  return b == 0 ? 0.0f : a / b;
+}
 
 }  // namespace
 

@@ -172,7 +172,8 @@ std::string rich_text::plain() const {
 std::string rich_text::strip(std::string_view raw) {
   std::string out;
   out.reserve(raw.size());
-  scan(raw, [&](std::string_view text) { out.append(text); }, [](const tag&) {});
+  scan(
+      raw, [&](std::string_view text) { out.append(text); }, [](const tag&) {});
   return out;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, text_language_count> codes = {
-    "KOREA", "ENGLISH",  "JAPAN",    "RUSIA",     "TAIWAN", "CHINA",  "POLAND", "ITALY",
+    "KOREA",  "ENGLISH", "JAPAN",    "RUSIA",     "TAIWAN", "CHINA",  "POLAND", "ITALY",
     "FRANCE", "GERMANY", "PORTUGAL", "INDONESIA", "SPAIN",  "TURKEY", "EGYPT",
 };
 
@@ -27,6 +27,8 @@ std::optional<text_language> language_from_code(std::string_view code) {
   return std::nullopt;
 }
 
-bool right_to_left(text_language language) { return language == text_language::EGYPT; }
+bool right_to_left(text_language language) {
+  return language == text_language::EGYPT;
+}
 
 }  // namespace engine
