@@ -12,6 +12,7 @@ game_app::game_app(app_options options, input_script script)
 
 game_app::~game_app() {
   runtime_.reset();
+  platform_.reset();
   engine::logger::close_file();
 }
 
@@ -25,9 +26,19 @@ bool game_app::init() {
     engine::logger::error("Cannot create the data dir " + options_.data_dir.string() + ": " + ec.message());
     return false;
   }
+  engine::platform::platform_options platform_options;
+  platform_options.language = options_.language;
+  platform_options.data_dir = options_.data_dir;
+  platform_ = std::make_unique<engine::platform::platform_services>(platform_options);
+  if (options_.headless) {
+    auto clock = std::make_unique<engine::platform::fixed_clock>(platform_->local_clock().now());
+    virtual_clock_ = clock.get();
+    platform_->set_clock(std::move(clock));
+  }
   runtime_ =
       std::make_unique<engine::runtime>(engine::settings_store::open(options_.data_dir), options_.seed);
-  const std::string first = register_game_scenes(*runtime_, options_);
+  runtime_->add_input_hook([this] { platform_->main_thread().run_pending(); });
+  const std::string first = register_game_scenes(*runtime_, options_, *platform_);
   return runtime_->scenes().load_now(first);
 }
 
@@ -87,6 +98,7 @@ int game_app::run_headless() {
     }
     ++frames;
     clock = static_cast<double>(frames) * dt;
+    virtual_clock_->advance_seconds(dt);
     if (runtime_->quit_requested()) {
       break;
     }

@@ -5,6 +5,8 @@
 
 #include "app/app_options.h"
 #include "app/input_script.h"
+#include "engine/platform/fixed_clock.h"
+#include "engine/platform/platform_services.h"
 #include "engine/runtime.h"
 
 namespace app {
@@ -21,6 +23,7 @@ class game_app {
   int run_headless();
 
   engine::runtime& runtime() { return *runtime_; }
+  engine::platform::platform_services& platform() { return *platform_; }
   const app_options& options() const { return options_; }
   // Applies the script's events due at the clock; returns false once a quit is due.
   bool apply_script(double clock_seconds);
@@ -31,7 +34,10 @@ class game_app {
  private:
   app_options options_;
   input_script script_;
+  std::unique_ptr<engine::platform::platform_services> platform_;
   std::unique_ptr<engine::runtime> runtime_;
+  // Headless runs keep virtual time: the date moves with the frames, not with the machine's clock.
+  engine::platform::fixed_clock* virtual_clock_ = nullptr;
   bool paused_ = false;
   bool finished_ = false;
 };

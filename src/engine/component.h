@@ -14,6 +14,8 @@ class component {
   virtual ~component() = default;
 
   game_object& object() const { return *owner_; }
+  // False until the component is added to an object (components made standalone in tests).
+  bool has_object() const { return owner_ != nullptr; }
   // The runtime of the scene the object lives in.
   engine::runtime& runtime() const;
   bool enabled() const { return enabled_; }
@@ -23,6 +25,11 @@ class component {
 
   // Called once when the owning object is destroyed (scene unload or removal).
   virtual void on_destroy() {}
+
+  // Components that advance with the frame (animations, particles, audio) say so; their scene then calls
+  // frame_tick once per frame after update, whether or not the object is shown.
+  virtual bool ticks_each_frame() const { return false; }
+  virtual void frame_tick(double /*game_dt*/) {}
 
  private:
   friend class game_object;

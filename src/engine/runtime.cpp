@@ -5,6 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/button.h"
 #include "engine/logger.h"
+#include "engine/presentation_clock.h"
 
 namespace engine {
 
@@ -12,7 +13,9 @@ runtime::runtime(std::unique_ptr<settings_store> store, std::uint64_t seed)
     : random_(seed),
       store_(store ? std::move(store) : std::make_unique<settings_store>()),
       routines_(time_),
-      scenes_(*this) {}
+      scenes_(*this) {
+  presentation_clock::install(*this);
+}
 
 runtime::~runtime() = default;
 

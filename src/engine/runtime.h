@@ -15,7 +15,8 @@
 namespace engine {
 
 // Everything one running game owns: clocks, input, the random source, the store, the scenes and their
-// routines. One frame runs in a fixed order:
+// routines; the presentation clock (animations, particles, audio) is hooked in at construction. One frame
+// runs in a fixed order:
 //   input and queued callbacks -> pending starts (then a fresh scene's first focus) -> fixed steps due
 //   (fixed_update, then the fixed-step hooks: physics and triggers) -> update -> late-update hooks ->
 //   routines -> end-of-frame routines -> store commit -> render hooks -> objects removed -> a requested

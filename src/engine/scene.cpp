@@ -27,6 +27,9 @@ void scene::register_component(component& c) {
   if (auto* b = dynamic_cast<behaviour*>(&c)) {
     behaviours_.push_back(b);
   }
+  if (c.ticks_each_frame()) {
+    tickers_.push_back(&c);
+  }
 }
 
 void scene::destroy(game_object& object) {
@@ -136,6 +139,7 @@ void scene::destroy_now(game_object& object) {
       runtime_.routines().stop_all(b);
       std::erase(behaviours_, b);
     }
+    std::erase(tickers_, c.get());
     c->on_destroy();
   }
   object.set_parent(nullptr);
@@ -173,6 +177,7 @@ void scene::unload() {
     }
   }
   behaviours_.clear();
+  tickers_.clear();
   for (auto& callback : unload_callbacks_) {
     callback();
   }
@@ -204,6 +209,10 @@ void scene::move_object_to(game_object& root, scene& target) {
       if (auto* b = dynamic_cast<behaviour*>(c.get())) {
         std::erase(behaviours_, b);
         target.behaviours_.push_back(b);
+      }
+      if (c->ticks_each_frame()) {
+        std::erase(tickers_, c.get());
+        target.tickers_.push_back(c.get());
       }
     }
     owned->set_owner_scene(target);

@@ -48,6 +48,8 @@ class scene {
 
   const std::vector<std::unique_ptr<game_object>>& objects() const { return objects_; }
   const std::vector<behaviour*>& behaviours() const { return behaviours_; }
+  // Components that advance once per frame, in the order they were added.
+  const std::vector<component*>& tickers() const { return tickers_; }
 
   void on_unload(std::function<void()> callback) { unload_callbacks_.push_back(std::move(callback)); }
 
@@ -75,6 +77,7 @@ class scene {
   std::string name_;
   std::vector<std::unique_ptr<game_object>> objects_;
   std::vector<behaviour*> behaviours_;
+  std::vector<component*> tickers_;
   std::vector<game_object*> to_destroy_;
   std::vector<std::function<void()>> unload_callbacks_;
   long long serial_ = 0;

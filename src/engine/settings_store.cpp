@@ -1,62 +1,670 @@
-// Memory-only store; the SQLite file backend replaces this.
 #include "engine/settings_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/logger.h"
+
 namespace engine {
-struct settings_store::database {};
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* file_name = "settings.sqlite3";
+constexpr const char* create_sql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN "
+    "('int','float','string')), value NOT NULL)";
+
+const char* kind_name(const settings_store::value& v) {
+  switch (v.index()) {
+    case 0:
+      return "int";
+    case 1:
+      return "float";
+    default:
+      return "string";
+  }
+}
+
+bool same_value(const settings_store::value& a, const settings_store::value& b) {
+  if (a.index() != b.index()) {
+    return false;
+  }
+  if (const float* fa = std::get_if<float>(&a)) {
+    // Bitwise, so that -0 replaces 0 and a NaN equals itself.
+    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
+bool is_busy(int rc) {
+  return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+fs::path with_suffix(const fs::path& file, const char* suffix) {
+  fs::path p = file;
+  p += suffix;
+  return p;
+}
+
+bool exists_quietly(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Renames file and its -wal/-shm companions to "<file>.corrupt-<UTC time>[-n]", keeping the companions'
+// suffixes so that the set-aside copy still opens with its log. Returns the new name of file, or nullopt
+// with error set when something could not be moved (a -wal left behind would be replayed into the next
+// file, so that counts as a failure too).
+std::optional<fs::path> set_aside(const fs::path& file, std::string& error) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::array<char, 32> stamp{};
+  std::strftime(stamp.data(), stamp.size(), "%Y%m%dT%H%M%SZ", &utc);
+  const std::string base = file.string() + ".corrupt-" + stamp.data();
+
+  fs::path aside;
+  for (int n = 1;; ++n) {
+    aside = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    if (!exists_quietly(aside) && !exists_quietly(with_suffix(aside, "-wal")) &&
+        !exists_quietly(with_suffix(aside, "-shm"))) {
+      break;
+    }
+    if (n > 10000) {
+      error = "no free name next to " + file.string();
+      return std::nullopt;
+    }
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path from = with_suffix(file, suffix);
+    if (!exists_quietly(from)) {
+      continue;
+    }
+    std::error_code ec;
+    fs::rename(from, with_suffix(aside, suffix), ec);
+    if (ec) {
+      error = "cannot rename " + from.string() + ": " + ec.message();
+      return std::nullopt;
+    }
+  }
+  return aside;
+}
+
+// A statement that lives for one scope.
+class query {
+ public:
+  query(sqlite3* db, const char* sql) : rc_(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) {}
+  ~query() { sqlite3_finalize(stmt_); }
+  query(const query&) = delete;
+  query& operator=(const query&) = delete;
+
+  bool prepared() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
+  int rc() const { return rc_; }
+  // SQLITE_ROW, SQLITE_DONE or an error code (kept in rc()).
+  int step() {
+    rc_ = sqlite3_step(stmt_);
+    return rc_;
+  }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_;
+};
+
+std::string column_text(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  const int bytes = sqlite3_column_bytes(stmt, column);
+  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(bytes));
+}
+
+}  // namespace
+
+struct settings_store::database {
+  sqlite3* handle = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  sqlite3_stmt* remove_all = nullptr;
+  // The file as it was opened; a different inode (or none) means it was deleted or replaced under us.
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  struct open_result {
+    std::unique_ptr<database> db;
+    std::string error;
+    bool busy = false;
+  };
+
+  database() = default;
+  database(const database&) = delete;
+  database& operator=(const database&) = delete;
+  ~database() {
+    for (sqlite3_stmt* stmt : {begin, commit, rollback, upsert, remove, remove_all}) {
+      sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(handle);
+  }
+
+  std::string message() const { return handle != nullptr ? sqlite3_errmsg(handle) : "out of memory"; }
+
+  bool still_there(const fs::path& path) const {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+  }
+
+  // Opens path, checks it is a sound store file and reads its entries into loaded. Nothing is written to
+  // the file before it has passed its checks, so a rejected file keeps its bytes.
+  static open_result open(const fs::path& path, entry_map& loaded) {
+    open_result result;
+    auto db = std::make_unique<database>();
+    const auto fail = [&](const std::string& what, int rc) {
+      result.error = what + ": " + db->message();
+      result.busy = is_busy(rc);
+      return std::move(result);
+    };
+
+    int rc = sqlite3_open_v2(path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+      return fail("cannot open", rc);
+    }
+    sqlite3* const h = db->handle;
+    sqlite3_extended_result_codes(h, 1);
+    sqlite3_busy_timeout(h, 1000);
+    // A file that fails its checks must be set aside unchanged, so no checkpoint when closing it.
+    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+#ifdef SQLITE_DBCONFIG_DEFENSIVE
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+#endif
+#ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
+    sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+#endif
+
+    {
+      query check(h, "PRAGMA integrity_check(1)");
+      if (!check.prepared()) {
+        return fail("unreadable", check.rc());
+      }
+      rc = check.step();
+      if (rc != SQLITE_ROW) {
+        return fail("integrity check failed", rc);
+      }
+      const std::string verdict = column_text(check.get(), 0);
+      if (verdict != "ok") {
+        result.error = "integrity check failed: " + verdict;
+        return result;
+      }
+    }
+
+    bool has_table = false;
+    {
+      query objects(h, "SELECT type, name FROM sqlite_master");
+      if (!objects.prepared()) {
+        return fail("unreadable schema", objects.rc());
+      }
+      while ((rc = objects.step()) == SQLITE_ROW) {
+        const std::string type = column_text(objects.get(), 0);
+        const std::string name = column_text(objects.get(), 1);
+        if (type == "table" && name == "prefs") {
+          has_table = true;
+        } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) {
+          result.error = "wrong schema: unexpected " + type + " \"" + name + "\"";
+          return result;
+        }
+      }
+      if (rc != SQLITE_DONE) {
+        return fail("unreadable schema", rc);
+      }
+    }
+
+    if (has_table) {
+      if (std::string why = check_columns(h, rc); !why.empty()) {
+        if (rc != SQLITE_OK) {
+          return fail(why, rc);
+        }
+        result.error = why;
+        return result;
+      }
+      if (std::string why = load(h, loaded, rc); !why.empty()) {
+        loaded.clear();
+        if (rc != SQLITE_OK) {
+          return fail(why, rc);
+        }
+        result.error = why;
+        return result;
+      }
+    }
+
+    // The file is sound (or new and empty): from here on it may be changed.
+    {
+      query wal(h, "PRAGMA journal_mode=WAL");
+      if (!wal.prepared() || wal.step() != SQLITE_ROW) {
+        loaded.clear();
+        return fail("cannot switch to WAL", wal.rc());
+      }
+      if (column_text(wal.get(), 0) != "wal") {
+        logger::warning("settings: " + path.string() + " stays in journal mode " + column_text(wal.get(), 0));
+      }
+    }
+    // WAL with NORMAL never tears a commit; a killed process loses nothing committed. Only a power cut
+    // may lose the last commits, and there is no fsync on the frame loop.
+    sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // The kind CHECK builds a temporary index for its IN list on every row written, which made a
+    // 200-key commit cost milliseconds. Our writes only use kind_name() and loading checks every row.
+    sqlite3_exec(h, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
+    if (!has_table) {
+      rc = sqlite3_exec(h, create_sql, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) {
+        return fail("cannot create the table", rc);
+      }
+    }
+
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&db->begin, "BEGIN IMMEDIATE"},
+        {&db->commit, "COMMIT"},
+        {&db->rollback, "ROLLBACK"},
+        {&db->upsert,
+         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&db->remove, "DELETE FROM prefs WHERE key = ?1"},
+        {&db->remove_all, "DELETE FROM prefs"},
+    };
+    for (const auto& [stmt, sql] : statements) {
+      rc = sqlite3_prepare_v3(h, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+      if (rc != SQLITE_OK) {
+        loaded.clear();
+        return fail("cannot prepare statements", rc);
+      }
+    }
+
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+      db->device = st.st_dev;
+      db->inode = st.st_ino;
+    }
+    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    result.db = std::move(db);
+    return result;
+  }
+
+  // Returns why the prefs table does not have the expected columns, or "" when it does.
+  static std::string check_columns(sqlite3* h, int& rc) {
+    struct column {
+      const char* name;
+      const char* type;
+      int pk;
+    };
+    static constexpr column expected[] = {{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}};
+    query info(h, "PRAGMA table_info(prefs)");
+    rc = info.rc();
+    if (!info.prepared()) {
+      return "unreadable schema";
+    }
+    std::size_t n = 0;
+    while ((rc = info.step()) == SQLITE_ROW) {
+      sqlite3_stmt* s = info.get();
+      const std::string name = column_text(s, 1);
+      if (n >= std::size(expected)) {
+        rc = SQLITE_OK;
+        return "wrong schema: extra column \"" + name + "\"";
+      }
+      const column& want = expected[n];
+      if (name != want.name || sqlite3_stricmp(column_text(s, 2).c_str(), want.type) != 0 ||
+          sqlite3_column_int(s, 3) != 1 || sqlite3_column_int(s, 5) != want.pk) {
+        rc = SQLITE_OK;
+        return "wrong schema: column \"" + name + "\" where \"" + want.name + "\" belongs";
+      }
+      ++n;
+    }
+    if (rc != SQLITE_DONE) {
+      return "unreadable schema";
+    }
+    rc = SQLITE_OK;
+    if (n != std::size(expected)) {
+      return "wrong schema: prefs has " + std::to_string(n) + " columns";
+    }
+    return "";
+  }
+
+  // Reads every row; returns why a row is unusable, or "" when all are fine.
+  static std::string load(sqlite3* h, entry_map& loaded, int& rc) {
+    query rows(h, "SELECT key, kind, value FROM prefs");
+    rc = rows.rc();
+    if (!rows.prepared()) {
+      return "unreadable prefs";
+    }
+    while ((rc = rows.step()) == SQLITE_ROW) {
+      sqlite3_stmt* s = rows.get();
+      if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_TEXT) {
+        rc = SQLITE_OK;
+        return "bad row: key or kind is not text";
+      }
+      std::string key = column_text(s, 0);
+      const std::string kind = column_text(s, 1);
+      const int type = sqlite3_column_type(s, 2);
+      std::optional<value> v;
+      if (kind == "int" && type == SQLITE_INTEGER) {
+        const sqlite3_int64 i = sqlite3_column_int64(s, 2);
+        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
+          v = static_cast<int>(i);
+        }
+      } else if (kind == "float" && type == SQLITE_FLOAT) {
+        const double d = sqlite3_column_double(s, 2);
+        if (!std::isfinite(d) || std::fabs(d) <= static_cast<double>(FLT_MAX)) {
+          v = static_cast<float>(d);
+        }
+      } else if (kind == "float" && type == SQLITE_BLOB && sqlite3_column_bytes(s, 2) == 4) {
+        // A NaN, which SQLite cannot hold as REAL.
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, sqlite3_column_blob(s, 2), sizeof bits);
+        v = std::bit_cast<float>(bits);
+      } else if (kind == "string" && type == SQLITE_TEXT) {
+        v = column_text(s, 2);
+      }
+      if (!v) {
+        rc = SQLITE_OK;
+        return "bad row: \"" + key + "\" of kind \"" + kind + "\"";
+      }
+      loaded.insert_or_assign(std::move(key), std::move(*v));
+    }
+    if (rc != SQLITE_DONE) {
+      return "unreadable prefs";
+    }
+    rc = SQLITE_OK;
+    return "";
+  }
+};
+
 settings_store::settings_store() = default;
-settings_store::~settings_store() = default;
-std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path&) {
-  return std::make_unique<settings_store>();
+
+settings_store::~settings_store() {
+  flush();
+  if (dirty_) {
+    logger::error("settings: " + std::to_string(pending_.size() + (pending_delete_all_ ? 1 : 0)) +
+                  " unsaved changes are lost");
+  }
 }
-int settings_store::get_int(std::string_view key, int f) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end())
-    return f;
-  if (auto* v = std::get_if<int>(&it->second))
+
+std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path& dir) {
+  auto store = std::make_unique<settings_store>();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    logger::error("settings: cannot create " + dir.string() + ": " + ec.message() +
+                  "; settings are kept in memory only");
+    return store;
+  }
+  if (const auto error = store->attach(dir / file_name, true)) {
+    logger::error("settings: " + *error + "; settings are kept in memory only");
+  }
+  return store;
+}
+
+std::optional<std::string> settings_store::attach(const std::filesystem::path& path, bool load) {
+  const bool existed = exists_quietly(path);
+  if (!existed && exists_quietly(with_suffix(path, "-wal"))) {
+    // A log without its database would be replayed into the new file.
+    std::string error;
+    if (const auto aside = set_aside(path, error)) {
+      logger::warning("settings: moved a leftover " + path.string() + "-wal to " + aside->string() + "-wal");
+    } else {
+      return "leftover " + path.string() + "-wal: " + error;
+    }
+  }
+
+  entry_map loaded;
+  database::open_result opened = database::open(path, loaded);
+  if (!opened.db) {
+    if (opened.busy) {
+      return path.string() + " is in use (" + opened.error + ")";
+    }
+    if (!existed) {
+      return "cannot create " + path.string() + " (" + opened.error + ")";
+    }
+    std::string error;
+    const auto aside = set_aside(path, error);
+    if (!aside) {
+      return path.string() + " is unusable (" + opened.error + ") and could not be moved aside (" + error +
+             ")";
+    }
+    logger::error("settings: " + path.string() + " is unusable (" + opened.error + "); moved it to " +
+                  aside->string() + " and started a new file");
+    loaded.clear();
+    opened = database::open(path, loaded);
+    if (!opened.db) {
+      return "cannot create " + path.string() + " (" + opened.error + ")";
+    }
+  }
+  if (load) {
+    entries_ = std::move(loaded);
+    pending_.clear();
+    pending_delete_all_ = false;
+    dirty_ = false;
+  }
+  db_ = std::move(opened.db);
+  path_ = path;
+  return std::nullopt;
+}
+
+int settings_store::get_int(std::string_view key, int fallback) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    return fallback;
+  }
+  if (const int* v = std::get_if<int>(&it->second)) {
     return *v;
-  return f;
+  }
+  warn_kind(key, it->second, "int");
+  return fallback;
 }
-float settings_store::get_float(std::string_view key, float f) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end())
-    return f;
-  if (auto* v = std::get_if<float>(&it->second))
+
+float settings_store::get_float(std::string_view key, float fallback) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    return fallback;
+  }
+  if (const float* v = std::get_if<float>(&it->second)) {
     return *v;
-  return f;
+  }
+  warn_kind(key, it->second, "float");
+  return fallback;
 }
-std::string settings_store::get_string(std::string_view key, std::string_view f) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end())
-    return std::string(f);
-  if (auto* v = std::get_if<std::string>(&it->second))
+
+std::string settings_store::get_string(std::string_view key, std::string_view fallback) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    return std::string(fallback);
+  }
+  if (const std::string* v = std::get_if<std::string>(&it->second)) {
     return *v;
-  return std::string(f);
+  }
+  warn_kind(key, it->second, "string");
+  return std::string(fallback);
 }
-void settings_store::set_int(std::string_view k, int v) {
-  entries_[std::string(k)] = v;
+
+void settings_store::warn_kind(std::string_view key, const value& held, const char* wanted) const {
+  // Once per key: a read in a loop must not flood the log.
+  if (warned_keys_.insert(std::string(key)).second) {
+    logger::warning("settings: \"" + std::string(key) + "\" holds " + (held.index() == 0 ? "an " : "a ") +
+                    kind_name(held) + ", read as " + wanted + "; using the default");
+  }
+}
+
+void settings_store::set_int(std::string_view key, int v) {
+  put(key, v);
+}
+void settings_store::set_float(std::string_view key, float v) {
+  put(key, v);
+}
+void settings_store::set_string(std::string_view key, std::string_view v) {
+  put(key, std::string(v));
+}
+
+void settings_store::put(std::string_view key, value v) {
+  const auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    // Memory already matches what the file will hold, so an unchanged value needs no write.
+    if (same_value(it->second, v)) {
+      return;
+    }
+    it->second = v;
+  } else {
+    entries_.emplace(std::string(key), v);
+  }
+  if (const auto p = pending_.find(key); p != pending_.end()) {
+    p->second = std::move(v);
+  } else {
+    pending_.emplace(std::string(key), std::move(v));
+  }
   dirty_ = true;
 }
-void settings_store::set_float(std::string_view k, float v) {
-  entries_[std::string(k)] = v;
+
+bool settings_store::has_key(std::string_view key) const {
+  return entries_.find(key) != entries_.end();
+}
+
+void settings_store::delete_key(std::string_view key) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    return;
+  }
+  entries_.erase(it);
+  if (const auto p = pending_.find(key); p != pending_.end()) {
+    p->second.reset();
+  } else {
+    pending_.emplace(std::string(key), std::nullopt);
+  }
   dirty_ = true;
 }
-void settings_store::set_string(std::string_view k, std::string_view v) {
-  entries_[std::string(k)] = std::string(v);
-  dirty_ = true;
-}
-bool settings_store::has_key(std::string_view k) const {
-  return entries_.find(k) != entries_.end();
-}
-void settings_store::delete_key(std::string_view k) {
-  auto it = entries_.find(k);
-  if (it != entries_.end())
-    entries_.erase(it);
-  dirty_ = true;
-}
+
 void settings_store::delete_all() {
+  if (entries_.empty()) {
+    return;
+  }
   entries_.clear();
+  pending_.clear();
+  pending_delete_all_ = true;
   dirty_ = true;
 }
+
+void settings_store::queue_full_rewrite() {
+  pending_.clear();
+  for (const auto& [key, v] : entries_) {
+    pending_.emplace(key, v);
+  }
+  pending_delete_all_ = true;
+  dirty_ = true;
+}
+
 void settings_store::flush() {
+  if (!dirty_) {
+    return;
+  }
+  if (path_.empty()) {
+    // Memory only: memory is all there is.
+    pending_.clear();
+    pending_delete_all_ = false;
+    dirty_ = false;
+    return;
+  }
+  if (db_ && !db_->still_there(path_)) {
+    // Writes would go on into a deleted file and be lost at exit.
+    logger::error("settings: " + path_.string() + " disappeared; writing a new file");
+    db_.reset();
+    queue_full_rewrite();
+  }
+  if (!db_) {
+    if (const auto error = attach(path_, false)) {
+      flush_failed(*error);
+      return;
+    }
+  }
+  if (const auto error = write_pending()) {
+    flush_failed(*error);
+    return;
+  }
+  if (failed_flushes_ > 0) {
+    logger::info("settings: saved again after " + std::to_string(failed_flushes_) + " failed attempts");
+    failed_flushes_ = 0;
+  }
+  pending_.clear();
+  pending_delete_all_ = false;
   dirty_ = false;
 }
+
+void settings_store::flush_failed(const std::string& error) {
+  if (failed_flushes_ == 0) {
+    logger::error("settings: could not save " + path_.string() + " (" + error + "); keeping " +
+                  std::to_string(pending_.size()) + " changes to retry");
+  }
+  ++failed_flushes_;
+}
+
+std::optional<std::string> settings_store::write_pending() {
+  database& db = *db_;
+  std::string error;
+  const auto run = [&](sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE && error.empty()) {
+      error = db.message();
+    }
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+  };
+
+  if (!run(db.begin)) {
+    return error;
+  }
+  bool ok = !pending_delete_all_ || run(db.remove_all);
+  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+    const std::string& key = it->first;
+    if (!it->second) {
+      sqlite3_bind_text64(db.remove, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      ok = run(db.remove);
+      continue;
+    }
+    const value& v = *it->second;
+    sqlite3_stmt* const up = db.upsert;
+    sqlite3_bind_text64(up, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text(up, 2, kind_name(v), -1, SQLITE_STATIC);
+    std::uint32_t nan_bits = 0;
+    if (const int* i = std::get_if<int>(&v)) {
+      sqlite3_bind_int(up, 3, *i);
+    } else if (const float* f = std::get_if<float>(&v)) {
+      if (std::isnan(*f)) {
+        // SQLite turns a NaN REAL into NULL; keep its exact bits as a blob instead.
+        nan_bits = std::bit_cast<std::uint32_t>(*f);
+        sqlite3_bind_blob(up, 3, &nan_bits, sizeof nan_bits, SQLITE_STATIC);
+      } else {
+        sqlite3_bind_double(up, 3, static_cast<double>(*f));
+      }
+    } else {
+      const std::string& s = std::get<std::string>(v);
+      sqlite3_bind_text64(up, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    ok = run(up);
+  }
+  if (ok && run(db.commit)) {
+    return std::nullopt;
+  }
+  if (sqlite3_get_autocommit(db.handle) == 0) {
+    run(db.rollback);
+  }
+  return error.empty() ? std::string("unknown error") : error;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,13 +51,30 @@ class settings_store {
 
  private:
   struct database;
-  std::map<std::string, value, std::less<>> entries_;
+  using entry_map = std::map<std::string, value, std::less<>>;
+
+  // Opens (or creates) the file at path; a bad file is set aside first. Returns the error when no file
+  // could be attached. With load the file's entries replace the ones in memory.
+  std::optional<std::string> attach(const std::filesystem::path& path, bool load);
+  // Writes pending_ in one transaction; returns the error when it was rolled back.
+  std::optional<std::string> write_pending();
+  // After the file vanished: the next write rebuilds it from memory.
+  void queue_full_rewrite();
+  void flush_failed(const std::string& error);
+  void put(std::string_view key, value v);
+  void warn_kind(std::string_view key, const value& held, const char* wanted) const;
+
+  entry_map entries_;
   // Keys changed since the last flush; nullopt marks a deletion.
   std::map<std::string, std::optional<value>, std::less<>> pending_;
   bool pending_delete_all_ = false;
   bool dirty_ = false;
   std::filesystem::path path_;
   std::unique_ptr<database> db_;
+  // Flushes failed in a row; only the first of a run is logged so a full disk does not flood the log.
+  int failed_flushes_ = 0;
+  // Keys already warned about for a read of the wrong kind.
+  mutable std::set<std::string, std::less<>> warned_keys_;
 };
 
 }  // namespace engine

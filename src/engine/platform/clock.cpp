@@ -1,0 +1,7 @@
+#include "engine/platform/clock.h"
+
+namespace engine::platform {
+
+clock::~clock() = default;
+
+}  // namespace engine::platform

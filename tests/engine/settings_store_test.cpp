@@ -1,0 +1,535 @@
+#include "engine/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/logger.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on a file with a connection of its own, as another program would. With keep_log the file is
+// in WAL mode and the changes are left in its -wal, as after a crash.
+void run_sql(const fs::path& file, const std::string& sql, bool keep_log = false) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  if (keep_log) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  const std::string text = message != nullptr ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+// The rows the file holds right now, as "key=kind:value".
+std::vector<std::string> file_rows(const fs::path& file) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind, CAST(value AS TEXT) FROM prefs ORDER BY key", -1, &stmt,
+                       nullptr);
+    while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+      rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + "=" +
+                     reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)) + ":" +
+                     reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+std::vector<fs::path> set_aside_files(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("settings.sqlite3.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+bool has_errors(const logger::capture& log) {
+  for (const log_line& line : log.lines()) {
+    if (line.level == log_level::error) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class settings_store_test : public testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    dir_ = fs::temp_directory_path() /
+           ("haldo_settings_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
+            std::to_string(std::random_device{}()));
+    logger::set_stderr_enabled(false);
+  }
+  void TearDown() override {
+    logger::set_stderr_enabled(true);
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  fs::path file() const { return dir_ / "settings.sqlite3"; }
+
+  fs::path dir_;
+};
+
+TEST_F(settings_store_test, memory_store_typed_entries_and_fallbacks) {
+  logger::capture log;
+  settings_store store;
+  EXPECT_TRUE(store.file_path().empty());
+  EXPECT_EQ(store.get_int("missing", 7), 7);
+  EXPECT_EQ(store.get_float("missing", 1.5f), 1.5f);
+  EXPECT_EQ(store.get_string("missing", "x"), "x");
+  EXPECT_EQ(store.get_string("missing"), "");
+  EXPECT_FALSE(store.has_key("missing"));
+
+  store.set_int("k", 3);
+  EXPECT_TRUE(store.has_key("k"));
+  EXPECT_EQ(store.get_int("k"), 3);
+  EXPECT_EQ(store.get_float("k", 2.5f), 2.5f);
+  EXPECT_EQ(store.get_string("k", "d"), "d");
+  EXPECT_EQ(store.get_float("k", 2.5f), 2.5f);
+  EXPECT_EQ(log.lines().size(), 1u) << "a wrong-kind read warns once per key";
+  EXPECT_TRUE(log.contains(log_level::warning, "\"k\""));
+
+  store.set_string("k", "now text");
+  EXPECT_EQ(store.get_string("k"), "now text");
+  EXPECT_EQ(store.get_int("k", -1), -1);
+
+  store.delete_key("k");
+  EXPECT_FALSE(store.has_key("k"));
+  EXPECT_EQ(store.get_int("k", 9), 9);
+
+  store.set_int("a", 1);
+  store.set_float("b", 2.0f);
+  EXPECT_EQ(store.size(), 2u);
+  store.delete_all();
+  EXPECT_EQ(store.size(), 0u);
+  EXPECT_TRUE(store.dirty());
+  store.flush();
+  EXPECT_FALSE(store.dirty());
+  EXPECT_FALSE(has_errors(log));
+}
+
+TEST_F(settings_store_test, values_survive_reopen_with_kinds_and_exact_bits) {
+  const std::vector<int> ints = {0, 1, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  const std::vector<float> floats = {0.1f,
+                                     -0.0f,
+                                     1.0f,
+                                     16777217.0f,
+                                     std::numeric_limits<float>::denorm_min(),
+                                     std::numeric_limits<float>::max(),
+                                     std::numeric_limits<float>::lowest(),
+                                     std::numeric_limits<float>::infinity(),
+                                     -std::numeric_limits<float>::infinity(),
+                                     std::bit_cast<float>(0x7fc01234u),
+                                     std::bit_cast<float>(0xffa00001u)};
+  const std::vector<std::string> strings = {"",
+                                            "plain",
+                                            "Grüße ✓ 😀 한국어",
+                                            std::string("nul\0inside", 10),
+                                            "\xff\xfe not utf-8 \x80",
+                                            "'); DROP TABLE prefs; --",
+                                            std::string(100000, 'z')};
+  logger::capture log;
+  {
+    auto store = settings_store::open(dir_ / "nested" / "deeper");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->file_path(), dir_ / "nested" / "deeper" / "settings.sqlite3");
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+      store->set_int("int" + std::to_string(i), ints[i]);
+    }
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+      store->set_float("float" + std::to_string(i), floats[i]);
+    }
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+      store->set_string("string" + std::to_string(i), strings[i]);
+    }
+    store->set_int("", 42);
+    store->set_string("ключ\xff", "v");
+    store->set_int("to delete", 5);
+    store->set_int("changes kind", 5);
+    store->flush();
+    EXPECT_FALSE(store->dirty());
+  }
+  {
+    auto store = settings_store::open(dir_ / "nested" / "deeper");
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+      EXPECT_EQ(store->get_int("int" + std::to_string(i), 99), ints[i]) << i;
+    }
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+      const float f = store->get_float("float" + std::to_string(i), 99.0f);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(f), std::bit_cast<std::uint32_t>(floats[i])) << i;
+    }
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+      EXPECT_EQ(store->get_string("string" + std::to_string(i), "fallback"), strings[i]) << i;
+    }
+    EXPECT_EQ(store->get_string("int0", "kind kept"), "kind kept");
+    EXPECT_EQ(store->get_int("float2", -7), -7);
+    EXPECT_EQ(store->get_int(""), 42);
+    EXPECT_EQ(store->get_string("ключ\xff"), "v");
+
+    store->delete_key("to delete");
+    store->set_string("changes kind", "text");
+    store->flush();
+  }
+  {
+    auto store = settings_store::open(dir_ / "nested" / "deeper");
+    EXPECT_FALSE(store->has_key("to delete"));
+    EXPECT_EQ(store->get_string("changes kind"), "text");
+    EXPECT_EQ(store->get_int("changes kind", -1), -1);
+    EXPECT_TRUE(store->has_key("int0"));
+    store->delete_all();
+    store->set_int("after delete_all", 1);
+    store->flush();
+  }
+  {
+    auto store = settings_store::open(dir_ / "nested" / "deeper");
+    EXPECT_EQ(store->size(), 1u);
+    EXPECT_EQ(store->get_int("after delete_all"), 1);
+  }
+  EXPECT_FALSE(has_errors(log));
+  EXPECT_TRUE(set_aside_files(dir_ / "nested" / "deeper").empty());
+}
+
+TEST_F(settings_store_test, nothing_reaches_the_file_before_commit) {
+  auto store = settings_store::open(dir_);
+  ASSERT_TRUE(fs::exists(file()));
+  EXPECT_TRUE(file_rows(file()).empty());
+
+  store->set_int("gold", 10);
+  store->set_string("name", "hero");
+  EXPECT_TRUE(store->dirty());
+  EXPECT_EQ(store->get_int("gold"), 10) << "a read sees the write at once";
+  EXPECT_TRUE(file_rows(file()).empty());
+
+  store->commit_if_dirty();
+  EXPECT_FALSE(store->dirty());
+  EXPECT_EQ(file_rows(file()), (std::vector<std::string>{"gold=int:10", "name=string:hero"}));
+
+  store->set_int("gold", 10);
+  EXPECT_FALSE(store->dirty()) << "an unchanged value is no change";
+  store->set_int("gold", 11);
+  store->delete_key("name");
+  EXPECT_EQ(file_rows(file()), (std::vector<std::string>{"gold=int:10", "name=string:hero"}));
+  store->commit_if_dirty();
+  EXPECT_EQ(file_rows(file()), (std::vector<std::string>{"gold=int:11"}));
+
+  // Quitting without a flush still saves.
+  store->set_int("gold", 12);
+  store.reset();
+  EXPECT_EQ(file_rows(file()), (std::vector<std::string>{"gold=int:12"}));
+}
+
+TEST_F(settings_store_test, kill_mid_run_loses_at_most_the_frame_in_progress) {
+  fs::create_directories(dir_);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    auto store = settings_store::open(dir_);
+    if (store->file_path().empty()) {
+      ::_exit(1);
+    }
+    for (std::int32_t frame = 1; frame < 10000000; ++frame) {
+      // Every frame changes several keys; a torn commit would leave them disagreeing.
+      store->set_int("counter", frame);
+      store->set_string("counter text", std::to_string(frame));
+      store->set_float("counter float", static_cast<float>(frame));
+      for (int k = 0; k < 20; ++k) {
+        store->set_int("filler" + std::to_string(k), frame + k);
+      }
+      store->commit_if_dirty();
+      if (::write(fds[1], &frame, sizeof frame) != sizeof frame) {
+        ::_exit(2);
+      }
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+
+  std::int32_t last = 0;
+  std::int32_t got = 0;
+  const auto read_one = [&] { return ::read(fds[0], &got, sizeof got) == sizeof got; };
+  while (last < 300 && read_one()) {
+    last = got;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::random_device{}() % 20));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  while (read_one()) {
+    last = got;
+  }
+  ::close(fds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early: " << status;
+  ASSERT_GE(last, 300);
+
+  logger::capture log;
+  auto store = settings_store::open(dir_);
+  EXPECT_FALSE(has_errors(log));
+  EXPECT_TRUE(set_aside_files(dir_).empty());
+  const int counter = store->get_int("counter", -1);
+  // The last reported frame was committed; one more may have committed before it could report.
+  EXPECT_GE(counter, last);
+  EXPECT_LE(counter, last + 1);
+  EXPECT_EQ(store->get_string("counter text"), std::to_string(counter));
+  EXPECT_EQ(store->get_float("counter float"), static_cast<float>(counter));
+  for (int k = 0; k < 20; ++k) {
+    EXPECT_EQ(store->get_int("filler" + std::to_string(k)), counter + k);
+  }
+}
+
+struct corrupt_case {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+};
+
+const char* const good_table =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN "
+    "('int','float','string')), value NOT NULL);";
+
+TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) {
+  const std::vector<corrupt_case> cases = {
+      {"random bytes",
+       [](const fs::path& file) {
+         std::mt19937 random(12345);
+         std::string bytes(8192, '\0');
+         for (char& c : bytes) {
+           c = static_cast<char>(random());
+         }
+         write_bytes(file, bytes);
+       }},
+      {"a text file", [](const fs::path& file) { write_bytes(file, "gold=100\n"); }},
+      {"a truncated database",
+       [](const fs::path& file) {
+         {
+           auto store = settings_store::open(file.parent_path());
+           for (int i = 0; i < 400; ++i) {
+             store->set_string("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+           }
+         }
+         const std::string bytes = read_bytes(file);
+         ASSERT_GT(bytes.size(), 40000u);
+         write_bytes(file, bytes.substr(0, bytes.size() / 3));
+       }},
+      {"no prefs table",
+       [](const fs::path& file) { run_sql(file, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); }},
+      {"a wrong schema left in the log",
+       [](const fs::path& file) {
+         run_sql(file, "CREATE TABLE other(x); INSERT INTO other VALUES(1);", true);
+         ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+       }},
+      {"another table beside prefs",
+       [](const fs::path& file) { run_sql(file, std::string(good_table) + "CREATE TABLE extra(x);"); }},
+      {"an extra column",
+       [](const fs::path& file) {
+         run_sql(
+             file,
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL, extra);");
+       }},
+      {"a missing column",
+       [](const fs::path& file) {
+         run_sql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);");
+       }},
+      {"a bad kind",
+       [](const fs::path& file) {
+         run_sql(file,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+                 "INSERT INTO prefs VALUES('ok', 'int', 1), ('flag', 'bool', 1);");
+       }},
+      {"text under kind int",
+       [](const fs::path& file) {
+         run_sql(file, std::string(good_table) + "INSERT INTO prefs VALUES('k', 'int', 'ten');");
+       }},
+      {"an int out of range",
+       [](const fs::path& file) {
+         run_sql(file, std::string(good_table) + "INSERT INTO prefs VALUES('k', 'int', 5000000000);");
+       }},
+      {"a blob key",
+       [](const fs::path& file) {
+         run_sql(file, std::string(good_table) + "INSERT INTO prefs VALUES(x'00ff', 'int', 1);");
+       }},
+  };
+
+  for (const corrupt_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = dir_ / c.name;
+    fs::create_directories(dir);
+    const fs::path file = dir / "settings.sqlite3";
+    c.make(file);
+    const std::string original = read_bytes(file);
+    const fs::path log_file = file.string() + "-wal";
+    const bool had_log = fs::exists(log_file);
+    const std::string original_log = had_log ? read_bytes(log_file) : "";
+
+    logger::capture log;
+    auto store = settings_store::open(dir);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log.contains(log_level::error, "moved it to"))
+        << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_EQ(store->size(), 0u);
+    EXPECT_EQ(store->file_path(), file);
+    const std::vector<fs::path> aside = set_aside_files(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(read_bytes(aside[0]) == original) << "the set-aside file keeps its bytes";
+    if (had_log) {
+      EXPECT_TRUE(read_bytes(aside[0].string() + "-wal") == original_log) << "its log moves along";
+    }
+
+    store->set_int("fresh", 5);
+    store->flush();
+    store.reset();
+    log.clear();
+    store = settings_store::open(dir);
+    EXPECT_FALSE(has_errors(log));
+    EXPECT_EQ(store->get_int("fresh"), 5);
+    EXPECT_EQ(set_aside_files(dir).size(), 1u);
+  }
+}
+
+TEST_F(settings_store_test, a_second_bad_file_does_not_replace_the_first) {
+  fs::create_directories(dir_);
+  write_bytes(file(), "first bad file");
+  settings_store::open(dir_).reset();
+  write_bytes(file(), "second bad file");
+  settings_store::open(dir_).reset();
+  std::vector<std::string> kept;
+  for (const fs::path& p : set_aside_files(dir_)) {
+    kept.push_back(read_bytes(p));
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+TEST_F(settings_store_test, uncreatable_folder_gives_a_memory_store) {
+  fs::create_directories(dir_);
+  write_bytes(dir_ / "a file", "x");
+  logger::capture log;
+  auto store = settings_store::open(dir_ / "a file" / "sub");
+  ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(log.contains(log_level::error, "memory only"));
+  EXPECT_TRUE(store->file_path().empty());
+  store->set_int("k", 1);
+  store->flush();
+  EXPECT_FALSE(store->dirty());
+  EXPECT_EQ(store->get_int("k"), 1);
+}
+
+// Lowers the file size limit so that writes fail as on a full disk.
+class file_size_limit {
+ public:
+  explicit file_size_limit(rlim_t bytes) {
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~file_size_limit() { lift(); }
+  file_size_limit(const file_size_limit&) = delete;
+  file_size_limit& operator=(const file_size_limit&) = delete;
+  void lift() {
+    if (active_) {
+      ::setrlimit(RLIMIT_FSIZE, &old_);
+      ::signal(SIGXFSZ, old_handler_);
+      active_ = false;
+    }
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t old_handler_;
+  bool active_ = true;
+};
+
+TEST_F(settings_store_test, failed_write_keeps_the_changes_for_the_next_flush) {
+  logger::capture log;
+  auto store = settings_store::open(dir_);
+  store->set_int("before", 1);
+  store->flush();
+  ASSERT_FALSE(has_errors(log));
+  {
+    file_size_limit limit(256 * 1024);
+    store->set_string("big", std::string(2 * 1024 * 1024, 'b'));
+    store->set_int("before", 2);
+    store->flush();
+    EXPECT_TRUE(store->dirty());
+    EXPECT_TRUE(log.contains(log_level::error, "could not save"));
+    store->commit_if_dirty();
+    EXPECT_TRUE(store->dirty());
+    EXPECT_EQ(log.lines().size(), 1u) << "a run of failures is logged once";
+    EXPECT_EQ(store->get_int("before"), 2);
+  }
+  store->commit_if_dirty();
+  EXPECT_FALSE(store->dirty());
+  EXPECT_TRUE(log.contains(log_level::info, "saved again"));
+  store.reset();
+
+  store = settings_store::open(dir_);
+  EXPECT_EQ(store->get_string("big").size(), 2u * 1024 * 1024);
+  EXPECT_EQ(store->get_int("before"), 2);
+}
+
+TEST_F(settings_store_test, a_deleted_file_is_written_anew_from_memory) {
+  auto store = settings_store::open(dir_);
+  store->set_int("a", 1);
+  store->set_string("b", "two");
+  store->flush();
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::remove(dir_ / (std::string("settings.sqlite3") + suffix));
+  }
+
+  logger::capture log;
+  store->set_int("c", 3);
+  store->flush();
+  EXPECT_TRUE(log.contains(log_level::error, "disappeared"));
+  EXPECT_FALSE(store->dirty());
+  EXPECT_EQ(file_rows(file()), (std::vector<std::string>{"a=int:1", "b=string:two", "c=int:3"}));
+}
+
+}  // namespace
+}  // namespace engine
