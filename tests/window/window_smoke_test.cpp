@@ -18,6 +18,11 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 
+// The system's display libraries keep a few allocations until exit; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+
 namespace {
 
 using engine::text_language;

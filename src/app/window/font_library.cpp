@@ -29,20 +29,25 @@ font_library::~font_library() {
   for (auto& [key, font] : fonts_) {
     TTF_CloseFont(font);
   }
+  if (config_ != nullptr) {
+    FcConfigDestroy(config_);
+  }
 }
 
 bool font_library::load() {
-  if (FcInit() == FcFalse) {
+  // A configuration of our own, freed with the library, rather than fontconfig's process-wide one.
+  config_ = FcInitLoadConfigAndFonts();
+  if (config_ == nullptr) {
     engine::logger::error("Window: fontconfig could not start");
     return false;
   }
   bool any = false;
   for (int i = 0; i < font_face_count; ++i) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(families[i]));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config_, pattern, &result);
     FcChar8* family = nullptr;
     FcChar8* file = nullptr;
     int index = 0;

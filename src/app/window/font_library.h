@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <array>
 #include <map>
@@ -42,6 +43,7 @@ class font_library {
   std::array<face_file, font_face_count> files_{};
   std::array<TTF_Font*, font_face_count> probes_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  FcConfig* config_ = nullptr;
 };
 
 }  // namespace app

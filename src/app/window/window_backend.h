@@ -35,6 +35,9 @@ class window_backend {
   bool minimised() const { return minimised_; }
 
   void render(engine::runtime& rt);
+  // draw_extra: shows components the window does not know (a skeleton as a figure box with its skin and
+  // animation). Components can instead mix in engine::drawable_label.
+  void set_draw_extra(engine::draw_list::extra_source source) { list_.set_extra_source(std::move(source)); }
   // The last frame drawn, in the logical size, as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
 
