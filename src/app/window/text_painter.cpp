@@ -221,7 +221,7 @@ class segmenter {
   std::string pending_;
 };
 
-// A piece of a segment between two break chances.
+// A chunk of a segment between two break chances.
 struct token {
   std::size_t segment = 0;
   std::size_t begin = 0;
@@ -286,7 +286,7 @@ std::string trim_trailing_blanks(std::string text) {
   return text;
 }
 
-struct line_piece {
+struct line_chunk {
   std::size_t segment = 0;
   std::string text;
   int width = 0;
@@ -294,7 +294,7 @@ struct line_piece {
 
 struct line {
   std::size_t paragraph = 0;
-  std::vector<line_piece> pieces;
+  std::vector<line_chunk> chunks;
   int width = 0;
   int height = 0;
   int ascent = 0;
@@ -389,10 +389,10 @@ layout lay_out(const shaped_text& text, font_library& fonts, font_face primary, 
     for (token& t : tokens) {
       const segment& s = p[t.segment];
       TTF_Font* font = fonts.font(s.face, segment_pixels(s, base, ppu));
-      const std::string piece = s.text.substr(t.begin, t.end - t.begin);
-      t.width = text_width(font, s.rtl, piece);
-      const std::string trimmed = trim_trailing_blanks(piece);
-      t.trimmed_width = trimmed.size() == piece.size() ? t.width : text_width(font, s.rtl, trimmed);
+      const std::string chunk = s.text.substr(t.begin, t.end - t.begin);
+      t.width = text_width(font, s.rtl, chunk);
+      const std::string trimmed = trim_trailing_blanks(chunk);
+      t.trimmed_width = trimmed.size() == chunk.size() ? t.width : text_width(font, s.rtl, trimmed);
     }
     // Words: tokens glued together up to a break chance.
     std::vector<line> lines(1);
@@ -427,28 +427,28 @@ layout lay_out(const shaped_text& text, font_library& fonts, font_face primary, 
       l.paragraph = pi;
       const bool wrapped = li + 1 < lines.size();
       for (const token* t : line_tokens[li]) {
-        if (!l.pieces.empty() && l.pieces.back().segment == t->segment) {
-          l.pieces.back().text += p[t->segment].text.substr(t->begin, t->end - t->begin);
+        if (!l.chunks.empty() && l.chunks.back().segment == t->segment) {
+          l.chunks.back().text += p[t->segment].text.substr(t->begin, t->end - t->begin);
         } else {
-          l.pieces.push_back({t->segment, p[t->segment].text.substr(t->begin, t->end - t->begin), 0});
+          l.chunks.push_back({t->segment, p[t->segment].text.substr(t->begin, t->end - t->begin), 0});
         }
       }
-      if (wrapped && !l.pieces.empty()) {
-        l.pieces.back().text = trim_trailing_blanks(l.pieces.back().text);
+      if (wrapped && !l.chunks.empty()) {
+        l.chunks.back().text = trim_trailing_blanks(l.chunks.back().text);
       }
       l.height = 0;
       l.ascent = 0;
-      for (line_piece& piece : l.pieces) {
-        const segment& s = p[piece.segment];
+      for (line_chunk& chunk : l.chunks) {
+        const segment& s = p[chunk.segment];
         TTF_Font* font = fonts.font(s.face, segment_pixels(s, base, ppu));
-        piece.width = text_width(font, s.rtl, piece.text);
-        l.width += piece.width;
+        chunk.width = text_width(font, s.rtl, chunk.text);
+        l.width += chunk.width;
         if (font != nullptr) {
           l.height = std::max(l.height, TTF_FontLineSkip(font));
           l.ascent = std::max(l.ascent, TTF_FontAscent(font));
         }
       }
-      if (l.pieces.empty()) {
+      if (l.chunks.empty()) {
         l.height = empty_height;
         l.ascent = empty_ascent;
       }
@@ -470,11 +470,11 @@ bool fits(const layout& l, int max_width, int max_height) {
 
 // Pieces in the order they appear from left to right.
 std::vector<std::size_t> visual_order(const line& l, const paragraph& p, bool paragraph_rtl) {
-  std::vector<std::size_t> order(l.pieces.size());
+  std::vector<std::size_t> order(l.chunks.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     order[i] = i;
   }
-  auto rtl_of = [&](std::size_t i) { return p[l.pieces[i].segment].rtl; };
+  auto rtl_of = [&](std::size_t i) { return p[l.chunks[i].segment].rtl; };
   if (paragraph_rtl) {
     std::reverse(order.begin(), order.end());
   }
@@ -503,22 +503,22 @@ SDL_Color to_sdl(engine::color c) {
 
 text_painter::~text_painter() {
   for (auto& [key, p] : texts_) {
-    free_pieces(p.pieces);
+    free_chunks(p.chunks);
   }
   for (auto& [key, l] : labels_) {
     SDL_DestroyTexture(l.texture);
   }
 }
 
-void text_painter::free_pieces(std::vector<piece>& pieces) {
-  for (piece& p : pieces) {
+void text_painter::free_chunks(std::vector<chunk>& chunks) {
+  for (chunk& p : chunks) {
     SDL_DestroyTexture(p.texture);
   }
-  pieces.clear();
+  chunks.clear();
 }
 
-std::vector<text_painter::piece> text_painter::paint(const snapshot& s) {
-  std::vector<piece> out;
+std::vector<text_painter::chunk> text_painter::paint(const snapshot& s) {
+  std::vector<chunk> out;
   std::vector<engine::text_run> runs;
   if (s.rich) {
     runs = engine::rich_text(s.text, s.color, base_size_mark).runs();
@@ -554,7 +554,7 @@ std::vector<text_painter::piece> text_painter::paint(const snapshot& s) {
     const paragraph& p = shaped.paragraphs[ln.paragraph];
     int x = column == 0 ? 0 : column == 1 ? (s.box_w - ln.width) / 2 : s.box_w - ln.width;
     for (std::size_t i : visual_order(ln, p, shaped.rtl[ln.paragraph])) {
-      const line_piece& lp = ln.pieces[i];
+      const line_chunk& lp = ln.chunks[i];
       const segment& seg = p[lp.segment];
       TTF_Font* font = fonts_.font(seg.face, segment_pixels(seg, base, s.pixels_per_unit));
       if (font != nullptr && !trim_trailing_blanks(lp.text).empty()) {
@@ -590,14 +590,14 @@ void text_painter::draw(const engine::ui_text& text, const engine::screen_rect& 
              static_cast<int>(std::lround(box.h)),
              std::fabs(pixels_per_unit)};
   painted& entry = texts_[&text];
-  if (!(entry.source == s) || (entry.pieces.empty() && !s.text.empty())) {
-    free_pieces(entry.pieces);
+  if (!(entry.source == s) || (entry.chunks.empty() && !s.text.empty())) {
+    free_chunks(entry.chunks);
     entry.source = std::move(s);
-    entry.pieces = paint(entry.source);
+    entry.chunks = paint(entry.source);
   }
   entry.used = true;
   const float alpha = std::clamp(text.color().a, 0.0f, 1.0f);
-  for (const piece& p : entry.pieces) {
+  for (const chunk& p : entry.chunks) {
     SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
     SDL_SetTextureAlphaMod(p.texture, static_cast<Uint8>(std::lround(alpha * p.color.a)));
     const SDL_FRect dst{box.x + static_cast<float>(p.place.x), box.y + static_cast<float>(p.place.y),
@@ -649,7 +649,7 @@ void text_painter::draw_label(const std::string& text, float x, float y, float m
 void text_painter::end_frame() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (!it->second.used) {
-      free_pieces(it->second.pieces);
+      free_chunks(it->second.chunks);
       it = texts_.erase(it);
     } else {
       it->second.used = false;

@@ -30,7 +30,7 @@ class text_painter {
   // Frees what was not drawn since the last call.
   void end_frame();
 
-  struct piece {
+  struct chunk {
     SDL_Texture* texture = nullptr;
     SDL_Rect place{};
     SDL_Color color{};
@@ -54,7 +54,7 @@ class text_painter {
   };
   struct painted {
     snapshot source;
-    std::vector<piece> pieces;
+    std::vector<chunk> chunks;
     bool used = false;
   };
   struct label {
@@ -64,8 +64,8 @@ class text_painter {
     bool used = false;
   };
 
-  std::vector<piece> paint(const snapshot& s);
-  static void free_pieces(std::vector<piece>& pieces);
+  std::vector<chunk> paint(const snapshot& s);
+  static void free_chunks(std::vector<chunk>& chunks);
 
   SDL_Renderer& renderer_;
   font_library& fonts_;
