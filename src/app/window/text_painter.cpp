@@ -468,7 +468,7 @@ bool fits(const layout& l, int max_width, int max_height) {
   return std::all_of(l.lines.begin(), l.lines.end(), [&](const line& ln) { return ln.width <= max_width; });
 }
 
-// Pieces in the order they appear from left to right.
+// Chunks in the order they appear from left to right.
 std::vector<std::size_t> visual_order(const line& l, const paragraph& p, bool paragraph_rtl) {
   std::vector<std::size_t> order(l.chunks.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
