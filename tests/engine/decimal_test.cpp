@@ -228,38 +228,56 @@ TEST(decimal_reference, checked_arithmetic) {
   });
 }
 
-TEST(decimal_reference, plain_operators_agree_where_nothing_overflows) {
+TEST(decimal_reference, plain_operators_saturate_or_give_zero) {
+  // Plain operators give the table's result; an overflow saturates towards the sign of the true result and
+  // a division by zero gives 0, each with one warning.
+  engine::logger::set_stderr_enabled(false);
   engine::logger::capture capture;
-  check_cases({"add", "sub", "mul", "div", "rem"}, [](const reference_case& c) -> std::optional<std::string> {
-    if (c.result == "OVERFLOW" || c.result == "DIVZERO") {
-      return std::nullopt;
-    }
-    const decimal a = operand(c, c.a);
-    const decimal b = operand(c, c.b);
-    decimal compound = a;
-    decimal plain;
-    if (c.op == "add") {
-      plain = a + b;
-      compound += b;
-    } else if (c.op == "sub") {
-      plain = a - b;
-      compound -= b;
-    } else if (c.op == "mul") {
-      plain = a * b;
-      compound *= b;
-    } else if (c.op == "div") {
-      plain = a / b;
-      compound /= b;
-    } else {
-      plain = a % b;
-      compound %= b;
-    }
-    if (plain.to_string() != c.result || compound.to_string() != c.result) {
-      return plain.to_string() + " / compound " + compound.to_string();
-    }
-    return std::nullopt;
-  });
-  EXPECT_TRUE(capture.lines().empty());
+  std::size_t expected_warnings = 0;
+  check_cases({"add", "sub", "mul", "div", "rem"},
+              [&](const reference_case& c) -> std::optional<std::string> {
+                const decimal a = operand(c, c.a);
+                const decimal b = operand(c, c.b);
+                decimal compound = a;
+                decimal plain;
+                bool negative = a.is_negative();
+                if (c.op == "add") {
+                  plain = a + b;
+                  compound += b;
+                } else if (c.op == "sub") {
+                  plain = a - b;
+                  compound -= b;
+                } else if (c.op == "mul") {
+                  plain = a * b;
+                  compound *= b;
+                  negative = a.is_negative() != b.is_negative();
+                } else if (c.op == "div") {
+                  plain = a / b;
+                  compound /= b;
+                  negative = a.is_negative() != b.is_negative();
+                } else {
+                  plain = a % b;
+                  compound %= b;
+                }
+                std::string expected = c.result;
+                if (c.result == "OVERFLOW") {
+                  expected = (negative ? decimal::min_value() : decimal::max_value()).to_string();
+                  expected_warnings += 2;
+                } else if (c.result == "DIVZERO") {
+                  expected = "0";
+                  expected_warnings += 2;
+                }
+                if (plain.to_string() != expected || compound.to_string() != expected) {
+                  return plain.to_string() + " / compound " + compound.to_string();
+                }
+                return std::nullopt;
+              });
+  engine::logger::set_stderr_enabled(true);
+  EXPECT_GT(expected_warnings, 0u);
+  EXPECT_EQ(capture.lines().size(), expected_warnings);
+  for (const engine::log_line& line : capture.lines()) {
+    EXPECT_EQ(line.level, engine::log_level::warning) << line.text;
+  }
 }
 
 TEST(decimal_reference, comparison) {
