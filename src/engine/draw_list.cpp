@@ -23,6 +23,7 @@ struct candidate {
   int scene_index = 0;
   long long serial = 0;
   long long hierarchy = 0;
+  std::optional<vec2> extra_size;
 };
 
 bool shows_something(const game_object& object) {
@@ -96,8 +97,12 @@ void draw_list::build(scene_manager& scenes, vec2 screen_size) {
         camera_ = cam;
       }
     }
-    if (shows_something(object)) {
+    std::optional<extra_label> extra = extra_ ? extra_(object) : std::nullopt;
+    if (extra || shows_something(object)) {
       candidate c;
+      if (extra) {
+        c.extra_size = extra->size;
+      }
       c.item.object = &object;
       c.scene_index = index;
       c.serial = object.serial();
@@ -149,7 +154,9 @@ void draw_list::build(scene_manager& scenes, vec2 screen_size) {
     if (hidden_depth(item.depth)) {
       continue;
     }
-    item.rect = box(item, own_size(object));
+    const bool sized =
+        object.get_component<rect_size>() != nullptr || object.get_component<sprite_renderer>() != nullptr;
+    item.rect = box(item, c.extra_size && !sized ? *c.extra_size : own_size(object));
     if (item.rect.empty()) {
       continue;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/screen.h"
@@ -40,6 +43,16 @@ struct draw_item {
 // hiding depth (z -100 or below) and objects scaled to nothing are left out.
 class draw_list {
  public:
+  // Shows a component the engine does not know (hook for subsystems that draw no picture of their own).
+  struct extra_label {
+    std::string text;
+    vec2 size{100, 100};
+    engine::color color{0.6f, 0.6f, 0.9f, 1};
+  };
+  using extra_source = std::function<std::optional<extra_label>(const game_object&)>;
+  void set_extra_source(extra_source source) { extra_ = std::move(source); }
+  const extra_source& extra() const { return extra_; }
+
   void build(scene_manager& scenes, vec2 screen_size = {screen::width, screen::height});
 
   const std::vector<draw_item>& items() const { return items_; }
@@ -55,6 +68,7 @@ class draw_list {
   static vec2 own_size(const game_object& object);
 
  private:
+  extra_source extra_;
   std::vector<draw_item> items_;
   const engine::camera* camera_ = nullptr;
   vec2 eye_;

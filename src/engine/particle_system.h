@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/drawable_label.h"
 
 namespace engine {
 
 // An emitter without particles: it plays for a fixed duration of game time and then stops by itself
 // (a looping one plays until stopped). It sits where its object's transform puts it: move, then play.
-class particle_system : public component {
+class particle_system : public component, public drawable_label {
  public:
+  // Drawn as a small box only while it plays.
+  std::string draw_label() const override { return is_playing() ? "fx" : ""; }
+  vec2 draw_size() const override { return is_playing() ? vec2{40, 40} : vec2{0, 0}; }
+  engine::color draw_color() const override { return {1.0f, 0.8f, 0.3f, 0.8f}; }
   explicit particle_system(double duration, bool loop = false) : duration_(duration), loop_(loop) {}
 
   // Starts again from the beginning, also while playing.

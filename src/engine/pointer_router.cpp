@@ -75,6 +75,7 @@ void pointer_router::down(scene_manager& scenes, vec2 point) {
 }
 
 bool pointer_router::up(scene_manager& scenes, vec2 point) {
+  move(scenes, point);
   button* target = alive(scenes, held_);
   held_ = nullptr;
   if (target == nullptr) {

@@ -191,4 +191,13 @@ const std::string& skeleton_animation::attachment(std::string_view slot) const {
   return it == attachments_.end() ? none : it->second;
 }
 
+std::string skeleton_animation::draw_label() const {
+  std::string label = skeleton_name_;
+  if (!skin_.empty()) {
+    label += " [" + skin_ + "]";
+  }
+  label += ": " + (current_name_.empty() ? std::string("-") : current_name_);
+  return label;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/drawable_label.h"
 #include "engine/vec.h"
 
 namespace engine {
@@ -22,8 +23,12 @@ struct queued_animation {
 
 // A skeletal figure without bones: it keeps the animation state the game reads (track 0, its queue, skin,
 // slot attachments, colour) and runs its track on game time. Lengths come from data/animation_lengths.tsv.
-class skeleton_animation : public component {
+class skeleton_animation : public component, public drawable_label {
  public:
+  // The window draws a figure as a box naming its skeleton, skin and animation.
+  std::string draw_label() const override;
+  vec2 draw_size() const override { return {120, 200}; }
+  engine::color draw_color() const override { return {0.55f, 0.45f, 0.8f, alpha()}; }
   explicit skeleton_animation(std::string skeleton_name);
 
   const std::string& skeleton_name() const { return skeleton_name_; }

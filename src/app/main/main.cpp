@@ -5,6 +5,9 @@
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "app/input_script.h"
+#ifdef HALDO_HAS_WINDOW
+#include "app/window/windowed_run.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,13 +30,20 @@ int main(int argc, char** argv) {
     }
     script = std::move(*loaded.script);
   }
+#ifndef HALDO_HAS_WINDOW
   if (!options.headless) {
-    std::fprintf(stderr, "haldo: the window is not available in this build yet; use --headless\n");
+    std::fprintf(stderr, "haldo: this build has no window; use --headless\n");
     return 2;
   }
+#endif
   app::game_app game(options, std::move(script));
   if (!game.init()) {
     return 1;
   }
+#ifdef HALDO_HAS_WINDOW
+  if (!options.headless) {
+    return app::run_windowed(game);
+  }
+#endif
   return game.run_headless();
 }

@@ -1,0 +1,133 @@
+#include "app/window/font_library.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+
+#include "engine/logger.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::array<const char*, font_face_count> families = {
+    "Noto Sans",        "Noto Sans Arabic", "Noto Sans CJK JP",
+    "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans CJK TC",
+};
+
+// The order faces are tried in when the preferred one lacks a character.
+constexpr std::array<font_face, font_face_count> fallback_order = {
+    font_face::latin,  font_face::cjk_jp, font_face::cjk_sc,
+    font_face::cjk_tc, font_face::cjk_kr, font_face::arabic,
+};
+
+constexpr int probe_size = 16;
+
+}  // namespace
+
+font_library::~font_library() {
+  for (auto& [key, font] : fonts_) {
+    TTF_CloseFont(font);
+  }
+  if (config_ != nullptr) {
+    FcConfigDestroy(config_);
+  }
+}
+
+bool font_library::load() {
+  // A configuration of our own, freed with the library, rather than fontconfig's process-wide one.
+  config_ = FcInitLoadConfigAndFonts();
+  if (config_ == nullptr) {
+    engine::logger::error("Window: fontconfig could not start");
+    return false;
+  }
+  bool any = false;
+  for (int i = 0; i < font_face_count; ++i) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(families[i]));
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config_, pattern, &result);
+    FcChar8* family = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      FcPatternGetString(match, FC_FAMILY, 0, &family);
+      files_[i] = {reinterpret_cast<const char*>(file), index, true};
+      if (family == nullptr || std::strcmp(reinterpret_cast<const char*>(family), families[i]) != 0) {
+        engine::logger::warning(std::string("Window: font ") + families[i] + " not installed, using " +
+                                (family != nullptr ? reinterpret_cast<const char*>(family) : "another"));
+      }
+    }
+    if (match != nullptr) {
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    probes_[i] = font(static_cast<font_face>(i), probe_size);
+    any = any || probes_[i] != nullptr;
+  }
+  if (!any) {
+    engine::logger::error("Window: no font could be opened");
+  }
+  return any;
+}
+
+TTF_Font* font_library::font(font_face face, int pixel_size) {
+  const int f = static_cast<int>(face);
+  if (!files_[f].found) {
+    return nullptr;
+  }
+  const auto key = std::make_pair(f, pixel_size);
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    return it->second;
+  }
+  TTF_Font* opened = TTF_OpenFontIndex(files_[f].path.c_str(), pixel_size, files_[f].index);
+  if (opened == nullptr) {
+    engine::logger::error("Window: cannot open font " + files_[f].path + ": " + TTF_GetError());
+    files_[f].found = false;
+    return nullptr;
+  }
+  if (face == font_face::arabic) {
+    TTF_SetFontScriptName(opened, "Arab");
+    TTF_SetFontDirection(opened, TTF_DIRECTION_RTL);
+  }
+  fonts_.emplace(key, opened);
+  return opened;
+}
+
+bool font_library::provides(font_face face, char32_t ch) {
+  TTF_Font* probe = probes_[static_cast<int>(face)];
+  return probe != nullptr && TTF_GlyphIsProvided32(probe, ch) != 0;
+}
+
+font_face font_library::primary_face(engine::text_language language) {
+  switch (language) {
+    case engine::text_language::KOREA:
+      return font_face::cjk_kr;
+    case engine::text_language::JAPAN:
+      return font_face::cjk_jp;
+    case engine::text_language::CHINA:
+      return font_face::cjk_sc;
+    case engine::text_language::TAIWAN:
+      return font_face::cjk_tc;
+    case engine::text_language::EGYPT:
+      return font_face::arabic;
+    default:
+      return font_face::latin;
+  }
+}
+
+font_face font_library::face_for(char32_t ch, font_face preferred) {
+  if (provides(preferred, ch)) {
+    return preferred;
+  }
+  for (font_face f : fallback_order) {
+    if (provides(f, ch)) {
+      return f;
+    }
+  }
+  return preferred;
+}
+
+}  // namespace app

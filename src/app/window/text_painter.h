@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/window/font_library.h"
+#include "engine/draw_list.h"
+#include "engine/ui_text.h"
+
+namespace app {
+
+// Lays out and draws UI texts: colour runs from the markup, a face per script, wrapping at the box's
+// width, best fit, alignment, and right-to-left lines for Arabic. What it drew is kept per text until
+// the text, its box or its scale changes, so unchanged labels cost a compare each frame.
+class text_painter {
+ public:
+  text_painter(SDL_Renderer& renderer, font_library& fonts) : renderer_(renderer), fonts_(fonts) {}
+  text_painter(const text_painter&) = delete;
+  text_painter& operator=(const text_painter&) = delete;
+  ~text_painter();
+
+  // Sizes are in the text's own units; pixels_per_unit turns them into screen pixels.
+  void draw(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
+  // A one-line label (a picture's name) with its top left at (x, y), cut at max_width.
+  void draw_label(const std::string& text, float x, float y, float max_width, int pixel_size,
+                  SDL_Color color);
+  // Frees what was not drawn since the last call.
+  void end_frame();
+
+  struct chunk {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect place{};
+    SDL_Color color{};
+  };
+
+ private:
+  struct snapshot {
+    std::string text;
+    engine::color color;
+    int font_size = 0;
+    bool best_fit = false;
+    int best_fit_max = 0;
+    int best_fit_min = 0;
+    engine::text_alignment alignment{};
+    bool rich = true;
+    engine::text_language language{};
+    int box_w = 0;
+    int box_h = 0;
+    float pixels_per_unit = 0;
+    bool operator==(const snapshot&) const = default;
+  };
+  struct painted {
+    snapshot source;
+    std::vector<chunk> chunks;
+    bool used = false;
+  };
+  struct label {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+    bool used = false;
+  };
+
+  std::vector<chunk> paint(const snapshot& s);
+  static void free_chunks(std::vector<chunk>& chunks);
+
+  SDL_Renderer& renderer_;
+  font_library& fonts_;
+  std::unordered_map<const engine::ui_text*, painted> texts_;
+  std::unordered_map<std::string, label> labels_;
+};
+
+}  // namespace app

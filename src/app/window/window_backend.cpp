@@ -1,0 +1,433 @@
+#include "app/window/window_backend.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/button.h"
+#include "engine/drawable_label.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/screen.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+
+namespace app {
+
+namespace {
+
+float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
+}
+
+// A soft colour of its own for each picture name, so placeholders tell apart at a glance.
+engine::color name_tint(const std::string& name) {
+  if (name.empty()) {
+    return {0.85f, 0.85f, 0.85f, 1};
+  }
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) {
+    h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  auto part = [&](int shift) { return 0.45f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.5f; };
+  return {part(0), part(8), part(16), 1};
+}
+
+engine::color multiply(engine::color a, engine::color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+SDL_FRect to_frect(const engine::screen_rect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+
+void fill(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
+  if (c.a <= 0) {
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  const SDL_FRect f = to_frect(r);
+  SDL_RenderFillRectF(renderer, &f);
+}
+
+void outline(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
+  if (c.a <= 0) {
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  const SDL_FRect f = to_frect(r);
+  SDL_RenderDrawRectF(renderer, &f);
+}
+
+// Dark writing on light boxes, light on dark ones.
+SDL_Color label_color(engine::color box, float alpha) {
+  const float light = 0.299f * box.r + 0.587f * box.g + 0.114f * box.b;
+  const Uint8 v = light > 0.55f ? 20 : 235;
+  return {v, v, v, channel(alpha)};
+}
+
+int label_size(const engine::screen_rect& r) {
+  return std::clamp(static_cast<int>(r.h * 0.4f), 9, 14);
+}
+
+std::optional<engine::key> key_of(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT:
+      return engine::key::left;
+    case SDLK_RIGHT:
+      return engine::key::right;
+    case SDLK_UP:
+      return engine::key::up;
+    case SDLK_DOWN:
+      return engine::key::down;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return engine::key::back;
+    case SDLK_v:
+      return engine::key::v;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+window_backend::window_backend() = default;
+
+window_backend::~window_backend() {
+  close();
+}
+
+bool window_backend::open(const window_options& options) {
+  close();
+  options_ = options;
+  pointer_ = engine::pointer_router(
+      {static_cast<float>(options.logical_width), static_cast<float>(options.logical_height)});
+  // SDL keeps the screen awake by default; the game decides that itself.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::logger::error(std::string("Window: SDL could not start: ") + SDL_GetError());
+    return false;
+  }
+  sdl_started_ = true;
+  if (TTF_Init() != 0) {
+    engine::logger::error(std::string("Window: fonts could not start: ") + TTF_GetError());
+    close();
+    return false;
+  }
+  int height = options.window_height;
+  if (height <= 0) {
+    SDL_Rect usable{0, 0, options.logical_width, options.logical_height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+      usable = {0, 0, options.logical_width, options.logical_height};
+    }
+    height = std::min(usable.h, usable.w * options.logical_height / std::max(1, options.logical_width));
+    height = std::max(200, height);
+  }
+  const int width = height * options.logical_width / std::max(1, options.logical_height);
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
+  if (window_ == nullptr) {
+    engine::logger::error(std::string("Window: cannot open a window: ") + SDL_GetError());
+    close();
+    return false;
+  }
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  if (renderer_ == nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer_ == nullptr) {
+    engine::logger::error(std::string("Window: no renderer: ") + SDL_GetError());
+    close();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  engine::screen::set_vsync_count((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? 1 : 0);
+  SDL_RenderSetLogicalSize(renderer_, options.logical_width, options.logical_height);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Frames are drawn into a texture of the logical size, so a screenshot reads the frame as laid out.
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                             options.logical_width, options.logical_height);
+  if (frame_ == nullptr) {
+    engine::logger::error(std::string("Window: no frame texture: ") + SDL_GetError());
+    close();
+    return false;
+  }
+  fonts_ = std::make_unique<font_library>();
+  if (!fonts_->load()) {
+    engine::logger::warning("Window: texts will not be drawn");
+  }
+  texts_ = std::make_unique<text_painter>(*renderer_, *fonts_);
+  minimised_ = false;
+  screen_saver_off_ = false;
+  apply_screen_settings();
+  engine::logger::info("Window: opened " + std::to_string(width) + "x" + std::to_string(height));
+  return true;
+}
+
+void window_backend::close() {
+  texts_.reset();
+  fonts_.reset();
+  if (frame_ != nullptr) {
+    SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+  }
+  if (renderer_ != nullptr) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (sdl_started_) {
+    if (TTF_WasInit() != 0) {
+      TTF_Quit();
+    }
+    SDL_Quit();
+    sdl_started_ = false;
+  }
+  pointer_.forget();
+}
+
+void window_backend::apply_screen_settings() {
+  const bool want_off = engine::screen::never_sleep();
+  if (want_off == screen_saver_off_) {
+    return;
+  }
+  screen_saver_off_ = want_off;
+  if (want_off) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+bool window_backend::pump_events(engine::runtime& rt) {
+  if (window_ == nullptr) {
+    return false;
+  }
+  apply_screen_settings();
+  engine::input_state& input = rt.input();
+  engine::scene_manager& scenes = rt.scenes();
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat == 0) {
+          if (auto k = key_of(e.key.keysym.sym)) {
+            input.press(*k);
+          }
+        }
+        break;
+      case SDL_KEYUP:
+        if (auto k = key_of(e.key.keysym.sym)) {
+          input.release(*k);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        pointer_.move(scenes, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          pointer_.down(scenes, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          pointer_.up(scenes, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised_) {
+              minimised_ = true;
+              rt.send_pause(true);
+            }
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            if (minimised_) {
+              minimised_ = false;
+              rt.send_pause(false);
+            }
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (rt.has_focus()) {
+              rt.send_focus(false);
+            }
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!rt.has_focus()) {
+              rt.send_focus(true);
+            }
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            open = false;
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  // Clicks queued by others (a test, a script) go the same way as the mouse.
+  for (const engine::vec2 point : input.pointer_clicks()) {
+    pointer_.click(scenes, point);
+  }
+  return open;
+}
+
+void window_backend::render(engine::runtime& rt) {
+  if (renderer_ == nullptr) {
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+  SDL_RenderClear(renderer_);
+  list_.build(rt.scenes(),
+              {static_cast<float>(options_.logical_width), static_cast<float>(options_.logical_height)});
+  for (const engine::draw_item& item : list_.items()) {
+    draw_item(item);
+  }
+  texts_->end_frame();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void window_backend::draw_item(const engine::draw_item& item) {
+  const engine::game_object& object = *item.object;
+  const engine::screen_rect& r = item.rect;
+  bool drew_box = false;
+
+  if (const auto* sprite = object.get_component<engine::sprite_renderer>();
+      sprite != nullptr && sprite->enabled()) {
+    const engine::color c = multiply(name_tint(sprite->sprite()), sprite->color());
+    const float alpha = clamp01(c.a);
+    fill(renderer_, r, c);
+    outline(renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
+    if (alpha > 0.05f) {
+      texts_->draw_label(sprite->sprite(), r.x + 3, r.y + 2, r.w - 6, label_size(r), label_color(c, alpha));
+    }
+    drew_box = true;
+  }
+
+  if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
+    const engine::color c = multiply(name_tint(image->sprite()), image->color());
+    const float alpha = clamp01(c.a);
+    if (image->filled()) {
+      fill(renderer_, r, {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, alpha * 0.6f});
+      const float amount = image->fill_amount();
+      engine::screen_rect part = r;
+      switch (image->fill_direction()) {
+        case engine::fill_direction::left_to_right:
+          part.w = r.w * amount;
+          break;
+        case engine::fill_direction::right_to_left:
+          part.w = r.w * amount;
+          part.x = r.x + r.w - part.w;
+          break;
+        case engine::fill_direction::bottom_to_top:
+          part.h = r.h * amount;
+          part.y = r.y + r.h - part.h;
+          break;
+        case engine::fill_direction::top_to_bottom:
+          part.h = r.h * amount;
+          break;
+      }
+      fill(renderer_, part, c);
+    } else {
+      fill(renderer_, r, c);
+    }
+    outline(renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
+    if (alpha > 0.05f && !image->sprite().empty() && object.get_component<engine::ui_text>() == nullptr) {
+      texts_->draw_label(image->sprite(), r.x + 3, r.y + 2, r.w - 6, label_size(r), label_color(c, alpha));
+    }
+    drew_box = true;
+  }
+
+  // Figures and other components that only describe themselves.
+  std::optional<engine::draw_list::extra_label> extra = list_.extra() ? list_.extra()(object) : std::nullopt;
+  if (!extra) {
+    for (const auto& component : object.components()) {
+      if (!component->enabled()) {
+        continue;
+      }
+      if (const auto* label = dynamic_cast<const engine::drawable_label*>(component.get())) {
+        extra = engine::draw_list::extra_label{label->draw_label(), label->draw_size(), label->draw_color()};
+        break;
+      }
+    }
+  }
+  if (extra) {
+    const engine::screen_rect box = r;
+    const engine::color c = extra->color;
+    fill(renderer_, box, {c.r, c.g, c.b, clamp01(c.a) * 0.3f});
+    outline(renderer_, box, c);
+    // A tick on the side the figure faces.
+    const float side = item.pixels_per_unit.x < 0 ? box.x : box.x + box.w - 6;
+    fill(renderer_, {side, box.y + box.h / 2 - 6, 6, 12}, c);
+    texts_->draw_label(extra->text, box.x + 4, box.y + 4, box.w - 8, label_size(box),
+                       label_color({0, 0, 0, 1}, 1));
+    drew_box = true;
+  }
+
+  if (const auto* text = object.get_component<engine::ui_text>(); text != nullptr && text->enabled()) {
+    texts_->draw(*text, r, std::fabs(item.pixels_per_unit.y));
+  }
+
+  if (const auto* b = object.get_component<engine::button>(); b != nullptr && b->enabled() && !drew_box) {
+    outline(renderer_, r, {0.9f, 0.9f, 0.3f, b->interactable() ? 0.9f : 0.3f});
+  }
+}
+
+bool window_backend::save_screenshot(const std::filesystem::path& path) {
+  if (renderer_ == nullptr || frame_ == nullptr) {
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options_.logical_width, options_.logical_height,
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) {
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  const int read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  bool saved = false;
+  if (read != 0) {
+    engine::logger::error(std::string("Window: cannot read the frame: ") + SDL_GetError());
+  } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    engine::logger::error("Window: cannot write " + path.string() + ": " + IMG_GetError());
+  } else {
+    saved = true;
+  }
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace app

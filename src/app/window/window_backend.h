@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/window/font_library.h"
+#include "app/window/text_painter.h"
+#include "app/window/window_options.h"
+#include "engine/draw_list.h"
+#include "engine/pointer_router.h"
+#include "engine/runtime.h"
+
+namespace app {
+
+// The SDL window: draws the live scenes as placeholders (pictures as named coloured boxes, texts with
+// real fonts, fills as bars, figures as labelled boxes) and feeds keys, pointer and window events to
+// the runtime.
+class window_backend {
+ public:
+  window_backend();
+  window_backend(const window_backend&) = delete;
+  window_backend& operator=(const window_backend&) = delete;
+  ~window_backend();
+
+  bool open(const window_options& options);
+  void close();
+  bool is_open() const { return window_ != nullptr; }
+
+  // Handles the events waiting: keys into the runtime's input, pointer presses to buttons, minimise and
+  // restore as pause, focus changes. False once the window is closed (the caller ends the run).
+  bool pump_events(engine::runtime& rt);
+  // Minimised: the loop should not step frames until restored.
+  bool minimised() const { return minimised_; }
+
+  void render(engine::runtime& rt);
+  // draw_extra: shows components the window does not know (a skeleton as a figure box with its skin and
+  // animation). Components can instead mix in engine::drawable_label.
+  void set_draw_extra(engine::draw_list::extra_source source) { list_.set_extra_source(std::move(source)); }
+  // The last frame drawn, in the logical size, as a PNG.
+  bool save_screenshot(const std::filesystem::path& path);
+
+ private:
+  void draw_item(const engine::draw_item& item);
+  void apply_screen_settings();
+
+  window_options options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;
+  std::unique_ptr<font_library> fonts_;
+  std::unique_ptr<text_painter> texts_;
+  engine::draw_list list_;
+  engine::pointer_router pointer_;
+  bool minimised_ = false;
+  bool screen_saver_off_ = false;
+  bool sdl_started_ = false;
+};
+
+}  // namespace app

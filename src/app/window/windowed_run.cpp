@@ -1,0 +1,56 @@
+#include "app/window/windowed_run.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "app/game_app.h"
+#include "app/window/window_backend.h"
+#include "engine/logger.h"
+
+namespace app {
+
+int run_windowed(game_app& game) {
+  window_backend window;
+  window_options options;
+  if (!window.open(options)) {
+    engine::logger::error("The window could not be opened");
+    return 1;
+  }
+  engine::runtime& rt = game.runtime();
+  const app_options& o = game.options();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  double clock = 0;
+  bool running = true;
+  while (running) {
+    running = window.pump_events(rt) && game.apply_script(clock);
+    if (!running || (o.seconds && clock + 1e-9 >= *o.seconds)) {
+      break;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (a debugger, a dragged window) counts as a tenth of a second, as engines cap it.
+    const double dt = std::clamp(static_cast<double>(now - last) / static_cast<double>(frequency), 0.0, 0.1);
+    last = now;
+    clock += dt;
+    if (!window.minimised() && !game.paused()) {
+      rt.step_frame(dt);
+      window.render(rt);
+    } else {
+      SDL_Delay(10);
+    }
+    if (rt.quit_requested()) {
+      break;
+    }
+  }
+  if (!o.screenshot_file.empty()) {
+    window.render(rt);
+    if (!window.save_screenshot(o.screenshot_file)) {
+      engine::logger::error("The screenshot could not be saved to " + o.screenshot_file.string());
+    }
+  }
+  game.finish();
+  return 0;
+}
+
+}  // namespace app

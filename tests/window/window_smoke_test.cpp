@@ -1,0 +1,174 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/window/window_backend.h"
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/rect_size.h"
+#include "engine/runtime.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+
+// The system's display libraries keep a few allocations until exit; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+
+namespace {
+
+using engine::text_language;
+
+struct sample {
+  text_language language;
+  const char* text;
+};
+
+const sample samples[] = {
+    {text_language::KOREA, "안녕하세요, 용사님! 공격력 +10%"},
+    {text_language::ENGLISH, "Hello, hero! ATK <color=#5CCC30>+10%</color> Cafe\xCC\x81"},
+    {text_language::JAPAN, "こんにちは、勇者様！刃物の直し"},
+    {text_language::RUSIA, "Привет, герой! Щит и меч"},
+    {text_language::TAIWAN, "你好，勇者！傳統的鐵匠"},
+    {text_language::CHINA, "你好，勇者！简体的铁匠"},
+    {text_language::POLAND, "Zażółć gęślą jaźń"},
+    {text_language::ITALY, "Ciao, eroe! Perché così?"},
+    {text_language::FRANCE, "Bonjour, héros ! Ça va ?"},
+    {text_language::GERMANY, "Größe, Übung und Straße"},
+    {text_language::PORTUGAL, "Olá, herói! Atenção"},
+    {text_language::INDONESIA, "Halo, pahlawan pemberani!"},
+    {text_language::SPAIN, "¡Hola, héroe! ¿Mañana?"},
+    {text_language::TURKEY, "İstanbul'da ığdır şöğüç"},
+    {text_language::EGYPT, "مرحبا أيها البطل <color=#5CCC30>+10%</color> 50٪"},
+};
+
+struct window_smoke : ::testing::Test {
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) {
+      GTEST_SKIP() << "no display";
+    }
+  }
+};
+
+TEST_F(window_smoke, draws_every_script_buttons_and_shapes_and_saves_a_screenshot) {
+  engine::runtime rt;
+  engine::button* ok = nullptr;
+  int presses = 0;
+  rt.scenes().register_scene("play", [&](engine::scene& s) {
+    auto& eye = s.create_object("Main Camera");
+    eye.add_component<engine::camera>().set_orthographic_size(640);
+    auto& block = s.create_object("backdrop");
+    auto& sprite = block.add_component<engine::sprite_renderer>();
+    sprite.set_sprite("bg_forest_0");
+    sprite.set_size({600, 200});
+    block.transform().set_local_position({0, -480, 5});
+
+    auto& ui = s.create_object("Canvas");
+    ui.add_component<engine::canvas>();
+    float y = 600;
+    for (const sample& line : samples) {
+      auto& o = s.create_object(std::string(engine::language_code(line.language)), &ui);
+      o.transform().set_local_position({0, y, 0});
+      o.add_component<engine::rect_size>(engine::vec2{680, 40});
+      auto& t = o.add_component<engine::ui_text>();
+      t.set_language(line.language);
+      t.set_font_size(28);
+      t.set_alignment(line.language == text_language::EGYPT ? engine::text_alignment::middle_right
+                                                            : engine::text_alignment::middle_left);
+      t.set_text(line.text);
+      y -= 44;
+    }
+    auto& box = s.create_object("event_ok_btn", &ui);
+    box.transform().set_local_position({-150, -120, 0});
+    box.add_component<engine::rect_size>(engine::vec2{220, 80});
+    box.add_component<engine::ui_image>().set_sprite("btn_green");
+    auto& label = box.add_component<engine::ui_text>();
+    label.set_text("OK");
+    label.set_font_size(36);
+    label.set_alignment(engine::text_alignment::middle_center);
+    ok = &box.add_component<engine::button>();
+    ok->add_listener("event_ok_btn_click", [&] { ++presses; });
+
+    auto& fit = s.create_object("fit", &ui);
+    fit.transform().set_local_position({150, -120, 0});
+    fit.add_component<engine::rect_size>(engine::vec2{220, 80});
+    fit.add_component<engine::ui_image>().set_color({0.2f, 0.3f, 0.8f, 1});
+    auto& fit_text = fit.add_component<engine::ui_text>();
+    fit_text.set_best_fit(true);
+    fit_text.set_best_fit_max_size(60);
+    fit_text.set_alignment(engine::text_alignment::middle_center);
+    fit_text.set_text("Best fit shrinks a long label");
+    fit.add_component<engine::button>().set_interactable(false);
+
+    auto& gauge = s.create_object("autofillButtonImage", &ui);
+    gauge.transform().set_local_position({0, -240, 0});
+    gauge.add_component<engine::rect_size>(engine::vec2{500, 30});
+    auto& bar = gauge.add_component<engine::ui_image>();
+    bar.set_color({0.9f, 0.6f, 0.1f, 1});
+    bar.set_filled(true);
+    bar.set_fill_amount(0.4f);
+  });
+  rt.scenes().load_now("play");
+
+  app::window_backend window;
+  app::window_options options;
+  options.window_height = 1280;
+  ASSERT_TRUE(window.open(options));
+
+  // A click on the OK button (window and layout match at this height), and the back key.
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = 360 - 150;
+  e.button.y = 640 + 120;
+  e.button.windowID = 0;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&k);
+
+  ASSERT_TRUE(window.pump_events(rt));
+  EXPECT_TRUE(rt.input().key_down(engine::key::back));
+  rt.step_frame(1.0 / 60);
+  window.render(rt);
+  EXPECT_EQ(presses, 1);
+
+  const std::filesystem::path shot = std::filesystem::path(HALDO_BINARY_DIR) / "window_smoke.png";
+  std::filesystem::remove(shot);
+  ASSERT_TRUE(window.save_screenshot(shot));
+  ASSERT_GT(std::filesystem::file_size(shot), 1000u);
+
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->w, 720);
+  EXPECT_EQ(pixels->h, 1280);
+  std::set<Uint32> colours;
+  for (int row = 0; row < pixels->h; row += 3) {
+    const auto* line =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch);
+    for (int col = 0; col < pixels->w; col += 3) {
+      colours.insert(line[col]);
+    }
+  }
+  SDL_FreeSurface(pixels);
+  EXPECT_GT(colours.size(), 20u);
+  window.close();
+}
+
+}  // namespace
