@@ -16,6 +16,30 @@ std::string in_quotes(std::string_view text) {
   return out;
 }
 
+// The one stored form of an Amount: an optional "-", digits, and an optional "." with fraction digits. No
+// group separators or blanks, so a text written under another culture ("12,5") is refused rather than
+// misread as 125.
+bool is_plain_decimal(std::string_view text) {
+  std::size_t at = text.empty() || text[0] != '-' ? 0 : 1;
+  const std::size_t first_digit = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    ++at;
+  }
+  if (at == first_digit) {
+    return false;
+  }
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t first_fraction = ++at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      ++at;
+    }
+    if (at == first_fraction) {
+      return false;
+    }
+  }
+  return at == text.size();
+}
+
 }  // namespace
 
 bool store_reader::holds_int(std::string_view key) const {
@@ -70,7 +94,8 @@ engine::decimal store_reader::read_amount(std::string_view key) const {
   if (text.empty()) {
     return engine::decimal();
   }
-  const std::optional<engine::decimal> value = engine::decimal::parse(text);
+  const std::optional<engine::decimal> value =
+      is_plain_decimal(text) ? engine::decimal::parse(text) : std::optional<engine::decimal>();
   if (!value) {
     refuse(key, in_quotes(text), "is not a number", "0");
     return engine::decimal();
