@@ -4,31 +4,20 @@
 
 #include <memory>
 
-#include "app/register_game_scenes.h"
 #include "core/game_manager.h"
-#include "core/game_state.h"
+#include "core/headless_game.h"
 #include "engine/logger.h"
-#include "engine/platform/fixed_clock.h"
-#include "engine/runtime.h"
-#include "engine/settings_store.h"
 
 namespace {
 
-struct headless_play {
-  explicit headless_play(bool prologue_done) : runtime(std::make_unique<engine::settings_store>(), 7) {
+// The tests' headless game, optionally from a store where the prologue is done.
+struct headless_play : headless_game {
+  explicit headless_play(bool prologue_done) {
     if (prologue_done) {
-      runtime.store().set_int("INTRO_CHK", 100);
+      store_prologue_done();
     }
-    app::register_game_scenes(runtime.scenes(), state, &clock);
   }
-  void start() {
-    runtime.scenes().load_now("play");
-    runtime.step_frame(1.0 / 60);
-  }
-
-  game_state state;
-  engine::platform::fixed_clock clock;
-  engine::runtime runtime;
+  void start() { start_play(); }
 };
 
 void whole_state_save(benchmark::State& bench) {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "app/game_scenes.h"
+#include "app/register_game_scenes.h"
 #include "engine/logger.h"
 
 namespace app {
@@ -35,11 +35,12 @@ bool game_app::init() {
     virtual_clock_ = clock.get();
     platform_->set_clock(std::move(clock));
   }
+  state_ = std::make_unique<game_state>();
   runtime_ =
       std::make_unique<engine::runtime>(engine::settings_store::open(options_.data_dir), options_.seed);
   runtime_->add_input_hook([this] { platform_->main_thread().run_pending(); });
-  const std::string first = register_game_scenes(*runtime_, options_, *platform_);
-  return runtime_->scenes().load_now(first);
+  register_game_scenes(runtime_->scenes(), *state_, *platform_);
+  return runtime_->scenes().load_now("haldo_load");
 }
 
 bool game_app::apply_script(double clock_seconds) {

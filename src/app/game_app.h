@@ -5,6 +5,7 @@
 
 #include "app/app_options.h"
 #include "app/input_script.h"
+#include "core/game_state.h"
 #include "engine/platform/fixed_clock.h"
 #include "engine/platform/platform_services.h"
 #include "engine/runtime.h"
@@ -35,6 +36,8 @@ class game_app {
   app_options options_;
   input_script script_;
   std::unique_ptr<engine::platform::platform_services> platform_;
+  // The game's state outlives the scenes, as process-wide statics do.
+  std::unique_ptr<game_state> state_;
   std::unique_ptr<engine::runtime> runtime_;
   // Headless runs keep virtual time: the date moves with the frames, not with the machine's clock.
   engine::platform::fixed_clock* virtual_clock_ = nullptr;

@@ -15,6 +15,7 @@
 #include "effects/sound_script.h"
 #include "engine/button.h"
 #include "engine/logger.h"
+#include "engine/platform/platform_services.h"
 #include "engine/scene.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -204,7 +205,7 @@ void play_scene_builder::build(engine::scene& s) const {
   text_object(s, "stage_num_text", nullptr);
 
   // Links between managers.
-  bind_game_manager(s, gm, clock_);
+  bind_game_manager(s, gm, &platform_.local_clock());
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");
   }
@@ -221,6 +222,7 @@ void play_scene_builder::build(engine::scene& s) const {
     text->state = &state;
     text->stage_num_text = link<engine::ui_text>(s, "stage_num_text");
     text->flag_sprites = {"language_flag", "language_flag_select"};
+    text->device_language = platform_.app_info().device_language();
   }
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;

@@ -5,7 +5,7 @@ struct game_state;
 namespace engine {
 class scene;
 namespace platform {
-class clock;
+class platform_services;
 }
 }  // namespace engine
 
@@ -19,14 +19,14 @@ namespace app {
 //   3. everything else (hero, bars, monsters, loot, story, effects, services).
 class play_scene_builder {
  public:
-  play_scene_builder(game_state& state, const engine::platform::clock* clock)
-      : state_(state), clock_(clock) {}
+  play_scene_builder(game_state& state, engine::platform::platform_services& platform)
+      : state_(state), platform_(platform) {}
 
   void build(engine::scene& s) const;
 
  private:
   game_state& state_;
-  const engine::platform::clock* clock_;
+  engine::platform::platform_services& platform_;
 };
 
 }  // namespace app

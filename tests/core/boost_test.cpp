@@ -113,7 +113,7 @@ TEST(boost_timers, time_away_counts_toward_the_running_timers) {
   EXPECT_EQ(game.store().get_int("X2_TIME_PROGRESS"), 11);
 
   // Closed for 700 s: the effect ends at its first step after the return, the cooldown runs on.
-  game.clock.advance_seconds(700);
+  game.clock().advance_seconds(700);
   game.runtime.send_pause(false);
   game.runtime.send_focus(true);
   EXPECT_EQ(game.state.comback_second_x2, 700);
@@ -123,7 +123,7 @@ TEST(boost_timers, time_away_counts_toward_the_running_timers) {
 
   // Closed for 2000 s more: the cooldown ends too and the button comes back.
   game.runtime.send_pause(true);
-  game.clock.advance_seconds(2000);
+  game.clock().advance_seconds(2000);
   game.runtime.send_pause(false);
   game.step_seconds(1.1);
   EXPECT_EQ(game.manager().timers.x2_time_wait_chk, 1);
@@ -137,7 +137,7 @@ TEST(boost_timers, a_save_while_playing_does_not_count_the_time_away_twice) {
   game.start_play();
   game.manager().bonus_time_go();
   game.runtime.send_pause(true);
-  game.clock.advance_seconds(100);
+  game.clock().advance_seconds(100);
   game.runtime.send_pause(false);
   game.step_seconds(1.1);
   const std::string before = text_of(game, "shop_bonus_text");
@@ -155,7 +155,7 @@ TEST(boost_timers, a_clock_set_back_lengthens_the_running_timers) {
   game.start_play();
   game.manager().bonus_time_go();
   game.runtime.send_pause(true);
-  game.clock.advance_seconds(-300);
+  game.clock().advance_seconds(-300);
   game.runtime.send_pause(false);
   EXPECT_EQ(game.state.comback_second_bonus, -300);
   game.step_seconds(1.1);

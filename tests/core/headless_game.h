@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "engine/logger.h"
 #include "engine/platform/fixed_clock.h"
+#include "engine/platform/platform_services.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
@@ -20,7 +21,11 @@ class headless_game {
 
   explicit headless_game(std::uint64_t seed = 7) : runtime(std::make_unique<engine::settings_store>(), seed) {
     engine::logger::set_stderr_enabled(false);
-    app::register_game_scenes(runtime.scenes(), state, &clock);
+    auto fixed = std::make_unique<engine::platform::fixed_clock>(
+        engine::platform::date_time{2024, 3, 10, 12, 0, 0, 0}, 60);
+    clock_ptr = fixed.get();
+    platform.set_clock(std::move(fixed));
+    app::register_game_scenes(runtime.scenes(), state, platform);
   }
   ~headless_game() { engine::logger::set_stderr_enabled(true); }
 
@@ -57,6 +62,10 @@ class headless_game {
 
   // Declared before the runtime: the scenes' behaviours hold references to both.
   game_state state;
-  engine::platform::fixed_clock clock{{2024, 3, 10, 12, 0, 0, 0}, 60};
+  // No version request, no cloud file: the stand-ins only record.
+  engine::platform::platform_services platform{
+      engine::platform::platform_options{"English", {}, std::string()}};
+  engine::platform::fixed_clock* clock_ptr = nullptr;
+  engine::platform::fixed_clock& clock() { return *clock_ptr; }
   engine::runtime runtime;
 };
