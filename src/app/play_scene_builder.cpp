@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -203,6 +204,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_texts_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -220,13 +222,14 @@ void play_scene_builder::build(engine::scene& s) const {
   }
   if (auto* text = link<localization::text_script>(s, "text_manager")) {
     text->state = &state;
-    text->stage_num_text = link<engine::ui_text>(s, "stage_num_text");
+    text->stage_num_text_Text = link<engine::ui_text>(s, "stage_num_text");
     text->flag_sprites = {"language_flag", "language_flag_select"};
     text->device_language = platform_.app_info().device_language();
   }
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;
   }
+  bind_texts_links(s, state);
 }
 
 }  // namespace app

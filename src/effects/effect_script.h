@@ -11,4 +11,9 @@ class effect_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+ public:
+  // Used by localization.
+  // Plays the boss warning over the battle.
+  void boss_effect_show();
 };
