@@ -127,7 +127,8 @@ TEST_F(texts_scene, each_switch_lights_its_flag_and_writes_what_its_language_has
     for (const localization::interface_text_row& row : rows) {
       before.push_back(texts->interface_text(row.field)->text());
     }
-    (texts->*c.routine)();
+    text_script& manager = *texts;
+    (manager.*c.routine)();
     EXPECT_EQ(text_script::language_string, name);
     EXPECT_EQ(lit_flag(), c.flag) << name;
     const text_table& table = text_table::of_language(c.code);
