@@ -1,5 +1,7 @@
 #include "app/play_scene_builder.h"
 
+#include "app/hearts_scene_parts.h"
+
 #include <string>
 #include <string_view>
 
@@ -203,6 +205,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_hearts_objects(s, state);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -227,6 +230,7 @@ void play_scene_builder::build(engine::scene& s) const {
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;
   }
+  bind_hearts_links(s, gm, platform_);
 }
 
 }  // namespace app

@@ -11,4 +11,8 @@ class effect_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+ public:
+  // Used by hearts.
+  void level_up_effect_show_no_text() {}
 };
