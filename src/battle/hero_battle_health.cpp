@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "battle/battle_ui_script.h"
 #include "battle/player_act.h"
 #include "core/game_state.h"
+#include "core/store_reader.h"
 #include "effects/damage_num_script.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
@@ -62,22 +62,18 @@ void hero_battle_health::LoadPlayerCurrentHP() {
   if (!store.has_key(stored_key)) {
     engine::logger::info("No saved HP found, setting to full HP");
   } else {
-    const std::string text = store.get_string(stored_key);
-    engine::logger::info("Found saved HP string: " + text);
-    const std::optional<engine::decimal> saved = engine::decimal::parse(text);
-    if (!saved) {
-      engine::logger::warning("Could not parse saved HP, setting to full HP");
+    engine::logger::info("Found saved HP string: " + store.get_string(stored_key));
+    // Only the plain stored form reads; anything else is refused (logged) and reads as 0, so full health.
+    const engine::decimal saved = store_reader(store).read_amount(stored_key);
+    engine::logger::info("Parsed saved HP: " + saved.to_string());
+    engine::logger::info("Current max HP: " + max.to_string());
+    if (saved <= engine::decimal()) {
+      engine::logger::info("Saved HP was 0 or negative, setting to full HP");
+    } else if (saved > max) {
+      engine::logger::info("Saved HP was above max, setting to max HP");
     } else {
-      engine::logger::info("Parsed saved HP: " + saved->to_string());
-      engine::logger::info("Current max HP: " + max.to_string());
-      if (*saved <= engine::decimal()) {
-        engine::logger::info("Saved HP was 0 or negative, setting to full HP");
-      } else if (*saved > max) {
-        engine::logger::info("Saved HP was above max, setting to max HP");
-      } else {
-        health = *saved;
-        engine::logger::info("HP loaded successfully: " + health.to_string());
-      }
+      health = saved;
+      engine::logger::info("HP loaded successfully: " + health.to_string());
     }
   }
   battle_ui->hp_player_now = health;
