@@ -63,12 +63,18 @@ void PlayerHP::awake() {
   }
   Instance = this;
   watch_scene(object().owner_scene());
-  runtime().scenes().dont_destroy_on_load(object());
   InitializeHearts();
   LoadHealth();
   CalculateOfflineRegeneration();
   UpdateHeartsUI();
   SetupAddHealthButton();
+}
+
+void PlayerHP::start() {
+  // Moved out of the play scene here rather than while the scene wakes its behaviours one by one.
+  if (Instance == this) {
+    runtime().scenes().dont_destroy_on_load(object());
+  }
 }
 
 void PlayerHP::on_destroy() {

@@ -37,6 +37,7 @@ class PlayerHP : public engine::behaviour {
   static inline PlayerHP* Instance = nullptr;
 
   void awake() override;
+  void start() override;
   void update() override;
   void on_destroy() override;
   void on_application_pause(bool paused) override;
