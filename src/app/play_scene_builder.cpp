@@ -1,5 +1,7 @@
 #include "app/play_scene_builder.h"
 
+#include "app/hearts_scene_parts.h"
+
 #include <string>
 #include <string_view>
 
@@ -205,6 +207,7 @@ void play_scene_builder::build(engine::scene& s) const {
 
   text_object(s, "stage_num_text", nullptr);
   build_texts_objects(s);
+  build_hearts_objects(s, state);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -229,6 +232,8 @@ void play_scene_builder::build(engine::scene& s) const {
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;
   }
+  bind_hearts_links(s, gm, platform_);
+  // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }
 

@@ -16,4 +16,6 @@ class effect_script : public engine::behaviour {
   // Used by localization.
   // Plays the boss warning over the battle.
   void boss_effect_show();
+  // Used by hearts.
+  void level_up_effect_show_no_text() {}
 };

@@ -7,4 +7,7 @@ class sound_script : public engine::behaviour {
  public:
   void item_get_play() {}
   void get_achive_play() {}
+
+  // Used by hearts.
+  void heal_play() {}
 };
