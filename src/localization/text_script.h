@@ -111,6 +111,11 @@ class text_script : public engine::behaviour {
   std::array<engine::ui_image*, 14> flag_images() const;
 
   std::vector<engine::ui_text*> interface_texts_;
+
+ public:
+  // Used by the hero.
+  // The stage banner slides in.
+  void stage_text_view() {}
 };
 
 }  // namespace localization
