@@ -24,7 +24,9 @@ void sword_script::damage_total_set() {
 
 void sword_script::player_hp_total_set() {
   // Used by the hero: the battle needs a maximum health to fight with.
-  const auto amount = [](float value) { return engine::decimal::from_float(value).value_or(engine::decimal()); };
+  const auto amount = [](float value) {
+    return engine::decimal::from_float(value).value_or(engine::decimal());
+  };
   const engine::decimal level(state_.player_level);
   const engine::decimal stat(state_.stat_hp);
   engine::decimal h = level * level * engine::decimal::parse("0.7").value_or(engine::decimal()) +
