@@ -236,7 +236,7 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
 }
 
 void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
-  ui_button(s, "PlayButton", &ui, {0, -420, 0}, {280, 110}, "PLAY").add_listener("battle_start", [&hero] {
+  ui_button(s, "PlayButton", &ui, {0, 130, 0}, {280, 110}, "PLAY").add_listener("battle_start", [&hero] {
     hero.battle_start();
   });
   ui_button(s, "home_btn", &ui, {-270, 570, 0}, {140, 70}, "HOME")
