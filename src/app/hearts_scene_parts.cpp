@@ -219,13 +219,13 @@ void bind_background(const engine::scene& s) {
   bg->bg_2_1_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_2_set_1");
   bg->bg_2_2_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_2_set_2");
 
-  // The command bars come with the command line-up; they are bound when that part of the scene is there.
-  bg->command_set_1_obj = s.find("command_set_1_obj");
-  bg->command_set_2_obj = s.find("command_set_2_obj");
+  // The command bars of the command line-up.
+  bg->command_set_1_obj = s.find_checked("command_set_1_obj");
+  bg->command_set_2_obj = s.find_checked("command_set_2_obj");
   for (std::size_t i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i + 1);
-    bg->command_1_obj[i] = s.find("command_1_" + n + "_obj");
-    bg->command_2_obj[i] = s.find("command_2_" + n + "_obj");
+    bg->command_1_obj[i] = s.find_checked("command_1_" + n);
+    bg->command_2_obj[i] = s.find_checked("command_2_" + n);
     bg->command_1_command_script[i] =
         bg->command_1_obj[i] != nullptr ? bg->command_1_obj[i]->get_component<command_script>() : nullptr;
     bg->command_2_command_script[i] =

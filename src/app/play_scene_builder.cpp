@@ -7,6 +7,7 @@
 
 #include "actors/npc_script.h"
 #include "app/texts_scene_parts.h"
+#include "app/hero_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -208,9 +209,11 @@ void play_scene_builder::build(engine::scene& s) const {
   text_object(s, "stage_num_text", nullptr);
   build_texts_objects(s);
   build_hearts_objects(s, state);
+  build_hero_objects(s, state);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
+  bind_hero_links(s, platform_);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");
   }

@@ -4,6 +4,7 @@
 #include "engine/decimal.h"
 
 struct game_state;
+class monster_script;
 
 // The battle bars: the hero's health, fever, experience and the monster's health.
 class battle_ui_script : public engine::behaviour {
@@ -17,11 +18,22 @@ class battle_ui_script : public engine::behaviour {
 
   engine::decimal hp_player_now;
 
+  // Used by the hero.
+  // Loads the new monster's health into the bar.
+  void hp_monster_set();
+  // Resets the monster bar and the attack timer for a battle's first monster.
+  void hp_monster_first_set();
+  // Shows the dead boss.
+  void hp_boss_die();
+  // Raises the fever gauge by a strike.
+  void fever_plus();
+  engine::decimal player_hp_percent;
+  engine::decimal hp_monster_now;
+  float monstart_attack_x_pos = 68;
+  float fever_num = 0;
+  bool fever_bool = false;
+  monster_script* monster = nullptr;
+
  private:
   game_state& state_;
-
- public:
-  // Used by hearts.
-  // The hero's health as a fraction of the maximum, 0 to 1 (0 while the maximum is 0).
-  engine::decimal player_hp_percent;
 };

@@ -5,6 +5,8 @@
 
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
+#include "battle/command_script.h"
+#include "battle/monster_script.h"
 #include "battle/player_act.h"
 #include "core/bonus_payout.h"
 #include "core/close_time.h"
@@ -15,8 +17,10 @@
 #include "core/stored_keys.h"
 #include "core/whole_save.h"
 #include "effects/sound_script.h"
+#include "engine/float_math.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
+#include "engine/platform/haptics.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime.h"
 #include "engine/settings_store.h"
@@ -750,4 +754,230 @@ void game_manager::number_string_convert(const engine::decimal& amount) {
 
 void game_manager::number_string_convert_2(const engine::decimal& amount) {
   state_.number_string_2 = number_text::short_text(amount);
+}
+
+// ---- Combo command input
+
+void game_manager::update() {
+  AutoPlayRef = state_.auto_play;
+  auto_play_sec_ref = state_.auto_play_sec;
+  if (!state_.battle_start || state_.auto_play) {
+    return;
+  }
+  const float t = engine::float_math::clamp01(15.0f * runtime().time().delta_time());
+  const std::array<std::pair<engine::game_object*, float>, 2> bars{
+      {{command_set_1_obj, state_.command_now_x_pos_1}, {command_set_2_obj, state_.command_now_x_pos_2}}};
+  for (const auto& [bar, target] : bars) {
+    if (bar != nullptr) {
+      engine::vec3 p = bar->transform().local_position();
+      p.x = p.x + (target - p.x) * t;
+      p.z = 0;
+      bar->transform().set_local_position(p);
+    }
+  }
+  if (state_.command_now_num >= 0 && state_.command_now_num <= 2) {
+    command_script::show_sprite(command_now_Image_1, command_now_sprites, 3 + 4 * state_.command_now_num);
+  }
+  if (event_pop_obj != nullptr && event_pop_obj->active_self()) {
+    return;
+  }
+  const engine::input_state& input = runtime().input();
+  const bool hp_left = battle_ui != nullptr && battle_ui->hp_player_now > engine::decimal();
+  if (input.key_down(engine::key::left) && hp_left) {
+    left_tab();
+  }
+  if (input.key_down(engine::key::right) && hp_left) {
+    right_tab();
+  }
+  if (input.key_down(engine::key::up) && state_.pet_1_level == 1 && player != nullptr) {
+    player->skill_heal();
+  }
+  if (input.key_down(engine::key::down) && state_.pet_2_level == 1 && player != nullptr) {
+    player->skill_attack();
+  }
+}
+
+void game_manager::fixed_update(float /*step*/) {
+  const bool big_attack = monster != nullptr && monster->boss_big_attack;
+  const bool covered = !state_.command_start || big_attack;
+  show(command_hide_1_obj, covered);
+  show(command_hide_2_obj, covered);
+  show(command_hide_3_obj, covered);
+}
+
+void game_manager::left_tab() {
+  tap(0);
+}
+
+void game_manager::right_tab() {
+  tap(1);
+}
+
+void game_manager::tap(int side) {
+  if (state_.player.adven_bool && player != nullptr) {
+    player->player_jump();
+  }
+  const bool big_attack = monster != nullptr && monster->boss_big_attack;
+  if (state_.command_start && runtime().time().time_scale() == 1.0f && !big_attack) {
+    if (state_.command_now_num == side || state_.command_now_num == 2) {
+      command_match();
+    } else {
+      // While fever or its tail still shows either-side icons, the wrong side is no miss.
+      const bool fever = battle_ui != nullptr && battle_ui->fever_bool;
+      if (!fever && state_.command.fever_end_delay == 0) {
+        miss_func();
+      }
+    }
+  }
+  state_.auto_play = false;
+  if (!big_attack) {
+    return;
+  }
+  const int step = state_.command_attack_step;
+  if (step < 1 || step > command_pairs) {
+    return;
+  }
+  const std::size_t index = static_cast<std::size_t>(step - 1);
+  if (command_attack_what[index] != side) {
+    monster->command_failed();
+    return;
+  }
+  if (step < command_pairs) {
+    state_.command_attack_step += 1;
+  }
+  start_routine(command_attack_flash_corou(step - 1));
+  command_script::show_sprite(command_attack_Image[index], command_attack_sprites, 3 + side);
+  if (sound != nullptr) {
+    sound->kill_play_2();
+  }
+  if (step == command_pairs) {
+    command_success();
+  }
+}
+
+void game_manager::command_match() {
+  if (command_input_delay) {
+    return;
+  }
+  state_.command_now_x_pos_1 -= command_slot;
+  state_.command_now_x_pos_2 += command_slot;
+  state_.combo_count += 1;
+  set_text(text_Text, "Combo " + std::to_string(state_.combo_count));
+  combo_max_chk();
+  if (player != nullptr) {
+    player->player_act_ani();
+  }
+  start_routine(command_input_delay_corou());
+}
+
+engine::routine game_manager::command_input_delay_corou() {
+  command_input_delay = true;
+  co_await command_delay;
+  command_input_delay = false;
+}
+
+void game_manager::combo_max_chk() {
+  if (state_.combo_count > state_.archive.combo_max) {
+    state_.archive.combo_max = state_.combo_count;
+  }
+}
+
+void game_manager::miss_func() {
+  if (player != nullptr) {
+    player->camera_miss();
+  }
+  if (battle_ui != nullptr && battle_ui->player_hp_percent > engine::decimal()) {
+    set_text(text_Text, "DAMAGE !");
+    if (haptics != nullptr) {
+      haptics->impact_medium();
+    }
+  }
+  state_.combo_count = 0;
+}
+
+void game_manager::first_command_roll() {
+  left_tab();
+  right_tab();
+  combo_max_chk();
+  if (battle_ui != nullptr) {
+    battle_ui->hp_monster_now = 1;
+  }
+  if (player != nullptr) {
+    player->pet_combo_set();
+    player->monster_kill_chk();
+  }
+  set_text(text_Text, "START!");
+  start_routine(command_roll_corou());
+}
+
+engine::routine game_manager::command_roll_corou() {
+  for (int slide = 1; slide <= 10; ++slide) {
+    state_.command_now_x_pos_1 -= command_slot;
+    state_.command_now_x_pos_2 += command_slot;
+    if (slide == 10) {
+      break;
+    }
+    co_await command_delay;
+    co_await command_delay;
+  }
+  command_re_set();
+}
+
+void game_manager::command_re_set() {
+  state_.command_now_x_pos_1 = 0;
+  state_.command_now_x_pos_2 = 0;
+  set_local_x(command_set_1_obj, 0);
+  set_local_x(command_set_2_obj, 0);
+  for (int n = 0; n < command_pairs; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n);
+    if (command_1_icons[i] != nullptr) {
+      command_1_icons[i]->transform().set_local_position({command_icon_x(n), 0, 0});
+    }
+    if (command_2_icons[i] != nullptr) {
+      command_2_icons[i]->transform().set_local_position({-command_icon_x(n), 0, 0});
+    }
+  }
+}
+
+void game_manager::command_attack_command_set() {
+  start_routine(command_attack_corou());
+  for (std::size_t i = 0; i < command_pairs; ++i) {
+    const int side = runtime().random().range(0, 2);
+    command_script::show_sprite(command_attack_Image[i], command_attack_sprites, 3 + side);
+    command_attack_what[i] = side;
+  }
+}
+
+engine::routine game_manager::command_attack_corou() {
+  state_.command_attack_step = -1;
+  co_await engine::wait_seconds{0.05};
+  state_.command_attack_step = 1;
+  for (int n = 0; n < command_pairs; ++n) {
+    start_routine(command_attack_flash_corou(n));
+    const std::size_t i = static_cast<std::size_t>(n);
+    command_script::show_sprite(command_attack_Image[i], command_attack_sprites, command_attack_what[i]);
+  }
+}
+
+engine::routine game_manager::command_attack_flash_corou(int index) {
+  engine::ui_image* flash = command_attack_effect_Image[static_cast<std::size_t>(index)];
+  set_alpha(flash, 1.0f);
+  command_script::show_sprite(flash, command_attack_effect_sprites, 0);
+  for (int frame = 1; frame <= 4; ++frame) {
+    co_await command_attack_flash_step;
+    command_script::show_sprite(flash, command_attack_effect_sprites, frame);
+  }
+  co_await command_attack_flash_step;
+  set_alpha(flash, 0.0f);
+}
+
+void game_manager::command_success() {
+  if (monster != nullptr) {
+    monster->command_success();
+  }
+  state_.combo_count += 6;
+  set_text(text_Text, "Combo " + std::to_string(state_.combo_count));
+  if (player != nullptr) {
+    player->player_act_ani();
+  }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/boost_timers.h"
 #include "engine/behaviour.h"
@@ -19,6 +21,7 @@ class home_ui_script;
 class gold_get_script;
 class sound_script;
 class PlayerHP;
+class monster_script;
 
 namespace localization {
 class text_script;
@@ -30,7 +33,8 @@ class ui_image;
 class ui_text;
 namespace platform {
 class clock;
-}
+class haptics;
+}  // namespace platform
 }  // namespace engine
 
 // The game manager: loads the game state when the play scene starts, saves it when the application
@@ -83,6 +87,49 @@ class game_manager : public engine::behaviour {
   // Short number texts, into the game state's number_string and number_string_2.
   void number_string_convert(const engine::decimal& amount);
   void number_string_convert_2(const engine::decimal& amount);
+
+  // The combo command input: taps and arrow keys turned into matches and misses, and the boss's
+  // command attack.
+  void update() override;
+  void fixed_update(float step) override;
+  void left_tab();
+  void right_tab();
+  void command_match();
+  void combo_max_chk();
+  void miss_func();
+  void first_command_roll();
+  void command_re_set();
+  void command_attack_command_set();
+  void command_success();
+
+  // One slot of the command bars.
+  static constexpr float command_slot = 74.0f;
+  static constexpr int command_pairs = 6;
+  // The first local x of the icons of the left bar; the right bar mirrors it.
+  static float command_icon_x(int index) { return -100.0f - command_slot * static_cast<float>(index); }
+
+  monster_script* monster = nullptr;
+  engine::platform::haptics* haptics = nullptr;
+  engine::game_object* event_pop_obj = nullptr;
+  engine::game_object* command_set_1_obj = nullptr;
+  engine::game_object* command_set_2_obj = nullptr;
+  std::array<engine::game_object*, command_pairs> command_1_icons{};
+  std::array<engine::game_object*, command_pairs> command_2_icons{};
+  // The current side: sprites 3, 7 and 11 for left, right and either side.
+  engine::ui_image* command_now_Image_1 = nullptr;
+  std::vector<std::string> command_now_sprites;
+  engine::game_object* command_hide_1_obj = nullptr;
+  engine::game_object* command_hide_2_obj = nullptr;
+  engine::game_object* command_hide_3_obj = nullptr;
+  engine::ui_text* text_Text = nullptr;
+  // Arrow sprites 0 and 1: the side to answer; 3 and 4: shown at lay-out and once answered.
+  std::array<engine::ui_image*, command_pairs> command_attack_Image{};
+  std::vector<std::string> command_attack_sprites;
+  std::array<engine::ui_image*, command_pairs> command_attack_effect_Image{};
+  std::vector<std::string> command_attack_effect_sprites;
+  std::array<int, command_pairs> command_attack_what{};
+  bool command_input_delay = false;
+  engine::wait_seconds command_attack_flash_step{0.003};
 
   // Links to the other managers, bound when the scene is built.
   sword_script* sword = nullptr;
@@ -154,6 +201,11 @@ class game_manager : public engine::behaviour {
   engine::routine bonus_time_corou();
   engine::routine bonus_time_corou_2();
   engine::routine all_delete_corou();
+  void tap(int side);
+  engine::routine command_input_delay_corou();
+  engine::routine command_roll_corou();
+  engine::routine command_attack_corou();
+  engine::routine command_attack_flash_corou(int index);
 
   game_state& state_;
   engine::routine_handle x2_effect_routine_;

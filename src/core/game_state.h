@@ -33,10 +33,22 @@ struct home_statics {
   int ui_select_pos_x = 0;
 };
 
+// Shared by the six pairs of the command line-up.
+struct command_statics {
+  int ran_command = 0;      // the side drawn last: 0 left, 1 right
+  int fever_end_delay = 0;  // pairs still taken as either side after a fever
+};
+
 struct player_statics {
   int battle_ready = 0;  // the battle phase: 1 fighting .. 5 at home
   bool dungeon_start_normal_bool = false;
   bool adven_bool = false;
+  bool player_go_right_bool = false;  // the hero walks right on his own
+  engine::decimal exp_plus;           // the experience of the kill being handled
+  engine::decimal heal_plus;          // the health restored by the last heal
+  bool skill_attack_bool = false;     // the magic pet's skill is striking
+  int magic_combo_count = 0;
+  float drop_wait_time = 0;  // seconds the boss's loot holds the party after a stage clear
 };
 
 // The whole game: every value the managers share. One instance per process, passed by reference to every
@@ -198,6 +210,7 @@ struct game_state {
   treasure_statics treasure;
   home_statics home;
   player_statics player;
+  command_statics command;
 
   // The 14 summon levels in their stored order.
   std::array<int*, summon_kinds> summon_levels();

@@ -9,6 +9,17 @@ class effect_script : public engine::behaviour {
  public:
   explicit effect_script(game_state& state) : state_(state) {}
 
+  // Used by the hero.
+  void FX_hit() {}
+  void kill_effect_show() {}
+  void sword_effect_1_show() {}
+  void sword_effect_2_show() {}
+  void sword_effect_3_show() {}
+  void sword_effect_4_show() {}
+  void effect_show_first() {}
+  void hit_effect_show() {}
+  void command_effect_show() {}
+
  private:
   [[maybe_unused]] game_state& state_;
 

@@ -10,4 +10,10 @@ class sound_script : public engine::behaviour {
 
   // Used by hearts.
   void heal_play() {}
+  // Used by the hero.
+  void sword_play() {}
+  void kill_play() {}
+  void kill_play_2() {}
+  void kill_play_boss_many_play() {}
+  void level_up_play() {}
 };

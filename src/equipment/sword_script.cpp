@@ -22,7 +22,19 @@ void sword_script::damage_total_set() {
   }
 }
 
-void sword_script::player_hp_total_set() {}
+void sword_script::player_hp_total_set() {
+  // Used by the hero: the battle needs a maximum health to fight with.
+  const auto amount = [](float value) {
+    return engine::decimal::from_float(value).value_or(engine::decimal());
+  };
+  const engine::decimal level(state_.player_level);
+  const engine::decimal stat(state_.stat_hp);
+  engine::decimal h = level * level * engine::decimal::parse("0.7").value_or(engine::decimal()) +
+                      engine::decimal(state_.player_level + 29);
+  h = h + h * amount(state_.hp_bonus * 0.01f);
+  const engine::decimal hp_max = (h + stat) + (h * stat) * amount(static_cast<float>(state_.stat_hp) * 0.02f);
+  state_.player_max_hp = hp_max * engine::decimal(state_.x2_int);
+}
 
 void sword_script::sword_now_set() {}
 

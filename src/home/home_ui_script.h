@@ -18,6 +18,10 @@ class home_ui_script : public engine::behaviour {
 
   localization::text_script* text = nullptr;
 
+  // Used by the hero.
+  // Spends unspent stat points on the chosen stat.
+  void auto_stat_up() {}
+
  private:
   game_state& state_;
 };

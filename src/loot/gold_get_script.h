@@ -27,6 +27,13 @@ class gold_get_script : public engine::behaviour {
   std::string key_total_text;
   std::string gem_total_text;
 
+  // Used by the hero.
+  // The loot of a kill; returns at once.
+  void item_drop() {}
+  void dungeon_drop() {}
+  bool new_home_armor_bool = false;
+  bool new_home_summon_bool = false;
+
  private:
   std::string short_text(const engine::decimal& amount);
   game_state& state_;

@@ -3,11 +3,21 @@
 #include "engine/behaviour.h"
 
 struct game_state;
+class player_act;
 
 // The story engine: the scenes of cleared stages and the prologue.
 class event_script : public engine::behaviour {
  public:
   explicit event_script(game_state& state) : state_(state) {}
+
+  // Used by the hero.
+  // After a boss: plays the stage's scene, or moves on to the next stage when none is due.
+  void event_chk();
+  // The prologue's first and boss scenes.
+  void intro_1_start();
+  void intro_2_start();
+  bool event_sommon_hide_bool = false;
+  player_act* player = nullptr;
 
  private:
   [[maybe_unused]] game_state& state_;

@@ -83,6 +83,9 @@ TEST_F(hero_health, the_full_heal_goes_through_the_rewarded_ad_and_stores_the_he
 }
 
 TEST_F(hero_health, ten_minutes_of_unbroken_autoplay_restore_the_health_once) {
+  // Away from home, so only the autoplay clock runs.
+  game.state.player.battle_ready = 1;
+  game.state.battle_start = true;
   game.find<player_act>().isAuto = true;
   game.state.auto_play = true;
   bars().hp_player_now = amount("10");

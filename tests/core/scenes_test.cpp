@@ -44,6 +44,8 @@ TEST(scenes, losing_focus_in_a_hand_played_fight_offers_to_go_home) {
     headless_game game;
     game.store_prologue_done();
     game.start_play();
+    // The hero's battle health is loaded 0.1 s after he starts; with none he cannot ask to go home.
+    game.step_seconds(0.2);
     game.state.battle_start = true;
     game.state.command_start = true;
     game.state.auto_play = autoplay;
