@@ -313,9 +313,6 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   if (bars != nullptr) {
     bars->monster = monster;
   }
-  if (monster != nullptr) {
-    monster->player = hero;
-  }
   if (event != nullptr) {
     event->player = hero;
   }

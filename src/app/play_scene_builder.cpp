@@ -8,6 +8,7 @@
 #include "actors/npc_script.h"
 #include "app/texts_scene_parts.h"
 #include "app/hero_scene_parts.h"
+#include "app/monsters_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -214,6 +215,11 @@ void play_scene_builder::build(engine::scene& s) const {
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
   bind_hero_links(s, platform_);
+  build_monsters_objects(s);
+
+  // Links between managers.
+  bind_game_manager(s, gm, &platform_.local_clock());
+  bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");
   }

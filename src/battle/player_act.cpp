@@ -1439,8 +1439,11 @@ engine::routine player_act::intro_start() {
 // ---- Companions, pets, summon, autoplay: the least the battle loop needs
 
 void player_act::friend_show_chk() {
+  friend_total = 0;
   for (std::size_t n = 0; n < friend_count; ++n) {
-    show(friend_obj[n], state_.friend_get_bool[n + 1] == 1);
+    const bool owned = state_.friend_get_bool[n + 1] == 1;
+    show(friend_obj[n], owned);
+    friend_total += owned ? 1 : 0;
   }
 }
 

@@ -264,4 +264,13 @@ class player_act : public engine::behaviour {
 
  private:
   engine::routine friend_idle_corou();
+
+ public:
+  // Used by monsters.
+  void player_die_ani() {}
+  void player_damage_ani() {}
+  // The result word's pulse after a boss command attack.
+  void combo_text_3_ani_start() {}
+  // Companions owned, 0 to 5 (counted by friend_show_chk).
+  int friend_total = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/decimal.h"
 
 struct game_state;
 class battle_ui_script;
@@ -24,4 +25,9 @@ class damage_num_script : public engine::behaviour {
   // Used by hearts.
   // Shows the heal number over the hero.
   void heal_start() {}
+
+  // Used by monsters.
+ public:
+  // The damage of the current hit.
+  engine::decimal damage_ran;
 };

@@ -15,5 +15,8 @@ class sound_script : public engine::behaviour {
   void kill_play() {}
   void kill_play_2() {}
   void kill_play_boss_many_play() {}
+  // Used by monsters.
+  void boss_kill_play() {}
+  void fever_start_play() {}
   void level_up_play() {}
 };
