@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/monsters_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -203,9 +204,11 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_monsters_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
+  bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");
   }

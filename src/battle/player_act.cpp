@@ -17,3 +17,7 @@ void player_act::battle_out_pop_open() {
 void player_act::new_battle_home_show() {}
 
 void player_act::friend_show_chk() {}
+
+void player_act::battle_next() {
+  state_.stage_monster_kill = 0;
+}

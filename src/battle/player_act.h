@@ -18,4 +18,20 @@ class player_act : public engine::behaviour {
 
  private:
   game_state& state_;
+
+  // Used by monsters.
+ public:
+  // The experience of the current monster.
+  void exp_plus_set() {}
+  // A sub-stage's kills are made: the kill count starts over and the party walks on.
+  void battle_next();
+  // The hero's hurt routine after a missed command attack.
+  void camera_miss() {}
+  void player_die_ani() {}
+  void player_damage_ani() {}
+  void summon_hide() {}
+  // The result word's pulse after a boss command attack.
+  void combo_text_3_ani_start() {}
+  bool player_go_right_bool = false;  // the party walks right on its own
+  int friend_total = 0;               // companions owned
 };

@@ -160,4 +160,11 @@ class game_manager : public engine::behaviour {
   engine::routine_handle x2_wait_routine_;
   engine::routine_handle bonus_routine_;
   engine::routine_handle bonus_routine_2_;
+
+  // Used by monsters.
+ public:
+  // One miss: the combo resets and the hero is hurt.
+  void miss_func() {}
+  // Lays out the six arrows of a boss command attack.
+  void command_attack_command_set() {}
 };

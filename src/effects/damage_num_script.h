@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/decimal.h"
 
 struct game_state;
 
@@ -11,4 +12,9 @@ class damage_num_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+  // Used by monsters.
+ public:
+  // The damage of the current hit.
+  engine::decimal damage_ran;
 };

@@ -11,4 +11,11 @@ class event_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+  // Used by monsters.
+ public:
+  // The notice that the stage is fought without pauses.
+  void stage_no_delay() {}
+  // The prologue's warning before its scripted big attack.
+  void big_attack_info() {}
 };
