@@ -14,9 +14,9 @@ TEST(monster_tables, normal_kinds_by_stage) {
     int low;
     int high;
   };
-  const range_case ranges[] = {{1, 1, 5},    {4, 1, 5},     {5, 1, 10},    {24, 1, 10},   {25, 6, 10},
-                               {44, 6, 10},  {45, 6, 18},   {89, 6, 18},   {90, 11, 27},  {149, 11, 27},
-                               {150, 6, 27}, {500, 6, 27},  {501, 24, 31}, {1000, 24, 31}, {1001, 6, 27}};
+  const range_case ranges[] = {{1, 1, 5},    {4, 1, 5},    {5, 1, 10},    {24, 1, 10},    {25, 6, 10},
+                               {44, 6, 10},  {45, 6, 18},  {89, 6, 18},   {90, 11, 27},   {149, 11, 27},
+                               {150, 6, 27}, {500, 6, 27}, {501, 24, 31}, {1000, 24, 31}, {1001, 6, 27}};
   for (const range_case& r : ranges) {
     EXPECT_EQ(monster_tables::normal_draw(r.stage).low, r.low) << r.stage;
     EXPECT_EQ(monster_tables::normal_draw(r.stage).high, r.high) << r.stage;
@@ -42,16 +42,26 @@ TEST(monster_tables, fixed_bosses) {
     const char* what;
   };
   const fixed_case cases[] = {
-      {1, "goblin", "goblin_boss", 28, ""},  {3, "orc", "orc_boss_1", 29, ""},
-      {51, "orc", "orc_warrior", 30, ""},    {380, "stone", "golem", 37, ""},
-      {450, "wolf", "wolf", 31, ""},         {20, "wolf", "lizardman", 33, ""},
-      {7, "wolf", "ent", 36, ""},            {248, "wolf", "ent", 36, "ent"},
-      {161, "wolf", "turtleman", 34, "turtleman"}, {399, "stone", "sking", 42, ""},
-      {400, "stone", "stone", 41, ""},       {425, "stone", "crystal", 38, ""},
-      {18, "wolf", "crab", 35, ""},          {251, "stone", "fire", 39, ""},
-      {40, "stone", "desert", 40, ""},       {95, "orge", "oger", 43, ""},
-      {99, "orge", "ogerking", 44, ""},      {475, "orge", "crocodile", 47, ""},
-      {498, "orge", "gladiator", 45, ""},    {499, "orge", "minotaurus", 46, ""},
+      {1, "goblin", "goblin_boss", 28, ""},
+      {3, "orc", "orc_boss_1", 29, ""},
+      {51, "orc", "orc_warrior", 30, ""},
+      {380, "stone", "golem", 37, ""},
+      {450, "wolf", "wolf", 31, ""},
+      {20, "wolf", "lizardman", 33, ""},
+      {7, "wolf", "ent", 36, ""},
+      {248, "wolf", "ent", 36, "ent"},
+      {161, "wolf", "turtleman", 34, "turtleman"},
+      {399, "stone", "sking", 42, ""},
+      {400, "stone", "stone", 41, ""},
+      {425, "stone", "crystal", 38, ""},
+      {18, "wolf", "crab", 35, ""},
+      {251, "stone", "fire", 39, ""},
+      {40, "stone", "desert", 40, ""},
+      {95, "orge", "oger", 43, ""},
+      {99, "orge", "ogerking", 44, ""},
+      {475, "orge", "crocodile", 47, ""},
+      {498, "orge", "gladiator", 45, ""},
+      {499, "orge", "minotaurus", 46, ""},
       {23, "wolf", "whitewolf", 32, ""},
   };
   for (const fixed_case& c : cases) {
@@ -90,9 +100,9 @@ TEST(monster_tables, random_bosses_and_their_backgrounds) {
     int low;
     int high;
   };
-  for (const range_case& r : {range_case{49, 0, 9}, range_case{50, 2, 15}, range_case{99, 2, 15},
-                              range_case{100, 2, 20}, range_case{500, 2, 20}, range_case{501, 20, 25},
-                              range_case{1000, 20, 25}, range_case{1001, 2, 20}}) {
+  for (const range_case& r :
+       {range_case{49, 0, 9}, range_case{50, 2, 15}, range_case{99, 2, 15}, range_case{100, 2, 20},
+        range_case{500, 2, 20}, range_case{501, 20, 25}, range_case{1000, 20, 25}, range_case{1001, 2, 20}}) {
     EXPECT_EQ(monster_tables::random_boss_draw(r.stage).low, r.low) << r.stage;
     EXPECT_EQ(monster_tables::random_boss_draw(r.stage).high, r.high) << r.stage;
   }
