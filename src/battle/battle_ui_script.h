@@ -19,4 +19,12 @@ class battle_ui_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by effects.
+  // Redraws the monster's health after a hit lowered it.
+  void monster_hp_down();
+  // The hero takes damage_num_script::damage_ran.
+  void fever_minus();
+  engine::decimal hp_monster_now;
 };

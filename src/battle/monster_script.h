@@ -11,4 +11,9 @@ class monster_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+ public:
+  // Used by effects.
+  // A boss's command attack is under way.
+  static inline bool boss_big_attack = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/decimal.h"
 
 struct game_state;
 
@@ -18,4 +19,12 @@ class player_act : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by effects.
+  // The magic pet's strike is being rolled; the hit then follows the skill rule.
+  static inline bool skill_attack_bool = false;
+  static inline int magic_combo_count = 0;
+  // The health restored by the last pet or treasure heal.
+  static inline engine::decimal heal_plus;
 };
