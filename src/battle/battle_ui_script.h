@@ -27,4 +27,8 @@ class battle_ui_script : public engine::behaviour {
   // The hero takes damage_num_script::damage_ran.
   void fever_minus();
   engine::decimal hp_monster_now;
+
+  // Used by hearts.
+  // The hero's health as a fraction of the maximum, 0 to 1 (0 while the maximum is 0).
+  engine::decimal player_hp_percent;
 };

@@ -27,4 +27,12 @@ class player_act : public engine::behaviour {
   static inline int magic_combo_count = 0;
   // The health restored by the last pet or treasure heal.
   static inline engine::decimal heal_plus;
+
+  // Used by hearts.
+  // Ends the battle and walks the hero home (the last heart lost).
+  void battle_out();
+  // The heal pet's heal animation, shown with every restore of the battle health.
+  void pet_heal_effect_start();
+  // The autoplay loop was started; the autoplay restore clock runs only while it is set.
+  bool isAuto = false;
 };

@@ -13,7 +13,7 @@
 #include "engine/audio_log.h"
 #include "home/summon_script.h"
 
-// The play scene after its first frame, with the process-wide flags the effects read put back to their
+// The play scene once every manager has started and loaded, with the process-wide flags the effects read put back to their
 // launch values, a fixed attack and a monster that cannot die.
 class effects_game : public headless_game {
  public:
@@ -27,6 +27,8 @@ class effects_game : public headless_game {
     effect_script::friend_5_red_effect_bool = false;
     store_prologue_done();
     start_play();
+    // Past the hero's battle health load, which would overwrite what a test sets.
+    step_seconds(0.2);
     engine::audio_log::clear();
     state.damage_total = engine::decimal(1000);
     state.cri_rate = 5;
