@@ -13,8 +13,8 @@
 #include "engine/audio_log.h"
 #include "home/summon_script.h"
 
-// The play scene once every manager has started and loaded, with the process-wide flags the effects read put back to their
-// launch values, a fixed attack and a monster that cannot die.
+// The play scene once every manager has started and loaded, with the process-wide flags the effects read put
+// back to their launch values, a fixed attack and a monster that cannot die.
 class effects_game : public headless_game {
  public:
   effects_game() {
