@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/effects_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "app/hero_scene_parts.h"
 #include "app/monsters_scene_parts.h"
@@ -208,6 +209,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_effects_objects(s);
   build_texts_objects(s);
   build_hearts_objects(s, state);
   build_hero_objects(s, state);
@@ -242,6 +244,7 @@ void play_scene_builder::build(engine::scene& s) const {
     rewarded->manager = &gm;
   }
   bind_hearts_links(s, gm, platform_);
+  bind_effects_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }

@@ -1319,9 +1319,9 @@ engine::routine player_act::battle_first() {
 
   command_shake();
   command_shake_2();
-  if (effect != nullptr) {
-    effect->hit_effect_show();
-    effect->command_effect_show();
+  if (damage_num != nullptr) {
+    damage_num->hit_effect_show();
+    damage_num->command_effect_show();
   }
   state_.command_start = true;
   start_friend_attack_loops();
@@ -1399,9 +1399,9 @@ engine::routine player_act::battle_first_intro() {
 
   command_shake();
   command_shake_2();
-  if (effect != nullptr) {
-    effect->hit_effect_show();
-    effect->command_effect_show();
+  if (damage_num != nullptr) {
+    damage_num->hit_effect_show();
+    damage_num->command_effect_show();
   }
   if (event != nullptr) {
     event->intro_2_start();

@@ -235,6 +235,13 @@ class player_act : public engine::behaviour {
   game_state& state_;
 
  public:
+  // Used by effects.
+  // The magic pet's strike is being rolled; the hit then follows the skill rule.
+  static inline bool skill_attack_bool = false;
+  static inline int magic_combo_count = 0;
+  // The health restored by the last pet or treasure heal.
+  static inline engine::decimal heal_plus;
+
   // Used by hearts.
   // The heal pet's heal animation, shown with every restore of the battle health.
   void pet_heal_effect_start() {}

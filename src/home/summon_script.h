@@ -18,4 +18,9 @@ class summon_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by effects.
+  // The equipped summon's damage in percent of the hero's.
+  static inline int summon_atk = 0;
 };
