@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/loot_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -203,6 +204,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_loot_objects(s, state);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -212,9 +214,7 @@ void play_scene_builder::build(engine::scene& s) const {
   if (auto* blacksmith = link<blacksmith_script>(s, "blacksmith_manager")) {
     blacksmith->player = link<player_act>(s, "player_spine");
   }
-  if (auto* gold_get = link<gold_get_script>(s, "gold_get")) {
-    gold_get->manager = &gm;
-  }
+  bind_loot_links(s, gm, &platform_.local_clock());
   if (auto* home_ui = link<home_ui_script>(s, "bg_home")) {
     home_ui->text = link<localization::text_script>(s, "text_manager");
   }

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "engine/runtime.h"
+#include "loot/gold_get_script.h"
 
 void player_act::battle_out_pop_open() {
   engine::game_time& time = runtime().time();
@@ -17,3 +18,11 @@ void player_act::battle_out_pop_open() {
 void player_act::new_battle_home_show() {}
 
 void player_act::friend_show_chk() {}
+
+// Used by loot.
+
+void player_act::new_battle_home_hide() {
+  if (gold_get_script::new_home_armor_bool || gold_get_script::new_home_summon_bool) {
+    new_battle_home_show();
+  }
+}

@@ -16,6 +16,12 @@ class player_act : public engine::behaviour {
   // Shows or hides the companions that have joined.
   void friend_show_chk();
 
+  // Used by loot.
+  // Seconds the stage clear keeps the hero idle after a boss falls; written by the boss drops.
+  static inline float drop_wait_time = 0;
+  // Hides the mark of the go-home button, unless a new armor or summon still waits at home.
+  void new_battle_home_hide();
+
  private:
   game_state& state_;
 };

@@ -9,6 +9,14 @@ class effect_script : public engine::behaviour {
  public:
   explicit effect_script(game_state& state) : state_(state) {}
 
+  // Used by loot.
+  // The strike effect of a chest being opened.
+  void FX_hit() {}
+  // The item-get effect of a reward box.
+  void FX_item_get_play() {}
+  // The big white flash over the battle scene.
+  void bg_white_on_big() {}
+
  private:
   [[maybe_unused]] game_state& state_;
 };

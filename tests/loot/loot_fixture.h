@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "battle/monster_script.h"
+#include "core/headless_game.h"
+#include "engine/game_object.h"
+#include "loot/gold_get_script.h"
+
+// The play scene with a finished prologue, its loot manager, and a normal monster as the opponent.
+class loot_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    monster_script::now_monster_num = 1;
+    monster_script::monster_face_num = 0;
+    gold_get_script::new_home_armor_bool = false;
+    gold_get_script::new_home_summon_bool = false;
+    gold_get_script::adven_item_get_bool = false;
+  }
+
+  void start(int stage = 1) {
+    game.store_prologue_done();
+    game.store().set_int("STAGE_NUM", stage);
+    game.start_play();
+  }
+
+  gold_get_script& loot() { return game.find<gold_get_script>(); }
+
+  static int in_flight(const pickup_pool& pool) {
+    int shown = 0;
+    for (const pickup_slot& slot : pool.slots) {
+      shown += slot.object->active_self() ? 1 : 0;
+    }
+    return shown;
+  }
+
+  headless_game game;
+};
