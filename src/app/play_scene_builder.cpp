@@ -1,10 +1,13 @@
 #include "app/play_scene_builder.h"
 
+#include "app/hearts_scene_parts.h"
+
 #include <string>
 #include <string_view>
 
 #include "actors/npc_script.h"
 #include "app/loot_scene_parts.h"
+#include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -205,6 +208,8 @@ void play_scene_builder::build(engine::scene& s) const {
 
   text_object(s, "stage_num_text", nullptr);
   build_loot_objects(s, state);
+  build_texts_objects(s);
+  build_hearts_objects(s, state);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -220,13 +225,16 @@ void play_scene_builder::build(engine::scene& s) const {
   }
   if (auto* text = link<localization::text_script>(s, "text_manager")) {
     text->state = &state;
-    text->stage_num_text = link<engine::ui_text>(s, "stage_num_text");
+    text->stage_num_text_Text = link<engine::ui_text>(s, "stage_num_text");
     text->flag_sprites = {"language_flag", "language_flag_select"};
     text->device_language = platform_.app_info().device_language();
   }
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;
   }
+  bind_hearts_links(s, gm, platform_);
+  // Last: its check of the text links needs every other block bound first.
+  bind_texts_links(s, state);
 }
 
 }  // namespace app

@@ -26,3 +26,14 @@ void player_act::new_battle_home_hide() {
     new_battle_home_show();
   }
 }
+
+// Used by hearts.
+
+void player_act::battle_out() {
+  runtime().time().set_time_scale(1.0f);
+  state_.auto_play = false;
+  state_.battle_start = false;
+  state_.command_start = false;
+}
+
+void player_act::pet_heal_effect_start() {}

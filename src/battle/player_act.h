@@ -24,4 +24,13 @@ class player_act : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by hearts.
+  // Ends the battle and walks the hero home (the last heart lost).
+  void battle_out();
+  // The heal pet's heal animation, shown with every restore of the battle health.
+  void pet_heal_effect_start();
+  // The autoplay loop was started; the autoplay restore clock runs only while it is set.
+  bool isAuto = false;
 };

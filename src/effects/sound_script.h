@@ -14,4 +14,6 @@ class sound_script : public engine::behaviour {
   void gem_drop_play() {}
   void score_up_play() {}
   void armor_use_play() {}
+  // Used by hearts.
+  void heal_play() {}
 };

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "app/window/window_backend.h"
+#include "engine/box_collider_2d.h"
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
+#include "engine/particle_system.h"
 #include "engine/rect_size.h"
+#include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
+#include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -61,6 +65,7 @@ struct window_smoke : ::testing::Test {
 TEST_F(window_smoke, draws_every_script_buttons_and_shapes_and_saves_a_screenshot) {
   engine::runtime rt;
   engine::button* ok = nullptr;
+  engine::game_object* falling = nullptr;
   int presses = 0;
   rt.scenes().register_scene("play", [&](engine::scene& s) {
     auto& eye = s.create_object("Main Camera");
@@ -70,6 +75,23 @@ TEST_F(window_smoke, draws_every_script_buttons_and_shapes_and_saves_a_screensho
     sprite.set_sprite("bg_forest_0");
     sprite.set_size({600, 200});
     block.transform().set_local_position({0, -480, 5});
+
+    // A figure, an effect and a body that falls while the test runs.
+    auto& hero = s.create_object("player_spine");
+    hero.transform().set_local_position({-220, -180, -9});
+    auto& skeleton = hero.add_component<engine::skeleton_animation>("hero");
+    skeleton.set_skin("mdefault");
+    skeleton.set_animation("idle", true);
+    auto& fx = s.create_object("FX_hit");
+    fx.transform().set_local_position({220, -180, -10});
+    fx.add_component<engine::particle_system>(5.0).play();
+    falling = &s.create_object("falling_box");
+    falling->transform().set_local_position({0, -60, 0});
+    auto& crate = falling->add_component<engine::sprite_renderer>();
+    crate.set_sprite("chest");
+    crate.set_size({80, 80});
+    falling->add_component<engine::rigid_body_2d>(rt.physics()).set_gravity_scale(100);
+    falling->add_component<engine::box_collider_2d>(rt.physics(), engine::vec2{80, 80});
 
     auto& ui = s.create_object("Canvas");
     ui.add_component<engine::canvas>();
@@ -145,6 +167,11 @@ TEST_F(window_smoke, draws_every_script_buttons_and_shapes_and_saves_a_screensho
   rt.step_frame(1.0 / 60);
   window.render(rt);
   EXPECT_EQ(presses, 1);
+  for (int i = 0; i < 12; ++i) {
+    rt.step_frame(1.0 / 60);
+  }
+  window.render(rt);
+  EXPECT_LT(falling->transform().position().y, -60.0f) << "the body falls";
 
   const std::filesystem::path shot = std::filesystem::path(HALDO_BINARY_DIR) / "window_smoke.png";
   std::filesystem::remove(shot);

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "app/game_app.h"
+#include "app/window/tone_player.h"
 #include "app/window/window_backend.h"
+#include "engine/audio_log.h"
 #include "engine/logger.h"
 
 namespace app {
@@ -17,6 +19,12 @@ int run_windowed(game_app& game) {
     engine::logger::error("The window could not be opened");
     return 1;
   }
+  tone_player tones;
+  engine::audio_log::set_listener([&tones](const engine::audio_play& play) {
+    if (play.audible) {
+      tones.play(play.clip, play.volume, play.loop && !play.one_shot);
+    }
+  });
   engine::runtime& rt = game.runtime();
   const app_options& o = game.options();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -50,6 +58,7 @@ int run_windowed(game_app& game) {
     }
   }
   game.finish();
+  engine::audio_log::set_listener(nullptr);
   return 0;
 }
 
