@@ -6,6 +6,7 @@
 
 #include "battle/player_act.h"
 #include "core/game_manager.h"
+#include "core/sprite_script.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
 #include "engine/box_collider_2d.h"
@@ -22,6 +23,7 @@
 #include "equipment/sword_script.h"
 #include "home/summon_script.h"
 #include "localization/text_script.h"
+#include "loot/Daily_Login_Bonus.h"
 #include "loot/gold_get_script.h"
 
 namespace app {
@@ -114,6 +116,9 @@ void build_chest(engine::scene& s) {
   auto& body = chest.add_component<engine::rigid_body_2d>(world, body_type::static_body);
   body.set_freeze_rotation(true);
   chest.add_component<engine::box_collider_2d>(world, engine::vec2{100.0f, 80.0f});
+  chest.add_component<sprite_script>().sprite_img = {"treasure_chest_weapon_close",
+                                                     "treasure_chest_weapon_open",
+                                                     "treasure_chest_gold_close", "treasure_chest_gold_open"};
 
   engine::game_object& ground = s.create_object("treasure_chest_ground");
   ground.transform().set_local_position({0.0f, -2100.0f, 0.0f});
@@ -124,11 +129,29 @@ void build_chest(engine::scene& s) {
   pet.add_component<engine::sprite_renderer>().set_sprite("pet_sin_figure");
 }
 
+std::vector<std::string> numbered(std::string_view prefix, int count) {
+  std::vector<std::string> names;
+  for (int n = 0; n < count; ++n) {
+    names.push_back(std::string(prefix) + std::to_string(n));
+  }
+  return names;
+}
+
 void build_reward_boxes(engine::scene& s) {
   engine::game_object& set = ui_object(s, "reward_box_set", nullptr, 0.0f, 0.0f);
+  const std::vector<std::string> pictures[] = {
+      numbered("sword_", 72),
+      {"armor_h",     "armor_i",         "armor_j",         "armor_k",        "armor_g",    "armor_l",
+       "armor_m",     "armor_n",         "armor_o",         "armor_p",        "armor_q",    "armor_r",
+       "armor_s",     "treasure_mammon", "treasure_lilith", "sword_62",       "gold_prize", "treasure_27",
+       "treasure_28", "treasure_29",     "friend_1_armor",  "friend_2_armor", "armor_t",    "pet_sin"},
+      numbered("summon_", 15)};
+  int which = 0;
   for (const char* box : {"weapon_box_fly", "armor_box_fly", "summon_box_fly"}) {
     engine::game_object& object = ui_object(s, box, &set, 1000.0f, 1000.0f);
-    ui_object(s, std::string(box) + "_Image", &object, 0.0f, 0.0f).add_component<engine::ui_image>();
+    engine::game_object& image = ui_object(s, std::string(box) + "_Image", &object, 0.0f, 0.0f);
+    image.add_component<engine::ui_image>();
+    image.add_component<sprite_script>().sprite_img = pictures[which++];
   }
   text_object(s, "weapon_box_fly_Text", s.find("weapon_box_fly"), 0.0f, -80.0f);
   text_object(s, "armor_box_fly_Text", s.find("armor_box_fly"), 0.0f, -80.0f);
@@ -142,6 +165,17 @@ void build_reward_boxes(engine::scene& s) {
                            "new_artifact_28_icon", "new_artifact_29_icon"}) {
     ui_object(s, mark, nullptr, 0.0f, 0.0f, false).add_component<engine::ui_image>().set_sprite("new_mark");
   }
+}
+
+void build_login_bonus(engine::scene& s, game_state& state) {
+  engine::game_object& object = s.create_object("daily_login_bonus");
+  object.add_component<Daily_Login_Bonus>(state);
+  engine::game_object& pop = ui_object(s, "LogInBonusPopUp", nullptr, 0.0f, 0.0f, false);
+  pop.add_component<engine::ui_image>().set_sprite("login_bonus_pop");
+  text_object(s, "LogInBonus_Gold", &pop, -150.0f, 0.0f);
+  text_object(s, "LogInBonus_Iron", &pop, 0.0f, 0.0f);
+  text_object(s, "LogInBonus_Gems", &pop, 150.0f, 0.0f);
+  ui_object(s, "LogInBonus_close_btn", &pop, 0.0f, -200.0f).add_component<engine::button>();
 }
 
 template <typename T>
@@ -178,34 +212,26 @@ pickup_pool bind_pool(const engine::scene& s, int c) {
   return pool;
 }
 
-reward_box bind_box(const engine::scene& s, const std::string& name, std::string_view text,
-                    std::vector<std::string> sprites) {
+reward_box bind_box(const engine::scene& s, const std::string& name, std::string_view text) {
   reward_box box;
   box.object = s.find_checked(name);
   box.image = component_of<engine::ui_image>(s, name + "_Image");
   box.text = component_of<engine::ui_text>(s, text);
-  box.sprites = std::move(sprites);
+  box.sprite_holder = component_of<sprite_script>(s, name + "_Image");
   return box;
-}
-
-std::vector<std::string> numbered(std::string_view prefix, int count) {
-  std::vector<std::string> names;
-  for (int n = 0; n < count; ++n) {
-    names.push_back(std::string(prefix) + std::to_string(n));
-  }
-  return names;
 }
 
 }  // namespace
 
-void build_loot_objects(engine::scene& s, game_state& /*state*/) {
+void build_loot_objects(engine::scene& s, game_state& state) {
   build_pickups(s);
   build_top_bar(s);
   build_chest(s);
   build_reward_boxes(s);
+  build_login_bonus(s, state);
 }
 
-void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::platform::clock* /*clock*/) {
+void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::platform::clock* clock) {
   if (auto* loot = behaviour_of<gold_get_script>(s, "gold_get")) {
     gold_get_script& g = *loot;
     g.game_manager_game_manager = &gm;
@@ -243,19 +269,13 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     g.treasure_chest_obj = s.find_checked("treasure_chest_obj");
     g.treasure_chest_body = component_of<engine::rigid_body_2d>(s, "treasure_chest_obj");
     g.treasure_chest_renderer = component_of<engine::sprite_renderer>(s, "treasure_chest_obj");
-    g.treasure_chest_sprites = {"treasure_chest_weapon_close", "treasure_chest_weapon_open",
-                                "treasure_chest_gold_close", "treasure_chest_gold_open"};
+    g.treasure_chest_sprite_script = component_of<sprite_script>(s, "treasure_chest_obj");
     g.treasure_chest_ground = s.find_checked("treasure_chest_ground");
     g.pet_sin_obj = s.find_checked("pet_sin_obj");
 
-    g.weapon_box = bind_box(s, "weapon_box_fly", "weapon_box_fly_Text", numbered("sword_", 72));
-    g.armor_box = bind_box(
-        s, "armor_box_fly", "armor_box_fly_Text",
-        {"armor_h",     "armor_i",         "armor_j",         "armor_k",        "armor_g",    "armor_l",
-         "armor_m",     "armor_n",         "armor_o",         "armor_p",        "armor_q",    "armor_r",
-         "armor_s",     "treasure_mammon", "treasure_lilith", "sword_62",       "gold_prize", "treasure_27",
-         "treasure_28", "treasure_29",     "friend_1_armor",  "friend_2_armor", "armor_t",    "pet_sin"});
-    g.summon_box = bind_box(s, "summon_box_fly", "summon_name_text", numbered("summon_", 15));
+    g.weapon_box = bind_box(s, "weapon_box_fly", "weapon_box_fly_Text");
+    g.armor_box = bind_box(s, "armor_box_fly", "armor_box_fly_Text");
+    g.summon_box = bind_box(s, "summon_box_fly", "summon_name_text");
     g.summon_lv_up_obj = s.find_checked("summon_lv_up_obj");
     if (g.text_manager_text_script != nullptr) {
       g.mammon_item_name = g.text_manager_text_script->interface_text("mammon_artifact_name");
@@ -276,6 +296,18 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     }
     if (g.AutplayUpgradeButton != nullptr) {
       g.AutplayUpgradeButton->add_listener("AutoplayUpgrade", [&g] { g.AutoplayUpgrade(); });
+    }
+  }
+
+  if (auto* bonus = behaviour_of<Daily_Login_Bonus>(s, "daily_login_bonus")) {
+    bonus->game_Manager = &gm;
+    bonus->clock = clock;
+    bonus->LogInBonusPopUp = s.find_checked("LogInBonusPopUp");
+    bonus->Gold = component_of<engine::ui_text>(s, "LogInBonus_Gold");
+    bonus->Iron = component_of<engine::ui_text>(s, "LogInBonus_Iron");
+    bonus->Gems = component_of<engine::ui_text>(s, "LogInBonus_Gems");
+    if (auto* close = component_of<engine::button>(s, "LogInBonus_close_btn")) {
+      close->add_listener("ClosePanel", [bonus] { bonus->ClosePanel(); });
     }
   }
 }

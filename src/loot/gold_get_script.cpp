@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
+#include "core/sprite_script.h"
 #include "core/store_reader.h"
 #include "core/stored_keys.h"
 #include "effects/effect_script.h"
@@ -669,12 +670,13 @@ engine::routine gold_get_script::boss_king_drop() {
 // ---- The boss chest
 
 void gold_get_script::chest_picture(int n) {
-  if (n < 0 || n >= static_cast<int>(treasure_chest_sprites.size())) {
+  const sprite_script* holder = treasure_chest_sprite_script;
+  if (holder == nullptr || n < 0 || n >= static_cast<int>(holder->sprite_img.size())) {
     engine::logger::error("treasure chest: no picture " + std::to_string(n));
     return;
   }
   if (treasure_chest_renderer != nullptr) {
-    treasure_chest_renderer->set_sprite(treasure_chest_sprites[n]);
+    treasure_chest_renderer->set_sprite(holder->sprite_img[n]);
   }
 }
 

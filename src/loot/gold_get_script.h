@@ -18,6 +18,7 @@ class armor_script;
 class sword_script;
 class effect_script;
 class sound_script;
+class sprite_script;
 
 namespace localization {
 class text_script;
@@ -185,7 +186,7 @@ class gold_get_script : public engine::behaviour {
   engine::game_object* treasure_chest_obj = nullptr;
   engine::rigid_body_2d* treasure_chest_body = nullptr;
   engine::sprite_renderer* treasure_chest_renderer = nullptr;
-  std::vector<std::string> treasure_chest_sprites;
+  const sprite_script* treasure_chest_sprite_script = nullptr;
   // The ground the chest lands on, laid beside the hero at every throw.
   engine::game_object* treasure_chest_ground = nullptr;
   engine::game_object* pet_sin_obj = nullptr;

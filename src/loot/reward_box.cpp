@@ -1,5 +1,6 @@
 #include "loot/reward_box.h"
 
+#include "core/sprite_script.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
@@ -7,12 +8,12 @@
 #include "engine/ui_text.h"
 
 void reward_box::show_sprite(int n) const {
-  if (n < 0 || n >= static_cast<int>(sprites.size())) {
+  if (sprite_holder == nullptr || n < 0 || n >= static_cast<int>(sprite_holder->sprite_img.size())) {
     engine::logger::error("reward box: no picture " + std::to_string(n));
     return;
   }
   if (image != nullptr) {
-    image->set_sprite(sprites[n]);
+    image->set_sprite(sprite_holder->sprite_img[n]);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+class sprite_script;
 
 namespace engine {
 class game_object;
@@ -22,7 +23,7 @@ class reward_box {
   engine::ui_image* image = nullptr;
   engine::ui_text* text = nullptr;
   // The pictures the image can show, by index.
-  std::vector<std::string> sprites;
+  const sprite_script* sprite_holder = nullptr;
   int fly_and_out_step_int = parked;
 
   // Shows picture n; an index outside the list is logged and leaves the picture as it is.
