@@ -7,6 +7,7 @@
 
 #include "actors/npc_script.h"
 #include "app/effects_scene_parts.h"
+#include "app/loot_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "app/hero_scene_parts.h"
 #include "app/monsters_scene_parts.h"
@@ -210,6 +211,7 @@ void play_scene_builder::build(engine::scene& s) const {
 
   text_object(s, "stage_num_text", nullptr);
   build_effects_objects(s);
+  build_loot_objects(s, state);
   build_texts_objects(s);
   build_hearts_objects(s, state);
   build_hero_objects(s, state);
@@ -228,9 +230,7 @@ void play_scene_builder::build(engine::scene& s) const {
   if (auto* blacksmith = link<blacksmith_script>(s, "blacksmith_manager")) {
     blacksmith->player = link<player_act>(s, "player_spine");
   }
-  if (auto* gold_get = link<gold_get_script>(s, "gold_get")) {
-    gold_get->manager = &gm;
-  }
+  bind_loot_links(s, gm, &platform_.local_clock());
   if (auto* home_ui = link<home_ui_script>(s, "bg_home")) {
     home_ui->text = link<localization::text_script>(s, "text_manager");
   }

@@ -201,6 +201,7 @@ class player_act : public engine::behaviour {
   bool resurrectionUsedThisRound = false;
   bool wasAutoPlayActiveBeforeDeath = false;
 
+
  private:
   float hero_x() const;
   bool story_layer_shown() const;

@@ -51,3 +51,15 @@ void sword_script::auto_sword_set() {
     }
   }
 }
+
+// Used by loot.
+
+void sword_script::get_sword_total_count() {
+  int count = 0;
+  for (int n = 1; n <= 71; ++n) {
+    if (state_.sword_level[n] != 0) {
+      ++count;
+    }
+  }
+  sword_get_total_int = count;
+}

@@ -23,6 +23,11 @@ class sword_script : public engine::behaviour {
 
   summon_script* summon = nullptr;
 
+  // Used by loot.
+  // Counts weapons 1 to 71 whose level code is not 0 into sword_get_total_int.
+  void get_sword_total_count();
+  static inline int sword_get_total_int = 0;
+
  private:
   game_state& state_;
 };
