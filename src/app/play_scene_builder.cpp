@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/menu_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -203,6 +204,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_menu_objects(s, state, platform_);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -227,6 +229,7 @@ void play_scene_builder::build(engine::scene& s) const {
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;
   }
+  bind_menu_links(s);
 }
 
 }  // namespace app

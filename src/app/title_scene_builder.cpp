@@ -26,7 +26,8 @@ engine::game_object& box_object(engine::scene& s, std::string name, engine::game
 engine::ui_image& image_object(engine::scene& s, std::string name, engine::game_object* parent,
                                engine::vec3 position, engine::vec2 size, std::string sprite,
                                engine::color tint) {
-  engine::ui_image& image = box_object(s, std::move(name), parent, position, size).add_component<engine::ui_image>();
+  engine::ui_image& image =
+      box_object(s, std::move(name), parent, position, size).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   image.set_color(tint);
   return image;
@@ -34,7 +35,8 @@ engine::ui_image& image_object(engine::scene& s, std::string name, engine::game_
 
 engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_object* parent,
                              engine::vec3 position, engine::vec2 size, int font_size, std::string text) {
-  engine::ui_text& label = box_object(s, std::move(name), parent, position, size).add_component<engine::ui_text>();
+  engine::ui_text& label =
+      box_object(s, std::move(name), parent, position, size).add_component<engine::ui_text>();
   label.set_font_size(font_size);
   label.set_alignment(engine::text_alignment::middle_center);
   label.set_text(text);

@@ -18,4 +18,8 @@ class player_act : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by the autoplay time text: the autoplay loop was started.
+  bool isAuto = false;
 };
