@@ -1,5 +1,7 @@
 #include "core/UIHoverAnim.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/runtime.h"
 
@@ -31,7 +33,8 @@ engine::routine UIHoverAnim::ScaleAnim(bool toggle) {
   const engine::vec3 to = toggle ? targetScale : resting_scale_;
   while (step < max_step) {
     step += runtime().time().delta_time();
-    const float progress = max_step > 0 ? step / max_step : 1.0f;
+    // The curve is read on 0..1: the last frame's overshoot lands on its end.
+    const float progress = max_step > 0 ? std::min(step / max_step, 1.0f) : 1.0f;
     const float blend = animCurve ? animCurve(progress) : progress;
     object().transform().set_local_scale({from.x + (to.x - from.x) * blend, from.y + (to.y - from.y) * blend,
                                           from.z + (to.z - from.z) * blend});

@@ -45,8 +45,8 @@ std::ptrdiff_t position(const std::vector<std::string>& names, const std::string
 class temp_dir {
  public:
   temp_dir() {
-    path_ = std::filesystem::temp_directory_path() / ("haldo_cloud_" + std::to_string(::getpid()) + "_" +
-                                                      std::to_string(counter_++));
+    path_ = std::filesystem::temp_directory_path() /
+            ("haldo_cloud_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
     std::filesystem::create_directories(path_);
   }
   ~temp_dir() { std::filesystem::remove_all(path_); }
@@ -62,15 +62,42 @@ TEST(save_data, keeps_the_record_order_of_its_fields) {
   ASSERT_EQ(names.size(), SaveData::field_count);
   EXPECT_EQ(names.front(), "archive_step_1_stage");
   EXPECT_EQ(names.back(), "dark_save_string");
-  const std::vector<std::string> in_order = {
-      "archive_step_12_revival", "monster_kill_count", "magic_count", "revival_count", "intro_chk",
-      "language_string", "player_now_exp", "player_level", "bonus_time_progress_2", "sword_now_num",
-      "sword_0_level", "sword_71_level", "artifact_save_string", "artifact_33_level", "artifact_30_level",
-      "artifact_27_level", "artifact_29_level", "artifact_24_level", "artifact_1_level", "stat_lucky",
-      "stat_total", "summon_now_string", "summon_oger_lv", "summon_ent_lv", "armor_now_num",
-      "armor_save_string", "pet_4_level", "pet_1_level", "friend_5_get_bool", "friend_1_get_bool",
-      "friend_2_up_bool", "artifact_mammon", "artifact_shop_set_3", "artifact_shop_set_1", "artifact_shop_8",
-      "artifact_shop_1"};
+  const std::vector<std::string> in_order = {"archive_step_12_revival",
+                                             "monster_kill_count",
+                                             "magic_count",
+                                             "revival_count",
+                                             "intro_chk",
+                                             "language_string",
+                                             "player_now_exp",
+                                             "player_level",
+                                             "bonus_time_progress_2",
+                                             "sword_now_num",
+                                             "sword_0_level",
+                                             "sword_71_level",
+                                             "artifact_save_string",
+                                             "artifact_33_level",
+                                             "artifact_30_level",
+                                             "artifact_27_level",
+                                             "artifact_29_level",
+                                             "artifact_24_level",
+                                             "artifact_1_level",
+                                             "stat_lucky",
+                                             "stat_total",
+                                             "summon_now_string",
+                                             "summon_oger_lv",
+                                             "summon_ent_lv",
+                                             "armor_now_num",
+                                             "armor_save_string",
+                                             "pet_4_level",
+                                             "pet_1_level",
+                                             "friend_5_get_bool",
+                                             "friend_1_get_bool",
+                                             "friend_2_up_bool",
+                                             "artifact_mammon",
+                                             "artifact_shop_set_3",
+                                             "artifact_shop_set_1",
+                                             "artifact_shop_8",
+                                             "artifact_shop_1"};
   for (std::size_t i = 1; i < in_order.size(); ++i) {
     EXPECT_LT(position(names, in_order[i - 1]), position(names, in_order[i])) << in_order[i];
   }
@@ -91,10 +118,12 @@ TEST(save_data, bytes_read_back_into_the_same_record) {
 TEST(save_data, damaged_bytes_are_refused_with_a_log_line) {
   const std::vector<std::uint8_t> good = SaveData::ToBytes(distinct_snapshot());
   std::vector<std::vector<std::uint8_t>> damaged;
-  for (const std::size_t length : {std::size_t{0}, std::size_t{3}, std::size_t{11}, good.size() / 2, good.size() - 1}) {
+  for (const std::size_t length :
+       {std::size_t{0}, std::size_t{3}, std::size_t{11}, good.size() / 2, good.size() - 1}) {
     damaged.emplace_back(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
   }
-  for (const std::size_t at : {std::size_t{0}, std::size_t{4}, std::size_t{9}, good.size() / 3, good.size() - 2}) {
+  for (const std::size_t at :
+       {std::size_t{0}, std::size_t{4}, std::size_t{9}, good.size() / 3, good.size() - 2}) {
     std::vector<std::uint8_t> altered = good;
     altered[at] ^= 0x20;
     damaged.push_back(altered);

@@ -21,7 +21,9 @@ struct options_run {
     engine::audio_log::clear();
   }
   option_script& options() { return game.find<option_script>(); }
-  std::string sprite(const char* image) { return game.object(image).get_component<engine::ui_image>()->sprite(); }
+  std::string sprite(const char* image) {
+    return game.object(image).get_component<engine::ui_image>()->sprite();
+  }
   int clicks() const {
     int n = 0;
     for (const engine::audio_play& p : engine::audio_log::plays()) {

@@ -31,7 +31,9 @@ TEST(version_text, a_reply_is_shown_as_short_plain_text) {
       {"1.0\n2.0", "1.0 2.0"},
       {std::string(40, '7'), std::string(32, '7')},
       {"versión 2\xC3", "versión 2"},
-      {"\xFF\xFE" "2.0", "2.0"},
+      {"\xFF\xFE"
+       "2.0",
+       "2.0"},
       {"", ""},
   };
   for (const text_case& c : cases) {
@@ -39,14 +41,14 @@ TEST(version_text, a_reply_is_shown_as_short_plain_text) {
   }
   // Only the first bytes of a reply are looked at.
   EXPECT_EQ(VersionController::plain_version_text(std::string(70, ' ') + "1.0"), "");
-  const std::string wide = VersionController::plain_version_text("가나다라마바사아자차카타파하가나다라마바사아자차");
+  const std::string wide =
+      VersionController::plain_version_text("가나다라마바사아자차카타파하가나다라마바사아자차");
   EXPECT_EQ(wide, "가나다라마바사아자차카타파하가나다라마바사");  // 21 of 24 letters: the 64-byte cut
 }
 
 // A scene with only the version screen, its request going to a local server.
 struct version_run {
-  explicit version_run(const std::string& reply)
-      : server(reply), http(main_thread, server.url()) {
+  explicit version_run(const std::string& reply) : server(reply), http(main_thread, server.url()) {
     engine::logger::set_stderr_enabled(false);
     rt.add_input_hook([this] { main_thread.run_pending(); });
     rt.scenes().register_scene("version", [this](engine::scene& s) {
