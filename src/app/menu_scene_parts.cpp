@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "battle/PlayerHP.h"
 #include "battle/player_act.h"
 #include "core/AutoBackHome.h"
 #include "core/DisablePopUpController.h"
@@ -180,13 +179,12 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
       &label(s, "cloud_save_final_btn_text", &final_button, {0, 0, -2}, {200, 80}, "");
 }
 
-// The new-stage pop-up's six menu entries, closed and open. The pop-up's own buttons belong to the
-// background that shows it.
+// The new-stage pop-up's six menu entries, closed and open. The pop-up itself, with its buttons, belongs
+// to the background that shows it; the entries move into it when the links are bound.
 void build_unlock_looks(engine::scene& s, engine::game_object& canvas, const game_state& state) {
-  engine::game_object& pop = panel(s, "HomeOrCountiune", &canvas, {0, 0, -40}, {640, 700}, false);
+  engine::game_object& pop = s.create_object("home_or_continue_entries", &canvas);
   engine::game_object& host = s.create_object("HomeOrContinueUI");
   HomeOrContinueUI& looks = host.add_component<HomeOrContinueUI>(state);
-  looks.HomeOrCountiune = &pop;
   struct entry {
     const char* name;
     engine::game_object** one;
@@ -316,7 +314,13 @@ void bind_menu_links(const engine::scene& s) {
   }
   if (auto* lock = linked<TutorialBugFixForButtons>(s, "TutorialBugFixForButtons")) {
     lock->armor_Script = linked<armor_script>(s, "armor_manager");
-    lock->hearts = linked<PlayerHP>(s, "player_hp");
+  }
+  if (auto* looks = linked<HomeOrContinueUI>(s, "HomeOrContinueUI")) {
+    looks->HomeOrCountiune = s.find_checked("HomeOrCountiune");
+    engine::game_object* entries = s.find_checked("home_or_continue_entries");
+    if (looks->HomeOrCountiune != nullptr && entries != nullptr) {
+      entries->set_parent(looks->HomeOrCountiune);
+    }
   }
   if (auto* time_text = linked<AutoBackHome>(s, "AutoBackHome")) {
     time_text->player_Act = linked<player_act>(s, "player_spine");

@@ -1,10 +1,13 @@
 #include "app/play_scene_builder.h"
 
+#include "app/hearts_scene_parts.h"
+
 #include <string>
 #include <string_view>
 
 #include "actors/npc_script.h"
 #include "app/menu_scene_parts.h"
+#include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -204,6 +207,8 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_texts_objects(s);
+  build_hearts_objects(s, state);
   build_menu_objects(s, state, platform_);
 
   // Links between managers.
@@ -222,14 +227,17 @@ void play_scene_builder::build(engine::scene& s) const {
   }
   if (auto* text = link<localization::text_script>(s, "text_manager")) {
     text->state = &state;
-    text->stage_num_text = link<engine::ui_text>(s, "stage_num_text");
+    text->stage_num_text_Text = link<engine::ui_text>(s, "stage_num_text");
     text->flag_sprites = {"language_flag", "language_flag_select"};
     text->device_language = platform_.app_info().device_language();
   }
   if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
     rewarded->manager = &gm;
   }
+  bind_hearts_links(s, gm, platform_);
   bind_menu_links(s);
+  // Last: its check of the text links needs every other block bound first.
+  bind_texts_links(s, state);
 }
 
 }  // namespace app

@@ -19,4 +19,9 @@ class battle_ui_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by hearts.
+  // The hero's health as a fraction of the maximum, 0 to 1 (0 while the maximum is 0).
+  engine::decimal player_hp_percent;
 };

@@ -17,3 +17,14 @@ void player_act::battle_out_pop_open() {
 void player_act::new_battle_home_show() {}
 
 void player_act::friend_show_chk() {}
+
+// Used by hearts.
+
+void player_act::battle_out() {
+  runtime().time().set_time_scale(1.0f);
+  state_.auto_play = false;
+  state_.battle_start = false;
+  state_.command_start = false;
+}
+
+void player_act::pet_heal_effect_start() {}

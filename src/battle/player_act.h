@@ -20,6 +20,11 @@ class player_act : public engine::behaviour {
   game_state& state_;
 
  public:
-  // Used by the autoplay time text: the autoplay loop was started.
+  // Used by hearts.
+  // Ends the battle and walks the hero home (the last heart lost).
+  void battle_out();
+  // The heal pet's heal animation, shown with every restore of the battle health.
+  void pet_heal_effect_start();
+  // The autoplay loop was started; the autoplay restore clock and the autoplay time text read it.
   bool isAuto = false;
 };

@@ -25,6 +25,8 @@ void TutorialBugFixForButtons::update() {
 }
 
 void TutorialBugFixForButtons::StartFadeEffectOnButtonPress() {
+  // The hearts outlive scenes: ask the instance of the moment.
+  const PlayerHP* hearts = PlayerHP::Instance;
   if (hearts == nullptr || hearts->Health <= 0) {
     return;
   }

@@ -6,7 +6,6 @@
 #include "engine/vec.h"
 
 class armor_script;
-class PlayerHP;
 
 namespace engine {
 class button;
@@ -19,8 +18,6 @@ class TutorialBugFixForButtons : public engine::behaviour {
  public:
   std::vector<engine::button*> Buttons;
   armor_script* armor_Script = nullptr;
-  // The hearts: the effect plays only while one is left.
-  PlayerHP* hearts = nullptr;
   engine::ui_image* FadeOutImage_One = nullptr;
   engine::ui_image* FadeOutImage_Two = nullptr;
 

@@ -11,4 +11,9 @@ class damage_num_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+ public:
+  // Used by hearts.
+  // Shows the heal number over the hero.
+  void heal_start() {}
 };

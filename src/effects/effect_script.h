@@ -11,4 +11,11 @@ class effect_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+ public:
+  // Used by localization.
+  // Plays the boss warning over the battle.
+  void boss_effect_show();
+  // Used by hearts.
+  void level_up_effect_show_no_text() {}
 };

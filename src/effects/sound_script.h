@@ -9,6 +9,9 @@ class sound_script : public engine::behaviour {
   void item_get_play() {}
   void get_achive_play() {}
 
+  // Used by hearts.
+  void heal_play() {}
+
   // Used by the options.
   engine::audio_source* sound_manager_AudioSource = nullptr;
   void score_up_play() {

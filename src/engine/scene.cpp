@@ -69,12 +69,21 @@ game_object* scene::find_checked(std::string_view name) const {
 }
 
 void scene::awake_all() {
-  // A behaviour may add objects while it wakes; index loop on purpose.
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    behaviour* b = behaviours_[i];
-    if (!b->awoken_ && b->object().active_in_hierarchy() && !pending_destroy(b->object())) {
-      b->awoken_ = true;
-      b->awake();
+  // A wake may add objects, or move its own object to another scene; work from a snapshot and look
+  // again until nothing new is left, so no behaviour is skipped.
+  bool woke = true;
+  while (woke) {
+    woke = false;
+    const std::vector<behaviour*> snapshot = behaviours_;
+    for (behaviour* b : snapshot) {
+      if (b->awoken_ || std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end()) {
+        continue;
+      }
+      if (b->object().active_in_hierarchy() && !pending_destroy(b->object())) {
+        b->awoken_ = true;
+        b->awake();
+        woke = true;
+      }
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/behaviour.h"
 
 struct game_state;
@@ -11,4 +13,9 @@ class dark_shop_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+ public:
+  // Used by localization.
+  // Writes the merchant's notices and item texts in the language of a three-letter code ("ENG", ...).
+  void dark_item_name_set(std::string_view code);
 };

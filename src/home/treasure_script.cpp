@@ -11,3 +11,7 @@ void treasure_script::start() {
       store_reader(runtime().store()).read_collection(stored_keys::treasure_save_string, alphabet);
   engine::logger::info("treasure_save_string = " + state_.treasure.treasure_save_string);
 }
+
+// Used by localization.
+// The treasure list and its name texts are not in the scene yet, so there is nothing to rewrite.
+void treasure_script::treasure_text_set() {}

@@ -16,4 +16,9 @@ class treasure_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by localization.
+  // Rewrites the names and effect lines of the treasure list in the current language.
+  void treasure_text_set();
 };

@@ -1,13 +1,17 @@
 #include "localization/text_script.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/game_state.h"
+#include "effects/effect_script.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "home/dark_shop_script.h"
+#include "home/treasure_script.h"
 #include "localization/interface_text_rows.h"
 #include "localization/text_table.h"
 
@@ -101,6 +105,9 @@ std::vector<std::string_view> text_script::unbound_interface_texts() const {
 
 void text_script::start() {
   restore_language();
+  stage_view_ani_step = 2;
+  stage_view_ani_step_2 = 2;
+  stage_num_set();
 }
 
 void text_script::restore_language() {
@@ -115,16 +122,135 @@ void text_script::restore_language() {
   // A code that names no language stays current and nothing is rewritten.
 }
 
+std::string text_script::stage_text() const {
+  return "STAGE " + std::to_string(state->stage_num) + " - " + std::to_string(state->stage_sub_num);
+}
+
 void text_script::stage_num_set() {
-  if (state == nullptr || stage_num_text == nullptr) {
+  if (state == nullptr || stage_num_text_Text == nullptr) {
     return;
   }
-  if (state->intro_chk < 100) {
-    stage_num_text->set_text("PROLOGUE");
+  stage_num_text_Text->set_text(state->intro_chk < 100 ? std::string("PROLOGUE") : stage_text());
+}
+
+void text_script::stage_text_view() {
+  if (state == nullptr) {
     return;
   }
-  stage_num_text->set_text("STAGE " + std::to_string(state->stage_num) + " - " +
-                           std::to_string(state->stage_sub_num));
+  if (stage_num != nullptr) {
+    stage_num->set_text(stage_text());
+  }
+  stage_name_language_set();
+  if (state->stage_sub_num >= 5) {
+    // The boss wave gets its warning instead; a banner still running is left to finish.
+    if (effect_manager_effect_script != nullptr) {
+      effect_manager_effect_script->boss_effect_show();
+    }
+  } else {
+    start_routine(stage_view_ani_corou());
+  }
+  if (state->intro_chk < 100 && stage_num != nullptr) {
+    stage_num->set_text("PROLOGUE");
+  }
+}
+
+void text_script::stage_name_language_set() {
+  if (stage_name == nullptr || !parse_language_code(language_string)) {
+    return;
+  }
+  // No stage has a title of its own yet.
+  stage_name->set_text("");
+}
+
+engine::routine text_script::stage_view_ani_corou() {
+  // Only the first wave of a stage shows the title; the others slide an empty row.
+  const bool first_wave = state != nullptr && state->stage_sub_num == 1;
+  if (!first_wave && stage_name != nullptr) {
+    stage_name->set_text("");
+  }
+  stage_view_ani_step = 1;
+  co_await engine::wait_seconds{0.2};
+  stage_view_ani_step_2 = 1;
+  co_await engine::wait_seconds{first_wave ? 1.5 : 1.0};
+  stage_view_ani_step = 0;
+  co_await engine::wait_seconds{0.2};
+  stage_view_ani_step_2 = 0;
+  co_await engine::wait_seconds{1.0};
+  stage_view_ani_step = 2;
+  stage_view_ani_step_2 = 2;
+}
+
+namespace {
+
+// One row of the banner for one frame. Sliding in eases toward x = 0 by a share of the distance that
+// follows game time; sliding out speeds up by one unit per frame, so it is counted in frames.
+void move_banner_row(engine::game_object* row, float& step, float ease) {
+  float x = row != nullptr ? row->transform().local_position().x : 0.0f;
+  if (step == 1.0f) {
+    x = x + (0.0f - x) * ease;
+  } else if (step < 1.0f) {
+    step = step - 1.0f;
+    x = x + step;
+  } else {
+    return;
+  }
+  if (row != nullptr) {
+    row->transform().set_local_x(x);
+  }
+}
+
+}  // namespace
+
+void text_script::update() {
+  if (stage_view_ani_step == 2.0f && stage_view_ani_step_2 == 2.0f) {
+    for (engine::game_object* row : {stage_num_obj, stage_name_obj}) {
+      if (row != nullptr) {
+        row->transform().set_local_x(stage_view_rest_x);
+      }
+    }
+    return;
+  }
+  const float ease = std::clamp(10.0f * runtime().time().delta_time(), 0.0f, 1.0f);
+  move_banner_row(stage_num_obj, stage_view_ani_step, ease);
+  move_banner_row(stage_name_obj, stage_view_ani_step_2, ease);
+}
+
+std::vector<std::string> text_script::missing_links() const {
+  std::vector<std::string> missing;
+  for (const std::string_view field : unbound_interface_texts()) {
+    missing.emplace_back(field);
+  }
+  const std::array<engine::ui_image*, 14> flags = flag_images();
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    if (flags[i] == nullptr) {
+      missing.emplace_back(flag_image_names[i]);
+    }
+  }
+  if (flag_sprites.size() < 2) {
+    missing.emplace_back("flag_sprites (two looks)");
+  }
+  const std::pair<const void*, const char*> links[] = {
+      {language_set_pop, "language_set_pop"},
+      {language_set_pop_text, "language_set_pop_text"},
+      {language_set_pop_text_yes, "language_set_pop_text_yes"},
+      {language_set_pop_text_no, "language_set_pop_text_no"},
+      {blacksmith_no_cost, "blacksmith_no_cost"},
+      {state, "state"},
+      {artifact_pop_treasure_script, "artifact_pop_treasure_script"},
+      {dark_dark_shop_script, "dark_dark_shop_script"},
+      {effect_manager_effect_script, "effect_manager_effect_script"},
+      {stage_num_text_Text, "stage_num_text_Text"},
+      {stage_num_obj, "stage_num_obj"},
+      {stage_num, "stage_num"},
+      {stage_name_obj, "stage_name_obj"},
+      {stage_name, "stage_name"},
+  };
+  for (const auto& [link, name] : links) {
+    if (link == nullptr) {
+      missing.emplace_back(name);
+    }
+  }
+  return missing;
 }
 
 void text_script::text_english_set() {
@@ -178,40 +304,43 @@ void text_script::apply_language(language_code code) {
   btn_language_set(flag_of(code));
 
   const text_table& table = text_table::of_language(code);
-  const text_table& english = text_table::of_language(language_code::english);
-  // A text still missing from a language shows the English one rather than a stale label.
-  int missing = 0;
-  auto literal = [&](std::string_view key) -> std::string_view {
+  // A text the language does not have yet is left as it was.
+  auto set_string = [&](std::string& target, std::string_view key) {
     if (const std::optional<std::string_view> text = table.find(key)) {
-      return *text;
+      target.assign(*text);
     }
-    ++missing;
-    return english.get(key, "");
   };
 
   const auto rows = interface_text_rows();
   interface_texts_.resize(rows.size(), nullptr);
-  // Written in row order; a copy takes the text its source got in this same pass.
-  std::vector<std::string_view> written(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const interface_text_row& row = rows[i];
-    if (row.copy_of.empty()) {
-      written[i] = literal(interface_text_key(row.field));
-    } else {
-      const std::optional<std::size_t> source = interface_text_row_index(row.copy_of);
-      written[i] = source ? written[*source] : std::string_view{};
+    if (row.field == "dark_btn_text" && artifact_pop_treasure_script != nullptr) {
+      // After the ending texts and before the merchant's rows; it reads the code set above.
+      artifact_pop_treasure_script->treasure_text_set();
     }
-    write(interface_texts_[i], written[i], code);
+    engine::ui_text* target = interface_texts_[i];
+    if (row.copy_of.empty()) {
+      if (const std::optional<std::string_view> text = table.find(interface_text_key(row.field))) {
+        write(target, *text, code);
+      }
+    } else if (const std::optional<std::size_t> source = interface_text_row_index(row.copy_of);
+               source && target != nullptr && interface_texts_[*source] != nullptr) {
+      // A copy takes what its source holds now, which this pass has already written.
+      const engine::ui_text& from = *interface_texts_[*source];
+      target->set_text(from.text());
+      target->set_language(from.language());
+    }
     if (row.field == "sword_pop_close") {
-      use_lv_no = std::string(literal("use_lv_no"));
+      set_string(use_lv_no, "use_lv_no");
     } else if (row.field == "lilith_artifact_info_2") {
-      king_sword_name = std::string(literal("king_sword_name"));
-      pet_sin_name = std::string(literal("pet_sin_name"));
+      set_string(king_sword_name, "king_sword_name");
+      set_string(pet_sin_name, "pet_sin_name");
     }
   }
-  if (missing > 0) {
-    engine::logger::warning(std::to_string(missing) + " interface texts missing in " +
-                            std::string(language_code_name(code)) + "; English shown");
+  if (const std::optional<std::string_view> merchant = merchant_code(code);
+      merchant && dark_dark_shop_script != nullptr) {
+    dark_dark_shop_script->dark_item_name_set(*merchant);
   }
 }
 

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/routine.h"
 #include "localization/language_code.h"
 
 struct game_state;
+class dark_shop_script;
+class effect_script;
+class treasure_script;
 
 namespace engine {
 class game_object;
@@ -20,7 +24,8 @@ namespace localization {
 
 // The text manager: holds the current language and rewrites every interface text of the play scene
 // when a language is applied, lights the chosen flag of the language panel, and restores the stored (or
-// the device's) language when it starts.
+// the device's) language when it starts. It also keeps the battle screen's stage counter and the stage
+// banner that slides in when a wave begins.
 class text_script : public engine::behaviour {
  public:
   // The current language code; any text, since a stored value is kept even when it names no language.
@@ -34,7 +39,11 @@ class text_script : public engine::behaviour {
   // Put before the required level when the player's level is too low.
   std::string use_lv_no;
 
-  // The flag images, in flag-number order 1 to 14.
+  // The flag images, in flag-number order 1 to 14, and the names of their fields.
+  static constexpr std::array<std::string_view, 14> flag_image_names = {
+      "btn_english_Image", "btn_korea_Image",    "btn_rusia_Image",  "btn_german_Image",   "btn_france_Image",
+      "btn_italy_Image",   "btn_china_Image",    "btn_taiwan_Image", "btn_japan_Image",    "btn_poland_Image",
+      "btn_spain_Image",   "btn_portugal_Image", "btn_turky_Image",  "btn_indonesia_Image"};
   engine::ui_image* btn_english_Image = nullptr;
   engine::ui_image* btn_korea_Image = nullptr;
   engine::ui_image* btn_rusia_Image = nullptr;
@@ -102,13 +111,42 @@ class text_script : public engine::behaviour {
   // The battle screen's small stage text: "STAGE <stage> - <sub-stage>", or "PROLOGUE" until the
   // prologue is done.
   void stage_num_set();
+  // Shows the banner for the wave that begins, or the boss warning on the boss wave.
+  void stage_text_view();
+  // Writes the stage's title into the banner's title row.
+  void stage_name_language_set();
+  // Moves the banner's two rows by their motion values.
+  void update() override;
+
+  // Scene references that are still unset (or a flag look list too short), for the check made when the
+  // scene is built; an empty list means every operation finds what it writes.
+  std::vector<std::string> missing_links() const;
+
   game_state* state = nullptr;
-  engine::ui_text* stage_num_text = nullptr;
+  treasure_script* artifact_pop_treasure_script = nullptr;
+  dark_shop_script* dark_dark_shop_script = nullptr;
+  effect_script* effect_manager_effect_script = nullptr;
+
+  engine::ui_text* stage_num_text_Text = nullptr;
+  // The banner: each row is an object that moves and the text it carries.
+  engine::game_object* stage_num_obj = nullptr;
+  engine::ui_text* stage_num = nullptr;
+  engine::game_object* stage_name_obj = nullptr;
+  engine::ui_text* stage_name = nullptr;
+  // Motion of the number row and of the title row: 2 at rest, 1 sliding in, 0 or below sliding out
+  // (the negative value is the row's leftward speed in units per frame).
+  float stage_view_ani_step = 0;
+  float stage_view_ani_step_2 = 0;
+
+  // Where the rows wait off screen, in their parent's units.
+  static constexpr float stage_view_rest_x = 800;
 
  private:
   void apply_language(language_code code);
   void run_flag_routine(int flag);
   std::array<engine::ui_image*, 14> flag_images() const;
+  std::string stage_text() const;
+  engine::routine stage_view_ani_corou();
 
   std::vector<engine::ui_text*> interface_texts_;
 };

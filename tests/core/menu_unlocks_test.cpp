@@ -115,7 +115,7 @@ TEST(tutorial_lock, buttons_unlock_once_the_armor_manager_read_a_finished_prolog
 
 TEST(tutorial_lock, the_flash_needs_a_heart) {
   lock_run run;
-  run.game.find<PlayerHP>().Health = 0;
+  PlayerHP::Instance->Health = 0;
   run.lock->StartFadeEffectOnButtonPress();
   EXPECT_FALSE(run.lock->effect_running());
   run.game.step_seconds(0.5);

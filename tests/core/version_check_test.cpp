@@ -69,7 +69,7 @@ struct version_run {
   // Runs frames until the request has been answered and shown, at most a few seconds.
   void run_until_answered() {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (http.record().count("fetch") == 0 || !log.contains("version_check_http:")) {
+    while (!log.contains("version_check_http: reply") && !log.contains("version_check_http: failed")) {
       rt.step_frame(1.0 / 60);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       if (std::chrono::steady_clock::now() > give_up) {

@@ -117,6 +117,24 @@ TEST(lifecycle, survivors_outlive_loads_and_unload_clears_statics) {
   EXPECT_NE(rt.scenes().persistent().find("child"), nullptr);
 }
 
+TEST(lifecycle, a_wake_that_moves_its_object_to_the_survivors_skips_no_other_wake) {
+  std::vector<std::string> trace;
+  engine::runtime rt;
+  struct mover : recorder {
+    using recorder::recorder;
+    void awake() override {
+      recorder::awake();
+      runtime().scenes().dont_destroy_on_load(object());
+    }
+  };
+  rt.scenes().register_scene("s", [&](engine::scene& s) {
+    s.create_object("keeper").add_component<mover>(trace, "keeper");
+    s.create_object("next").add_component<recorder>(trace, "next");
+  });
+  rt.scenes().load_now("s");
+  EXPECT_EQ(trace, (std::vector<std::string>{"keeper.awake", "next.awake"}));
+}
+
 TEST(lifecycle, application_events_and_store_flush) {
   std::vector<std::string> trace;
   engine::runtime rt;

@@ -144,7 +144,7 @@ TEST_F(text_script_fixture, stored_egypt_lights_the_english_flag) {
   start("EGYPT");
   EXPECT_EQ(text_script::language_string, "EGYPT");
   EXPECT_EQ(lit_flag(), 1);
-  EXPECT_EQ(texts->interface_text("text_auto")->language(), engine::text_language::EGYPT);
+  EXPECT_EQ(texts->interface_text("auto_stat_text_no")->language(), engine::text_language::EGYPT);
 }
 
 TEST_F(text_script_fixture, an_unknown_stored_code_stays_and_rewrites_nothing) {

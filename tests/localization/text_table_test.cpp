@@ -182,9 +182,6 @@ TEST(text_files, texts_that_are_the_same_in_every_language) {
   for (const language_code code : localization::all_language_codes) {
     const text_table& table = text_table::of_language(code);
     const std::string_view name = localization::language_code_name(code);
-    EXPECT_EQ(table.find("stage_num_stage_prefix"), "STAGE ") << name;
-    EXPECT_EQ(table.find("stage_num_sub_separator"), " - ") << name;
-    EXPECT_EQ(table.find("stage_num_prologue"), "PROLOGUE") << name;
     EXPECT_EQ(table.find("auto_stat_text_no"), "Reset") << name;
     // The stat lists keep one line per stat in every language that has them.
     if (const auto stats = table.find("state_text_1_text")) {

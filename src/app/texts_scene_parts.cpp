@@ -1,0 +1,234 @@
+#include "app/texts_scene_parts.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "effects/effect_script.h"
+#include "engine/button.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/rect_size.h"
+#include "engine/scene.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "home/dark_shop_script.h"
+#include "home/treasure_script.h"
+#include "localization/NavigationLocalization.h"
+#include "localization/RandomAppearanceLocalization.h"
+#include "localization/UnlockRequirementsLocalization.h"
+#include "localization/interface_text_rows.h"
+#include "localization/text_script.h"
+
+namespace app {
+
+namespace {
+
+using localization::NavigationLocalization;
+using localization::RandomAppearanceLocalization;
+using localization::text_script;
+using localization::UnlockRequirementsLocalization;
+
+template <typename T>
+T* link(const engine::scene& s, std::string_view object_name) {
+  engine::game_object* object = s.find_checked(object_name);
+  if (object == nullptr) {
+    return nullptr;
+  }
+  T* found = object->get_component<T>();
+  if (found == nullptr) {
+    engine::logger::error("scene " + s.name() + ": object " + std::string(object_name) +
+                          " lacks the component a link needs");
+  }
+  return found;
+}
+
+engine::game_object& child(engine::scene& s, std::string_view name, engine::game_object* parent,
+                           bool shown = true) {
+  engine::game_object& object = s.create_object(std::string(name), parent);
+  object.set_active(shown);
+  return object;
+}
+
+engine::ui_text& text_child(engine::scene& s, std::string_view name, engine::game_object* parent) {
+  return child(s, name, parent).add_component<engine::ui_text>();
+}
+
+// A hidden holder for labels that belong to other screens: each screen moves its labels onto its own
+// elements, and the language switch writes them wherever they are.
+engine::game_object& label_holder(engine::scene& s, std::string_view name) {
+  return child(s, name, nullptr, false);
+}
+
+void build_language_panel(engine::scene& s, text_script& texts) {
+  // Part of the options screen, which shows it.
+  // Flags 1 to 3 switch at once, 4 to 14 go through the pop-up.
+  engine::game_object& panel = child(s, "language_panel", nullptr, false);
+  for (std::size_t i = 0; i < text_script::flag_image_names.size(); ++i) {
+    engine::game_object& flag = child(s, text_script::flag_image_names[i], &panel);
+    flag.transform().set_local_position(
+        {-270.0f + 90.0f * static_cast<float>(i % 7), i < 7 ? 60.0f : -60.0f, 0.0f});
+    flag.add_component<engine::rect_size>(engine::vec2{80, 80});
+    flag.add_component<engine::ui_image>().set_sprite("language_flag");
+    engine::button& press = flag.add_component<engine::button>();
+    const int n = static_cast<int>(i) + 1;
+    if (n == 1) {
+      press.add_listener("text_english_set", [&texts] { texts.text_english_set(); });
+    } else if (n == 2) {
+      press.add_listener("text_korea_set", [&texts] { texts.text_korea_set(); });
+    } else if (n == 3) {
+      press.add_listener("text_rusia_set", [&texts] { texts.text_rusia_set(); });
+    } else {
+      press.add_listener("language_set_pop_open", [&texts, n] { texts.language_set_pop_open(n); });
+    }
+  }
+  // Arabic has no flag; this control offers it.
+  engine::game_object& arabic = child(s, "btn_egypt", &panel);
+  arabic.transform().set_local_position({0.0f, -160.0f, 0.0f});
+  arabic.add_component<engine::rect_size>(engine::vec2{160, 60});
+  arabic.add_component<engine::button>().add_listener("text_egypt_set", [&texts] { texts.text_egypt_set(); });
+
+  engine::game_object& pop = child(s, "language_set_pop", nullptr, false);
+  text_child(s, "language_set_pop_text", &pop);
+  for (const auto& [name, yes] :
+       {std::pair{"language_set_pop_text_yes", true}, std::pair{"language_set_pop_text_no", false}}) {
+    engine::game_object& answer = child(s, name, &pop);
+    answer.transform().set_local_position({yes ? -120.0f : 120.0f, -120.0f, 0.0f});
+    answer.add_component<engine::rect_size>(engine::vec2{200, 70});
+    answer.add_component<engine::ui_text>();
+    engine::button& press = answer.add_component<engine::button>();
+    if (yes) {
+      press.add_listener("btn_language_select", [&texts] { texts.btn_language_select(); });
+    } else {
+      press.add_listener("language_set_pop_close", [&texts] { texts.language_set_pop_close(); });
+    }
+  }
+}
+
+// The banner's two rows wait off to the side until a wave begins.
+void build_stage_banner(engine::scene& s) {
+  engine::game_object& banner = child(s, "stage_view", nullptr);
+  banner.transform().set_local_position({0.0f, 300.0f, 0.0f});
+  for (const auto& [name, y, size] :
+       {std::tuple{"stage_num_obj", 40.0f, 48}, std::tuple{"stage_name_obj", -30.0f, 36}}) {
+    engine::game_object& row = child(s, name, &banner);
+    row.transform().set_local_position({text_script::stage_view_rest_x, y, 0.0f});
+    row.add_component<engine::rect_size>(engine::vec2{600, 60});
+    engine::ui_text& text = row.add_component<engine::ui_text>();
+    text.set_font_size(size);
+    text.set_alignment(engine::text_alignment::middle_center);
+  }
+}
+
+template <typename Panel>
+void build_panel_labels(engine::scene& s, std::string_view behaviour_name, std::string_view holder_name) {
+  s.create_object(std::string(behaviour_name))
+      .add_component<Panel>()
+      .set_start_group(engine::behaviour::start_group_id::others);
+  engine::game_object& holder = label_holder(s, holder_name);
+  for (const std::string_view field : Panel::label_fields()) {
+    text_child(s, field, &holder);
+  }
+}
+
+template <typename Panel>
+Panel* bind_panel_labels(const engine::scene& s, std::string_view behaviour_name) {
+  Panel* panel = link<Panel>(s, behaviour_name);
+  if (panel == nullptr) {
+    return nullptr;
+  }
+  for (const std::string_view field : Panel::label_fields()) {
+    if (auto* text = link<engine::ui_text>(s, field)) {
+      panel->bind_label(field, *text);
+    }
+  }
+  return panel;
+}
+
+template <typename Links>
+void report_missing(std::string_view owner, const Links& missing) {
+  for (const auto& name : missing) {
+    engine::logger::error(std::string(owner) + ": link " + std::string(name) + " is not set in the scene");
+  }
+}
+
+}  // namespace
+
+void build_texts_objects(engine::scene& s) {
+  text_script* texts = s.find_behaviour<text_script>();
+  if (texts == nullptr) {
+    engine::logger::error("scene " + s.name() + ": the text manager is built before its objects");
+    return;
+  }
+  engine::game_object& interface_texts = label_holder(s, "interface_texts");
+  for (const localization::interface_text_row& row : localization::interface_text_rows()) {
+    text_child(s, row.field, &interface_texts);
+  }
+  text_child(s, "blacksmith_no_cost", &interface_texts);
+
+  build_language_panel(s, *texts);
+  build_stage_banner(s);
+
+  build_panel_labels<NavigationLocalization>(s, "NavigationLocalization", "navigation_texts");
+  build_panel_labels<UnlockRequirementsLocalization>(s, "UnlockRequirementsLocalization",
+                                                     "unlock_requirement_texts");
+  s.create_object("RandomAppearanceLocalization")
+      .add_component<RandomAppearanceLocalization>()
+      .set_start_group(engine::behaviour::start_group_id::others);
+  engine::game_object& merchant_texts = label_holder(s, "random_appearance_texts");
+  for (const char* name : {"Dark_Merchant_Title", "Stage_Completion_Text", "Close_Button_Text"}) {
+    text_child(s, name, &merchant_texts);
+  }
+}
+
+void bind_texts_links(const engine::scene& s, game_state& state) {
+  if (auto* texts = link<text_script>(s, "text_manager")) {
+    texts->state = &state;
+    for (const localization::interface_text_row& row : localization::interface_text_rows()) {
+      if (auto* text = link<engine::ui_text>(s, row.field)) {
+        texts->bind_interface_text(row.field, *text);
+      }
+    }
+    engine::ui_image** flags[] = {
+        &texts->btn_english_Image, &texts->btn_korea_Image,    &texts->btn_rusia_Image,
+        &texts->btn_german_Image,  &texts->btn_france_Image,   &texts->btn_italy_Image,
+        &texts->btn_china_Image,   &texts->btn_taiwan_Image,   &texts->btn_japan_Image,
+        &texts->btn_poland_Image,  &texts->btn_spain_Image,    &texts->btn_portugal_Image,
+        &texts->btn_turky_Image,   &texts->btn_indonesia_Image};
+    for (std::size_t i = 0; i < text_script::flag_image_names.size(); ++i) {
+      *flags[i] = link<engine::ui_image>(s, text_script::flag_image_names[i]);
+    }
+    texts->language_set_pop = s.find_checked("language_set_pop");
+    texts->language_set_pop_text = link<engine::ui_text>(s, "language_set_pop_text");
+    texts->language_set_pop_text_yes = link<engine::ui_text>(s, "language_set_pop_text_yes");
+    texts->language_set_pop_text_no = link<engine::ui_text>(s, "language_set_pop_text_no");
+    texts->blacksmith_no_cost = link<engine::ui_text>(s, "blacksmith_no_cost");
+
+    texts->stage_num_obj = s.find_checked("stage_num_obj");
+    texts->stage_num = link<engine::ui_text>(s, "stage_num_obj");
+    texts->stage_name_obj = s.find_checked("stage_name_obj");
+    texts->stage_name = link<engine::ui_text>(s, "stage_name_obj");
+
+    texts->effect_manager_effect_script = link<effect_script>(s, "effect_manager");
+    texts->artifact_pop_treasure_script = link<treasure_script>(s, "treasure_manager");
+    texts->dark_dark_shop_script = link<dark_shop_script>(s, "dark_shop_manager");
+    report_missing("text_manager", texts->missing_links());
+  }
+
+  if (auto* navigation = bind_panel_labels<NavigationLocalization>(s, "NavigationLocalization")) {
+    report_missing("NavigationLocalization", navigation->unbound_labels());
+  }
+  if (auto* unlock = bind_panel_labels<UnlockRequirementsLocalization>(s, "UnlockRequirementsLocalization")) {
+    report_missing("UnlockRequirementsLocalization", unlock->unbound_labels());
+  }
+  if (auto* merchant = link<RandomAppearanceLocalization>(s, "RandomAppearanceLocalization")) {
+    merchant->Dark_Merchant_Title = link<engine::ui_text>(s, "Dark_Merchant_Title");
+    merchant->Stage_Completion_Text = link<engine::ui_text>(s, "Stage_Completion_Text");
+    merchant->Close_Button_Text = link<engine::ui_text>(s, "Close_Button_Text");
+    report_missing("RandomAppearanceLocalization", merchant->unbound_labels());
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "localization/UnlockRequirementsLocalization.h"
+
+#include <array>
+#include <string>
+
+#include "engine/logger.h"
+#include "engine/ui_text.h"
+#include "localization/text_script.h"
+
+namespace localization {
+namespace {
+
+// Six rows of four cells, in the order of the references. The row order is not the order of the stages.
+constexpr std::array<std::string_view, 24> cell_keys = {
+    "unlock_shop_title",
+    "unlock_shop_requirement",
+    "unlock_shop_description",
+    "unlock_shop_continue",
+    "unlock_item_title",
+    "unlock_item_requirement",
+    "unlock_item_description",
+    "unlock_item_continue",
+    "unlock_dungeon_title",
+    "unlock_dungeon_requirement",
+    "unlock_dungeon_description",
+    "unlock_dungeon_continue",
+    "unlock_archive_title",
+    "unlock_archive_requirement",
+    "unlock_archive_description",
+    "unlock_archive_continue",
+    "unlock_blacksmith_title",
+    "unlock_blacksmith_requirement",
+    "unlock_blacksmith_description",
+    "unlock_blacksmith_continue",
+    "unlock_summon_title",
+    "unlock_summon_requirement",
+    "unlock_summon_description",
+    "unlock_summon_continue",
+};
+
+struct label_field {
+  std::string_view name;
+  engine::ui_text* UnlockRequirementsLocalization::*member;
+};
+
+const std::array<label_field, 24> fields = {{
+    {"Shop_Title", &UnlockRequirementsLocalization::Shop_Title},
+    {"Shop_Requirement", &UnlockRequirementsLocalization::Shop_Requirement},
+    {"Shop_Description", &UnlockRequirementsLocalization::Shop_Description},
+    {"Shop_Continue", &UnlockRequirementsLocalization::Shop_Continue},
+    {"Item_Title", &UnlockRequirementsLocalization::Item_Title},
+    {"Item_Requirement", &UnlockRequirementsLocalization::Item_Requirement},
+    {"Item_Description", &UnlockRequirementsLocalization::Item_Description},
+    {"Item_Continue", &UnlockRequirementsLocalization::Item_Continue},
+    {"Dungeon_Title", &UnlockRequirementsLocalization::Dungeon_Title},
+    {"Dungeon_Requirement", &UnlockRequirementsLocalization::Dungeon_Requirement},
+    {"Dungeon_Description", &UnlockRequirementsLocalization::Dungeon_Description},
+    {"Dungeon_Continue", &UnlockRequirementsLocalization::Dungeon_Continue},
+    {"Archive_Title", &UnlockRequirementsLocalization::Archive_Title},
+    {"Archive_Requirement", &UnlockRequirementsLocalization::Archive_Requirement},
+    {"Archive_Description", &UnlockRequirementsLocalization::Archive_Description},
+    {"Archive_Continue", &UnlockRequirementsLocalization::Archive_Continue},
+    {"Blacksmith_Title", &UnlockRequirementsLocalization::Blacksmith_Title},
+    {"Blacksmith_Requirement", &UnlockRequirementsLocalization::Blacksmith_Requirement},
+    {"Blacksmith_Description", &UnlockRequirementsLocalization::Blacksmith_Description},
+    {"Blacksmith_Continue", &UnlockRequirementsLocalization::Blacksmith_Continue},
+    {"Summon_Title", &UnlockRequirementsLocalization::Summon_Title},
+    {"Summon_Requirement", &UnlockRequirementsLocalization::Summon_Requirement},
+    {"Summon_Description", &UnlockRequirementsLocalization::Summon_Description},
+    {"Summon_Continue", &UnlockRequirementsLocalization::Summon_Continue},
+}};
+
+const label_set& cells() {
+  static const label_set set(cell_keys);
+  return set;
+}
+
+}  // namespace
+
+void UnlockRequirementsLocalization::update() {
+  LocalizeUnlockRequirements();
+}
+
+void UnlockRequirementsLocalization::LocalizeUnlockRequirements() {
+  ApplyUnlockTexts(cells().labels_for(text_script::language_string));
+}
+
+void UnlockRequirementsLocalization::ApplyUnlockTexts(std::span<const label_set::label> cell_labels) {
+  for (std::size_t i = 0; i < fields.size() && i < cell_labels.size(); ++i) {
+    // An unset reference was reported when the scene was built.
+    if (engine::ui_text* target = this->*fields[i].member) {
+      target->set_text(cell_labels[i].text);
+      target->set_language(to_text_language(cell_labels[i].language));
+    }
+  }
+}
+
+bool UnlockRequirementsLocalization::bind_label(std::string_view name, engine::ui_text& text) {
+  for (const label_field& field : fields) {
+    if (field.name == name) {
+      this->*field.member = &text;
+      return true;
+    }
+  }
+  engine::logger::error("UnlockRequirementsLocalization: no label named " + std::string(name));
+  return false;
+}
+
+std::vector<std::string_view> UnlockRequirementsLocalization::label_fields() {
+  std::vector<std::string_view> names;
+  names.reserve(fields.size());
+  for (const label_field& field : fields) {
+    names.push_back(field.name);
+  }
+  return names;
+}
+
+std::vector<std::string_view> UnlockRequirementsLocalization::unbound_labels() const {
+  std::vector<std::string_view> unbound;
+  for (const label_field& field : fields) {
+    if (this->*field.member == nullptr) {
+      unbound.push_back(field.name);
+    }
+  }
+  return unbound;
+}
+
+}  // namespace localization
