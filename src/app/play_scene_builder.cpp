@@ -8,6 +8,7 @@
 #include "actors/npc_script.h"
 #include "app/effects_scene_parts.h"
 #include "app/loot_scene_parts.h"
+#include "app/menu_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "app/hero_scene_parts.h"
 #include "app/monsters_scene_parts.h"
@@ -215,6 +216,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_texts_objects(s);
   build_hearts_objects(s, state);
   build_hero_objects(s, state);
+  build_menu_objects(s, state, platform_);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -245,6 +247,7 @@ void play_scene_builder::build(engine::scene& s) const {
   }
   bind_hearts_links(s, gm, platform_);
   bind_effects_links(s);
+  bind_menu_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }
