@@ -303,9 +303,9 @@ void bind_menu_links(const engine::scene& s) {
     options->sound = sound;
     options->sound_manager_AudioSource = sound != nullptr ? sound->sound_manager_AudioSource : nullptr;
     // The music tracks belong to the hero; the options only switch their objects on and off.
-    options->BattleMusic = s.find("BattleMusic");
-    options->BoosMusic = s.find("BoosMusic");
-    options->SadMusic = s.find("SadMusic");
+    options->BattleMusic = s.find_checked("battle_music");
+    options->BoosMusic = s.find_checked("boss_music");
+    options->SadMusic = s.find_checked("sad_music");
   }
   if (auto* cloudsave = linked<cloudsave_script>(s, "cloudsave")) {
     cloudsave->bg_all_black = s.find_checked("bg_all_black_obj");

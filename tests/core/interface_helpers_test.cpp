@@ -116,6 +116,8 @@ TEST(system_info, is_in_no_scene_reads_only_and_logs_once_a_second) {
   headless_game game;
   game.runtime.scenes().load_now("haldo_load");
   EXPECT_EQ(game.runtime.scenes().find_behaviour<SystemInfo>(), nullptr);
+  // Past the prologue, whose opening moves the hero to its own stage.
+  game.store_prologue_done();
   game.start_play();
   EXPECT_EQ(game.runtime.scenes().find_behaviour<SystemInfo>(), nullptr);
 

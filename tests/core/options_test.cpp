@@ -62,7 +62,14 @@ TEST(options, stored_switches_are_applied_at_start_without_a_click) {
   EXPECT_FALSE(o.sound_manager_AudioSource->enabled());
   EXPECT_EQ(game.object("option_btn_sound_off").get_component<engine::ui_image>()->sprite(), "option_btn_on");
   EXPECT_EQ(game.object("option_btn_music_on").get_component<engine::ui_image>()->sprite(), "option_btn_off");
-  EXPECT_TRUE(engine::audio_log::plays().empty());
+  // The tracks start with the scene; the stored switch silences all four before the first frame.
+  for (const char* track : {"house_music", "battle_music", "boss_music", "sad_music"}) {
+    EXPECT_FALSE(game.object(track).active_self()) << track;
+    EXPECT_FALSE(game.object(track).get_component<engine::audio_source>()->is_playing()) << track;
+  }
+  for (const engine::audio_play& p : engine::audio_log::plays()) {
+    EXPECT_FALSE(p.one_shot) << p.clip;
+  }
 }
 
 TEST(options, each_switch_stores_its_key_and_clicks_except_sound_off) {

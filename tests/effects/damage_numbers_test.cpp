@@ -187,6 +187,8 @@ TEST(damage_numbers, the_heal_number_rises_straight_up_with_the_last_heal) {
 TEST(damage_numbers, a_hit_during_a_boss_command_attack_shows_its_number_later) {
   effects_game game;
   game.state.monster_power = engine::decimal(100);
+  // A new hero's maximum is 30.7; the bars keep the health under it.
+  game.state.player_max_hp = engine::decimal(1000);
   game.bars().hp_player_now = engine::decimal(1000);
   game.find<monster_script>().boss_big_attack = true;
   game.feed({-20, 150, -150, 1200, 1.0});

@@ -58,6 +58,7 @@ TEST_F(drop_roll_test, a_normal_monster_drops_by_its_roll_at_once_and_in_bursts)
   for (const row& r : rows) {
     // A fresh scene for every row keeps the pools empty.
     reload();
+    normal_monster();
     game.state.stage_num = r.stage;
     game.runtime.random().feed(r.r);
     loot().item_drop();

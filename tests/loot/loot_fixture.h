@@ -26,6 +26,10 @@ class loot_test : public ::testing::Test {
     game.store_prologue_done();
     game.store().set_int("STAGE_NUM", stage);
     game.start_play();
+    normal_monster();
+  }
+  // The fight values belong to the scene's monster manager, so a reloaded scene starts with a boss due.
+  void normal_monster() {
     monster().now_monster_num = 1;
     monster().monster_face_num = 0;
   }
