@@ -269,8 +269,9 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START");
   engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-200, 250, 0}, {300, 60}, false);
   ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {300, 60}, "");
-  ui_node(s, "combo_text_2_obj", &combo, {0, -40, 0}, {200, 40});
-  ui_node(s, "combo_text_3_obj", &combo, {0, -70, 0}, {200, 40});
+  // The milestone and result words stay up while the counter hides (a boss's command attack hides it).
+  ui_label(s, "combo_text_2_obj", &ui, {-200, 210, 0}, {200, 40}, "");
+  ui_label(s, "combo_text_3_obj", &ui, {-200, 180, 0}, {200, 40}, "");
 
   engine::game_object& pop =
       ui_picture(s, "home_back_pop_obj", &ui, {0, 0, -5}, {520, 320}, "pop_back", false).object();
