@@ -264,8 +264,9 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   ui_button(s, "auto_btn", &ui, {270, 570, 0}, {140, 70}, "AUTO");
   ui_label(s, "auto_play_bottom_obj", &ui, {0, -610, 0}, {400, 40}, "AUTO PLAY", false);
   ui_label(s, "new_battle_home_obj", &ui, {-210, 600, -1}, {60, 30}, "NEW", false);
-  ui_label(s, "hp_monster_text", &ui, {150, 470, 0}, {300, 40}, "?/?");
-  ui_label(s, "lv_monster_text", &ui, {150, 430, 0}, {300, 40}, "lv. ?");
+  // The monster's captions are the bars' health text and the monster manager's level text.
+  adopt_label(s, "hp_monster_text", &ui, {150, 470, 0}, {300, 40}, "?/?");
+  adopt_label(s, "monster_lv_text", &ui, {150, 430, 0}, {300, 40}, "lv. ?");
   adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START");
   engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-200, 250, 0}, {300, 60}, false);
   ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {300, 60}, "");
@@ -369,7 +370,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   // The monster's display belongs to the monster manager's part of the scene.
   hero->monster_1_obj = s.find("monster_set_1_obj");
   hero->hp_monster_text = link<engine::ui_text>(s, "hp_monster_text");
-  hero->lv_monster_text = link<engine::ui_text>(s, "lv_monster_text");
+  hero->lv_monster_text = link<engine::ui_text>(s, "monster_lv_text");
   hero->home_back_pop_obj = s.find_checked("home_back_pop_obj");
   hero->home_pop_wait_obj = s.find_checked("home_pop_wait_obj");
   hero->continue_pop_obj = s.find_checked("continue_pop_obj");
