@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
-#include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/bg_repeat_script.h"
 #include "battle/command_script.h"
@@ -336,7 +335,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   hero->npc = link<npc_script>(s, "npc_manager");
   hero->adven = link<adven_script>(s, "adven_manager");
   hero->bg_repeat = bg;
-  hero->hearts = link<PlayerHP>(s, "player_hp");
+  // The hearts are linked by their own part: after a reload they are the ones that outlive scenes.
 
   if (engine::game_object* figure = s.find_checked("player_spine_figure")) {
     hero->skeleton_ani = figure->get_component<engine::skeleton_animation>();
