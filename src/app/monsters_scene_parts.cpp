@@ -141,8 +141,8 @@ void bind_monster(const engine::scene& s, monster_script& m) {
   m.command_attack_set_obj = s.find_checked("command_attack_set_obj");
   m.command_attack_time_bar = s.find_checked("command_attack_time_bar");
   m.bg_black_skill_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_black_skill");
-  m.combo_text_text = optional_component<engine::ui_text>(s, "combo_text_obj");
-  m.combo_3_text_text = optional_component<engine::ui_text>(s, "combo_text_3_obj");
+  m.combo_text_text = component_of<engine::ui_text>(s, "combo_text_text");
+  m.combo_3_text_text = component_of<engine::ui_text>(s, "combo_text_3_obj");
   m.AutoPlayButton = optional_component<engine::button>(s, "auto_btn");
 
   m.event_manager_event_script = component_of<event_script>(s, "event_manager");

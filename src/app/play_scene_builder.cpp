@@ -7,11 +7,11 @@
 
 #include "actors/npc_script.h"
 #include "app/effects_scene_parts.h"
+#include "app/hero_scene_parts.h"
 #include "app/loot_scene_parts.h"
 #include "app/menu_scene_parts.h"
-#include "app/texts_scene_parts.h"
-#include "app/hero_scene_parts.h"
 #include "app/monsters_scene_parts.h"
+#include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -215,16 +215,14 @@ void play_scene_builder::build(engine::scene& s) const {
   build_loot_objects(s, state);
   build_texts_objects(s);
   build_hearts_objects(s, state);
+  // Before the hero's: the hero's screen takes over the monster captions the bars made.
+  build_monsters_objects(s);
   build_hero_objects(s, state);
   build_menu_objects(s, state, platform_);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
   bind_hero_links(s, platform_);
-  build_monsters_objects(s);
-
-  // Links between managers.
-  bind_game_manager(s, gm, &platform_.local_clock());
   bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");

@@ -1491,3 +1491,37 @@ void player_act::DebugHPStatus() {
     health->DebugHPStatus();
   }
 }
+
+// ---- The result word of a boss command attack
+
+void player_act::combo_text_3_ani_start() {
+  start_routine(combo_text_3_ani());
+}
+
+engine::routine player_act::combo_text_3_ani() {
+  const auto scale = [this](float s) {
+    if (combo_text_3_obj != nullptr) {
+      combo_text_3_obj->transform().set_local_scale({s, s, 1});
+    }
+  };
+  for (const float s : {1.3f, 1.2f, 1.1f, 1.05f}) {
+    scale(s);
+    co_await wait_003;
+  }
+  scale(1.0f);
+  for (int n = 0; n < 5; ++n) {
+    co_await wait_01;
+  }
+  for (const float s : {0.9f, 0.8f, 0.7f, 0.5f, 0.3f, 0.1f}) {
+    scale(s);
+    co_await wait_003;
+  }
+  scale(0);
+  for (int n = 0; n < 3; ++n) {
+    co_await wait_01;
+  }
+  // Taps and the monster's attack timer wait for the word to go.
+  if (monster != nullptr) {
+    monster->boss_big_attack = false;
+  }
+}

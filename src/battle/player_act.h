@@ -201,7 +201,6 @@ class player_act : public engine::behaviour {
   bool resurrectionUsedThisRound = false;
   bool wasAutoPlayActiveBeforeDeath = false;
 
-
  private:
   float hero_x() const;
   bool story_layer_shown() const;
@@ -232,6 +231,7 @@ class player_act : public engine::behaviour {
   engine::routine boss_music_off_corou();
   engine::routine battle_music_off_corou();
   engine::routine house_music_off_corou();
+  engine::routine combo_text_3_ani();
 
   game_state& state_;
 
@@ -277,8 +277,8 @@ class player_act : public engine::behaviour {
   // Used by monsters.
   void player_die_ani() {}
   void player_damage_ani() {}
-  // The result word's pulse after a boss command attack.
-  void combo_text_3_ani_start() {}
+  // The result word's pulse after a boss command attack; its end closes the big-attack phase.
+  void combo_text_3_ani_start();
   // Companions owned, 0 to 5 (counted by friend_show_chk).
   int friend_total = 0;
 };

@@ -156,7 +156,9 @@ TEST_F(battle_bars, experience_raises_levels_and_carries_the_excess) {
   EXPECT_EQ(game.state.player_level, 2);
   EXPECT_EQ(game.state.player_now_exp, decimal(24));
   EXPECT_EQ(game.state.stat_total, 1);
-  EXPECT_EQ(b.hp_player_now, decimal(1000));
+  // The level-up recomputes the maximum for level 2 (2 x 2 x 0.7 + 31) and fills the health to it.
+  EXPECT_EQ(game.state.player_max_hp, decimal::parse("33.8").value());
+  EXPECT_EQ(b.hp_player_now, game.state.player_max_hp);
   EXPECT_EQ(text("lv_text"), "Lv.2");
   EXPECT_EQ(text("exp_text"), "24/129");
 
