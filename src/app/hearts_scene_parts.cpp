@@ -163,6 +163,9 @@ void bind_hearts(const engine::scene& s, game_manager& gm, engine::platform::pla
   }
   // After a reload the copy of this scene gives way to the hearts that outlive scenes.
   gm.hearts = PlayerHP::Instance != nullptr ? PlayerHP::Instance : copy;
+  if (hero != nullptr) {
+    hero->hearts = gm.hearts;
+  }
 
   if (auto* rewarded = component_of<Rewarded>(s, "rewarded")) {
     rewarded->ads = &platform.rewarded_ads();

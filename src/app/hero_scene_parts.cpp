@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
-#include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/bg_repeat_script.h"
 #include "battle/command_script.h"
@@ -264,13 +263,15 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   ui_button(s, "auto_btn", &ui, {270, 570, 0}, {140, 70}, "AUTO");
   ui_label(s, "auto_play_bottom_obj", &ui, {0, -610, 0}, {400, 40}, "AUTO PLAY", false);
   ui_label(s, "new_battle_home_obj", &ui, {-210, 600, -1}, {60, 30}, "NEW", false);
-  ui_label(s, "hp_monster_text", &ui, {150, 470, 0}, {300, 40}, "?/?");
-  ui_label(s, "lv_monster_text", &ui, {150, 430, 0}, {300, 40}, "lv. ?");
+  // The monster's captions are the bars' health text and the monster manager's level text.
+  adopt_label(s, "hp_monster_text", &ui, {150, 470, 0}, {300, 40}, "?/?");
+  adopt_label(s, "monster_lv_text", &ui, {150, 430, 0}, {300, 40}, "lv. ?");
   adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START");
   engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-200, 250, 0}, {300, 60}, false);
   ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {300, 60}, "");
-  ui_node(s, "combo_text_2_obj", &combo, {0, -40, 0}, {200, 40});
-  ui_node(s, "combo_text_3_obj", &combo, {0, -70, 0}, {200, 40});
+  // The milestone and result words stay up while the counter hides (a boss's command attack hides it).
+  ui_label(s, "combo_text_2_obj", &ui, {-200, 210, 0}, {200, 40}, "");
+  ui_label(s, "combo_text_3_obj", &ui, {-200, 180, 0}, {200, 40}, "");
 
   engine::game_object& pop =
       ui_picture(s, "home_back_pop_obj", &ui, {0, 0, -5}, {520, 320}, "pop_back", false).object();
@@ -313,9 +314,6 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   if (bars != nullptr) {
     bars->monster = monster;
   }
-  if (monster != nullptr) {
-    monster->player = hero;
-  }
   if (event != nullptr) {
     event->player = hero;
   }
@@ -337,7 +335,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   hero->npc = link<npc_script>(s, "npc_manager");
   hero->adven = link<adven_script>(s, "adven_manager");
   hero->bg_repeat = bg;
-  hero->hearts = link<PlayerHP>(s, "player_hp");
+  // The hearts are linked by their own part: after a reload they are the ones that outlive scenes.
 
   if (engine::game_object* figure = s.find_checked("player_spine_figure")) {
     hero->skeleton_ani = figure->get_component<engine::skeleton_animation>();
@@ -371,7 +369,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   // The monster's display belongs to the monster manager's part of the scene.
   hero->monster_1_obj = s.find("monster_set_1_obj");
   hero->hp_monster_text = link<engine::ui_text>(s, "hp_monster_text");
-  hero->lv_monster_text = link<engine::ui_text>(s, "lv_monster_text");
+  hero->lv_monster_text = link<engine::ui_text>(s, "monster_lv_text");
   hero->home_back_pop_obj = s.find_checked("home_back_pop_obj");
   hero->home_pop_wait_obj = s.find_checked("home_pop_wait_obj");
   hero->continue_pop_obj = s.find_checked("continue_pop_obj");

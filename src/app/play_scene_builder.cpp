@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
-#include "app/texts_scene_parts.h"
+#include "app/effects_scene_parts.h"
 #include "app/hero_scene_parts.h"
+#include "app/loot_scene_parts.h"
+#include "app/menu_scene_parts.h"
+#include "app/monsters_scene_parts.h"
+#include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -207,22 +211,26 @@ void play_scene_builder::build(engine::scene& s) const {
   build_game_manager_screen(s, gm);
 
   text_object(s, "stage_num_text", nullptr);
+  build_effects_objects(s);
+  build_loot_objects(s, state);
   build_texts_objects(s);
   build_hearts_objects(s, state);
+  // Before the hero's: the hero's screen takes over the monster captions the bars made.
+  build_monsters_objects(s);
   build_hero_objects(s, state);
+  build_menu_objects(s, state, platform_);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
   bind_hero_links(s, platform_);
+  bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");
   }
   if (auto* blacksmith = link<blacksmith_script>(s, "blacksmith_manager")) {
     blacksmith->player = link<player_act>(s, "player_spine");
   }
-  if (auto* gold_get = link<gold_get_script>(s, "gold_get")) {
-    gold_get->manager = &gm;
-  }
+  bind_loot_links(s, gm, &platform_.local_clock());
   if (auto* home_ui = link<home_ui_script>(s, "bg_home")) {
     home_ui->text = link<localization::text_script>(s, "text_manager");
   }
@@ -236,6 +244,8 @@ void play_scene_builder::build(engine::scene& s) const {
     rewarded->manager = &gm;
   }
   bind_hearts_links(s, gm, platform_);
+  bind_effects_links(s);
+  bind_menu_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }

@@ -1319,9 +1319,9 @@ engine::routine player_act::battle_first() {
 
   command_shake();
   command_shake_2();
-  if (effect != nullptr) {
-    effect->hit_effect_show();
-    effect->command_effect_show();
+  if (damage_num != nullptr) {
+    damage_num->hit_effect_show();
+    damage_num->command_effect_show();
   }
   state_.command_start = true;
   start_friend_attack_loops();
@@ -1399,9 +1399,9 @@ engine::routine player_act::battle_first_intro() {
 
   command_shake();
   command_shake_2();
-  if (effect != nullptr) {
-    effect->hit_effect_show();
-    effect->command_effect_show();
+  if (damage_num != nullptr) {
+    damage_num->hit_effect_show();
+    damage_num->command_effect_show();
   }
   if (event != nullptr) {
     event->intro_2_start();
@@ -1439,8 +1439,11 @@ engine::routine player_act::intro_start() {
 // ---- Companions, pets, summon, autoplay: the least the battle loop needs
 
 void player_act::friend_show_chk() {
+  friend_total = 0;
   for (std::size_t n = 0; n < friend_count; ++n) {
-    show(friend_obj[n], state_.friend_get_bool[n + 1] == 1);
+    const bool owned = state_.friend_get_bool[n + 1] == 1;
+    show(friend_obj[n], owned);
+    friend_total += owned ? 1 : 0;
   }
 }
 
@@ -1486,5 +1489,39 @@ void player_act::SavePlayerCurrentHP() {
 void player_act::DebugHPStatus() {
   if (auto* health = object().get_component<hero_battle_health>()) {
     health->DebugHPStatus();
+  }
+}
+
+// ---- The result word of a boss command attack
+
+void player_act::combo_text_3_ani_start() {
+  start_routine(combo_text_3_ani());
+}
+
+engine::routine player_act::combo_text_3_ani() {
+  const auto scale = [this](float s) {
+    if (combo_text_3_obj != nullptr) {
+      combo_text_3_obj->transform().set_local_scale({s, s, 1});
+    }
+  };
+  for (const float s : {1.3f, 1.2f, 1.1f, 1.05f}) {
+    scale(s);
+    co_await wait_003;
+  }
+  scale(1.0f);
+  for (int n = 0; n < 5; ++n) {
+    co_await wait_01;
+  }
+  for (const float s : {0.9f, 0.8f, 0.7f, 0.5f, 0.3f, 0.1f}) {
+    scale(s);
+    co_await wait_003;
+  }
+  scale(0);
+  for (int n = 0; n < 3; ++n) {
+    co_await wait_01;
+  }
+  // Taps and the monster's attack timer wait for the word to go.
+  if (monster != nullptr) {
+    monster->boss_big_attack = false;
   }
 }

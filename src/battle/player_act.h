@@ -231,10 +231,18 @@ class player_act : public engine::behaviour {
   engine::routine boss_music_off_corou();
   engine::routine battle_music_off_corou();
   engine::routine house_music_off_corou();
+  engine::routine combo_text_3_ani();
 
   game_state& state_;
 
  public:
+  // Used by effects.
+  // The magic pet's strike is being rolled; the hit then follows the skill rule.
+  static inline bool skill_attack_bool = false;
+  static inline int magic_combo_count = 0;
+  // The health restored by the last pet or treasure heal.
+  static inline engine::decimal heal_plus;
+
   // Used by hearts.
   // The heal pet's heal animation, shown with every restore of the battle health.
   void pet_heal_effect_start() {}
@@ -264,4 +272,13 @@ class player_act : public engine::behaviour {
 
  private:
   engine::routine friend_idle_corou();
+
+ public:
+  // Used by monsters.
+  void player_die_ani() {}
+  void player_damage_ani() {}
+  // The result word's pulse after a boss command attack; its end closes the big-attack phase.
+  void combo_text_3_ani_start();
+  // Companions owned, 0 to 5 (counted by friend_show_chk).
+  int friend_total = 0;
 };

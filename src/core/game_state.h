@@ -17,6 +17,20 @@ struct archive_statics {
   int dungeon_count = 0;
   int heal_count = 0;
   int magic_count = 0;
+
+  // Used by the cloud snapshot: the reward step reached in each archive goal (0..5).
+  int archive_step_1_stage = 0;
+  int archive_step_2_level = 0;
+  int archive_step_3_atk = 0;
+  int archive_step_4_kill_1 = 0;
+  int archive_step_5_kill_2 = 0;
+  int archive_step_6_upgrade = 0;
+  int archive_step_7_make = 0;
+  int archive_step_8_combo = 0;
+  int archive_step_9_dungeon = 0;
+  int archive_step_10_heal = 0;
+  int archive_step_11_magic = 0;
+  int archive_step_12_revival = 0;
 };
 
 struct dark_shop_statics {

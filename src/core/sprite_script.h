@@ -5,8 +5,14 @@
 
 #include "engine/behaviour.h"
 
-// A sprite holder: an ordered list of pictures that other behaviours pick by index.
+// A sprite holder: the ordered pictures of one image, which other behaviours pick by index.
 class sprite_script : public engine::behaviour {
  public:
+  sprite_script() = default;
+  explicit sprite_script(std::vector<std::string> sprites) : sprite_img(std::move(sprites)) {}
+
   std::vector<std::string> sprite_img;
+
+  // The picture at index, or null (logged) when the holder is too short.
+  const std::string* sprite_at(int index) const;
 };

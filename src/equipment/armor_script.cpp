@@ -13,3 +13,18 @@ void armor_script::start() {
   intro_chk = reader.read_int(stored_keys::intro_chk, 0, 100);
   engine::logger::info("armor_save_string = " + state_.armor_save_string);
 }
+
+// Used by loot.
+
+void armor_script::armor_get_set() {
+  const std::string& owned = state_.armor_save_string;
+  bool* flags[] = {&armor_h_get_bool, &armor_i_get_bool, &armor_j_get_bool, &armor_k_get_bool,
+                   &armor_l_get_bool, &armor_m_get_bool, &armor_n_get_bool, &armor_o_get_bool,
+                   &armor_p_get_bool, &armor_q_get_bool, &armor_r_get_bool, &armor_s_get_bool,
+                   &armor_t_get_bool};
+  for (int i = 0; i < 13; ++i) {
+    if (owned.find(static_cast<char>('h' + i)) != std::string::npos) {
+      *flags[i] = true;
+    }
+  }
+}

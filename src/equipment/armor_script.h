@@ -16,6 +16,27 @@ class armor_script : public engine::behaviour {
   // The stored INTRO_CHK as read once at start.
   int intro_chk = 0;
 
+  // Used by loot.
+  // Normalises the armor collection string, sets the owned flag of every letter h to t it holds and
+  // marks get_armor_num new in the list.
+  void armor_get_set();
+  // The armor just obtained (8 to 20).
+  static inline int get_armor_num = 0;
+  // Armor h to t owned.
+  bool armor_h_get_bool = false;
+  bool armor_i_get_bool = false;
+  bool armor_j_get_bool = false;
+  bool armor_k_get_bool = false;
+  bool armor_l_get_bool = false;
+  bool armor_m_get_bool = false;
+  bool armor_n_get_bool = false;
+  bool armor_o_get_bool = false;
+  bool armor_p_get_bool = false;
+  bool armor_q_get_bool = false;
+  bool armor_r_get_bool = false;
+  bool armor_s_get_bool = false;
+  bool armor_t_get_bool = false;
+
  private:
   game_state& state_;
 };

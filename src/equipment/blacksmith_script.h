@@ -15,6 +15,11 @@ class blacksmith_script : public engine::behaviour {
 
   player_act* player = nullptr;
 
+  // Used by loot.
+  // The weapon whose recipe was just unlocked (0 for none), and whether a new recipe waits.
+  static inline int new_sword_get_num = 0;
+  static inline bool new_sword_get_bool = false;
+
  private:
   game_state& state_;
 };

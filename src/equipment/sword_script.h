@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/behaviour.h"
+#include "engine/decimal.h"
 
 struct game_state;
 class summon_script;
@@ -22,6 +25,23 @@ class sword_script : public engine::behaviour {
   void auto_sword_set();
 
   summon_script* summon = nullptr;
+
+  // Used by loot.
+  // Counts weapons 1 to 71 whose level code is not 0 into sword_get_total_int.
+  void get_sword_total_count();
+  static inline int sword_get_total_int = 0;
+
+  // Used by the battle.
+  // The attack of weapon n at its level, the next level's attack, the gain and the upgrade cost; a number
+  // outside the table recomputes the weapon of the previous call.
+  void sword_atk_set(int n);
+  std::int64_t sword_first_atk = 0;
+  int sword_increase_level = 0;
+  engine::decimal damage_sword;
+  std::int64_t damage_next = 0;
+  std::int64_t damage_plus = 0;
+  static inline std::int64_t sword_atk = 0;
+  static inline std::int64_t upgrade_cost = 0;
 
  private:
   game_state& state_;

@@ -24,4 +24,9 @@ class home_ui_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+  // Used by monsters.
+ public:
+  // The badge for unspent stat points, shown while any are left.
+  void auto_new_stat_chk() {}
 };

@@ -24,3 +24,7 @@ void summon_script::start() {
 }
 
 void summon_script::summon_now_set() {}
+
+// Used by loot.
+
+void summon_script::summon_get_set() {}

@@ -16,6 +16,17 @@ class summon_script : public engine::behaviour {
   // Sets the battle values of the equipped summon.
   void summon_now_set();
 
+  // Used by loot.
+  // Normalises the summon collection string and lays out the owned summons.
+  void summon_get_set();
+  // The summon just obtained (0 to 14), marked new in the list.
+  static inline int get_summon_num = 0;
+
  private:
   game_state& state_;
+
+ public:
+  // Used by effects.
+  // The equipped summon's damage in percent of the hero's.
+  static inline int summon_atk = 0;
 };

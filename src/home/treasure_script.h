@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/behaviour.h"
 
 struct game_state;
@@ -13,6 +15,14 @@ class treasure_script : public engine::behaviour {
   explicit treasure_script(game_state& state) : state_(state) {}
 
   void start() override;
+
+  // Used by loot.
+  // The treasure just obtained, marked new in the list.
+  static inline int get_treasure_num = 0;
+  // The name and effect lines of the treasure asked last, in the current language.
+  static inline std::string treasure_name_string;
+  static inline std::string treasure_skill_1_string;
+  static inline std::string treasure_skill_2_string;
 
  private:
   game_state& state_;

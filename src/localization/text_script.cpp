@@ -417,4 +417,14 @@ void text_script::blacksmith_no_cost_text_view() {
   }
 }
 
+// Used by loot.
+
+void text_script::sword_make_name_chk(int /*n*/) {}
+
+void text_script::set_text_armor_name(int /*n*/) {}
+
+void text_script::set_text_summon_name(int /*n*/) {}
+
+void text_script::treasure_name_string(int /*n*/) {}
+
 }  // namespace localization

@@ -141,6 +141,23 @@ class text_script : public engine::behaviour {
   // Where the rows wait off screen, in their parent's units.
   static constexpr float stage_view_rest_x = 800;
 
+  // Used by loot.
+  // Names of the reward boxes, in the current language.
+  // Weapon n's recipe item (1 to 71, not 62) into sword_make_name_string.
+  void sword_make_name_chk(int n);
+  std::string sword_make_name_string;
+  // Armor n's name and effect line (0 to 22).
+  void set_text_armor_name(int n);
+  std::string armor_name_string;
+  std::string armor_skill_string;
+  // The summon prefix, and summon n's name and effect line (0 to 14).
+  void set_text_summon_name(int n);
+  std::string summon_string;
+  std::string summon_name_string;
+  std::string summon_skill_string;
+  // Treasure n's name and effect lines, into the treasure menu's statics.
+  void treasure_name_string(int n);
+
  private:
   void apply_language(language_code code);
   void run_flag_routine(int flag);

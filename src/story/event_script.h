@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DisablePopUpController.h"
+#include "core/game_state.h"
 #include "engine/behaviour.h"
 
 struct game_state;
@@ -21,4 +23,27 @@ class event_script : public engine::behaviour {
 
  private:
   [[maybe_unused]] game_state& state_;
+
+  // Used by monsters.
+ public:
+  // The notice that the stage is fought without pauses.
+  void stage_no_delay() {}
+  // The prologue's warning before its scripted big attack.
+  void big_attack_info() {}
+ public:
+  // Used by the menu unlocks: once the prologue is done, the unlock flags follow the stage reached; a
+  // flag once set stays set.
+  void update() override {
+    DisablePopUpController* c = DisablePopUpController::Instance;
+    const int stage = state_.stage_num;
+    if (c == nullptr || state_.intro_chk != 100 || stage < 2) {
+      return;
+    }
+    c->BlacSmithCheck = true;
+    c->ItemCheck = c->ItemCheck || stage >= 4;
+    c->ShopCheck = c->ShopCheck || stage >= 6;
+    c->ArcihveCheck = c->ArcihveCheck || stage >= 11;
+    c->DungeanCheck = c->DungeanCheck || stage >= 14;
+    c->SummonCheck = c->SummonCheck || stage >= 20;
+  }
 };

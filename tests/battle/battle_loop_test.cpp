@@ -1,5 +1,5 @@
-#include "battle/bg_repeat_script.h"
 #include <gtest/gtest.h>
+#include "battle/bg_repeat_script.h"
 
 #include "battle/PlayerHP.h"
 #include "battle/battle_fixture.h"
@@ -50,11 +50,35 @@ TEST(battle_entry, with_no_hearts_only_makes_the_free_revival_available) {
   EXPECT_FALSE(game.object("PlayButton").get_component<engine::button>()->interactable());
 }
 
+// Fights as battle_game::fight_until does and adds up what every kill should give: the killed monster's
+// full health times the factor of stages 1 to 25.
+template <typename Condition>
+void fight_adding_experience(battle_game& game, Condition condition, double most_seconds,
+                             engine::decimal& gained) {
+  const double begin = game.runtime.time().unscaled_time();
+  while (!condition() && game.runtime.time().unscaled_time() - begin < most_seconds) {
+    if (game.state.command_start && game.runtime.time().time_scale() == 1.0f) {
+      const engine::decimal full = game.monster().monster_hp;
+      const std::int64_t kills =
+          game.state.archive.monster_kill_count + game.state.archive.monster_kill_count_2;
+      game.tap_expected();
+      if (game.state.archive.monster_kill_count + game.state.archive.monster_kill_count_2 != kills) {
+        gained = gained + full * engine::decimal::parse("0.19").value();
+      }
+    }
+    game.step_frames(5);
+  }
+}
+
 TEST(battle_loop, taps_fight_through_stage_1_into_stage_2_with_the_literal_kill_counter) {
   battle_game game;
   game.state.stage_num = 1;
   game.state.stage_sub_num = 1;
+  // High enough that no level-up takes experience away during the stage.
+  game.state.player_level = 10;
   game.enter_battle();
+  const engine::decimal exp_at_start = game.state.player_now_exp;
+  engine::decimal gained;
 
   // The counter of the monster manager: 11, 10, 11 and 11 kills from a stage start, then the boss.
   const std::array<int, 4> kills{11, 10, 11, 11};
@@ -62,7 +86,8 @@ TEST(battle_loop, taps_fight_through_stage_1_into_stage_2_with_the_literal_kill_
   for (int wave = 1; wave <= 4; ++wave) {
     ASSERT_EQ(game.state.stage_sub_num, wave);
     const std::int64_t before = game.state.archive.monster_kill_count;
-    game.fight_until([&] { return game.state.stage_sub_num != wave; }, 60);
+    fight_adding_experience(
+        game, [&] { return game.state.stage_sub_num != wave; }, 60, gained);
     killed += game.state.archive.monster_kill_count - before;
     EXPECT_EQ(game.state.archive.monster_kill_count - before, kills[static_cast<std::size_t>(wave - 1)])
         << wave;
@@ -70,14 +95,18 @@ TEST(battle_loop, taps_fight_through_stage_1_into_stage_2_with_the_literal_kill_
   }
   ASSERT_EQ(game.state.stage_sub_num, 5);
   EXPECT_EQ(game.monster().now_monster_num, 0);
-  game.fight_until([&] { return game.state.archive.monster_kill_count_2 == 1; }, 10);
+  fight_adding_experience(
+      game, [&] { return game.state.archive.monster_kill_count_2 == 1; }, 10, gained);
   game.step_until([&] { return game.state.stage_num == 2; }, 10);
   EXPECT_EQ(game.state.stage_num, 2);
   EXPECT_EQ(game.state.stage_sub_num, 1);
   game.step_until([&] { return game.state.command_start; }, 3);
   EXPECT_EQ(game.state.stage_monster_kill, 0);
-  // Every kill gives the full health of a monster of one point times 0.19.
-  EXPECT_EQ(game.state.player_now_exp, engine::decimal(killed + 1) * engine::decimal::parse("0.19").value());
+  // Every kill, the boss's too, gives the full health of its monster times 0.19.
+  EXPECT_EQ(killed, 43);
+  EXPECT_EQ(game.state.player_level, 10);
+  EXPECT_EQ(game.state.player_now_exp, exp_at_start + gained);
+  EXPECT_GT(gained, engine::decimal(43));
   EXPECT_EQ(game.state.player.battle_ready, 1);
 
   game.fight_until([&] { return game.state.stage_sub_num == 2; }, 60);
@@ -238,6 +267,8 @@ TEST(experience, bonus_and_shop_item_raise_a_kill_and_far_stages_take_a_third) {
     game.state.exp_bonus = c.bonus;
     game.state.artifact_shop[4] = c.shop_4;
     game.state.player_now_exp = 0;
+    // A level whose next level lies far above the gain, so the bar keeps it all.
+    game.state.player_level = 10;
     game.monster().monster_hp = 1000;
     game.bars().hp_monster_now = 0;
     game.hero().monster_kill_chk();

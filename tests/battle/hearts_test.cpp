@@ -190,6 +190,7 @@ TEST(hearts, after_a_reload_of_play_the_surviving_hearts_draw_on_the_new_scene) 
   EXPECT_EQ(survivor->Hearts, &game.object("Hearts"));
   EXPECT_EQ(survivor->player_Act, &game.find<player_act>());
   EXPECT_EQ(game.manager().hearts, survivor);
+  EXPECT_EQ(game.find<player_act>().hearts, survivor);
   EXPECT_EQ(black_hearts(*survivor), 5);
   int copies = 0;
   game.runtime.scenes().for_each_scene([&](engine::scene& s) {

@@ -125,8 +125,14 @@ TEST(boss_command_attack, six_right_answers_add_six_and_a_wrong_first_one_fails_
     if (!right_answers) {
       game.manager().right_tab();
       EXPECT_EQ(game.state.command_attack_step, 0);
-      EXPECT_FALSE(game.monster().boss_big_attack);
       EXPECT_EQ(game.state.combo_count, combo);
+      EXPECT_EQ(game.object("combo_text_3_obj").get_component<engine::ui_text>()->text(), "FAILED!");
+      // The phase lasts until the result word has pulsed away.
+      EXPECT_TRUE(game.monster().boss_big_attack);
+      game.step_seconds(1.05);
+      EXPECT_TRUE(game.monster().boss_big_attack);
+      game.step_seconds(0.1);
+      EXPECT_FALSE(game.monster().boss_big_attack);
       continue;
     }
     for (const int side : sides) {

@@ -31,6 +31,15 @@ class headless_game {
 
   // Builds the play scene and runs its first frame, in which every manager starts.
   void start_play() {
+    // The login bonuses would change the totals of tests about other things.
+    if (login_bonuses_taken) {
+      if (!store().has_key("LL_DATE")) {
+        store().set_string("LL_DATE", clock().now().to_iso_text());
+      }
+      if (!store().has_key("FIRST_START_DONE")) {
+        store().set_int("FIRST_START_DONE", 1);
+      }
+    }
     runtime.scenes().load_now("play");
     step_frames(1);
   }
@@ -56,6 +65,10 @@ class headless_game {
     return *runtime.scenes().find_behaviour<T>();
   }
   engine::game_object& object(std::string_view name) { return *runtime.scenes().find(name); }
+
+  // Unless cleared before start_play, the store holds the first-start bonus and today's daily bonus as
+  // given.
+  bool login_bonuses_taken = true;
 
   // A store as a finished prologue leaves it.
   void store_prologue_done() { store().set_int("INTRO_CHK", 100); }

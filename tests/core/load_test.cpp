@@ -67,6 +67,8 @@ TEST(load, amounts_and_counters_survive_a_save_and_a_load) {
   EXPECT_EQ(game.state.gold_total, engine::decimal());
 
   game.state.gold_total = *engine::decimal::parse("98765432109876543210");
+  // Below the level's requirement (32078 at level 10), so the refresh after the load raises no level.
+  game.state.player_level = 10;
   game.state.player_now_exp = *engine::decimal::parse("1234.5");
   game.state.archive.monster_kill_count = 9000000000LL;
   game.state.archive.monster_kill_count_2 = 4294967297LL;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dark_items.h"
+#include "engine/ui_text.h"
 #include "headless_game.h"
 #include "loot/gold_get_script.h"
 
@@ -106,9 +107,9 @@ TEST(get_total_set, clamps_shows_and_stores_the_four_totals_even_in_the_prologue
   EXPECT_EQ(game.store().get_int("KEY_TOTAL", -1), 0);
   EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 42);
   const gold_get_script& counters = game.find<gold_get_script>();
-  EXPECT_EQ(counters.gold_total_text, "0");
-  EXPECT_EQ(counters.iron_total_text, "123K");
-  EXPECT_EQ(counters.gem_total_text, "42");
+  EXPECT_EQ(counters.gold_num_Text->text(), "0");
+  EXPECT_EQ(counters.iron_num_Text->text(), "123K");
+  EXPECT_EQ(counters.gem_num_Text->text(), "42");
 }
 
 }  // namespace

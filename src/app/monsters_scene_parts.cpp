@@ -1,0 +1,213 @@
+#include "app/monsters_scene_parts.h"
+
+#include <string>
+#include <string_view>
+
+#include "battle/battle_ui_script.h"
+#include "battle/monster_script.h"
+#include "battle/player_act.h"
+#include "core/game_manager.h"
+#include "effects/damage_num_script.h"
+#include "effects/effect_script.h"
+#include "effects/sound_script.h"
+#include "engine/button.h"
+#include "engine/circle_collider_2d.h"
+#include "engine/logger.h"
+#include "engine/scene.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "equipment/sword_script.h"
+#include "home/home_ui_script.h"
+#include "story/event_script.h"
+
+namespace app {
+
+namespace {
+
+// The highest portrait index a monster or boss uses.
+constexpr int last_portrait = 62;
+
+engine::game_object& make(engine::scene& s, std::string name, engine::game_object* parent,
+                          bool shown = true) {
+  engine::game_object& object = s.create_object(std::move(name), parent);
+  object.set_active(shown);
+  return object;
+}
+
+void make_skeleton(engine::scene& s, std::string name, engine::game_object* parent, std::string skeleton) {
+  make(s, std::move(name), parent, false).add_component<engine::skeleton_animation>(std::move(skeleton));
+}
+
+void make_text(engine::scene& s, std::string name, engine::game_object* parent) {
+  make(s, std::move(name), parent).add_component<engine::ui_text>();
+}
+
+engine::ui_image& make_image(engine::scene& s, std::string name, engine::game_object* parent,
+                             std::string sprite) {
+  engine::ui_image& image = make(s, std::move(name), parent).add_component<engine::ui_image>();
+  image.set_sprite(std::move(sprite));
+  return image;
+}
+
+template <typename T>
+T* component_of(const engine::scene& s, std::string_view name) {
+  engine::game_object* object = s.find_checked(name);
+  if (object == nullptr) {
+    return nullptr;
+  }
+  T* found = object->get_component<T>();
+  if (found == nullptr) {
+    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
+                          " lacks the component a link needs");
+  }
+  return found;
+}
+
+// Objects that other areas build (the hero's combo texts, the command line-up, the autoplay button):
+// linked when they are in the scene.
+template <typename T>
+T* optional_component(const engine::scene& s, std::string_view name) {
+  engine::game_object* object = s.find(name);
+  return object != nullptr ? object->get_component<T>() : nullptr;
+}
+
+void build_monster_side(engine::scene& s) {
+  engine::game_object& normal = make(s, "monster_set_1_obj", nullptr, false);
+  make_skeleton(s, "slime_obj", &normal, "slime");
+  make_skeleton(s, "goblin_obj", &normal, "goblin");
+
+  engine::game_object& bosses = make(s, "boss_set_obj", nullptr, false);
+  for (const char* name :
+       {"boss_1_obj", "boss_2_obj", "boss_3_obj", "boss_4_obj", "boss_king_obj", "boss_devil_obj"}) {
+    make_skeleton(s, name, &bosses, "boss");
+  }
+
+  make_text(s, "monster_lv_text", nullptr);
+  make_image(s, "monster_face", nullptr, "monster_face_empty");
+
+  engine::game_object& panel = make(s, "command_attack_set_obj", nullptr, false);
+  panel.transform().set_local_y(500);
+  make_image(s, "command_attack_time_bar", &panel, "command_attack_time_bar");
+
+  engine::sprite_renderer& overlay =
+      make(s, "bg_black_skill", nullptr).add_component<engine::sprite_renderer>();
+  overlay.set_sprite("bg_black_skill");
+  overlay.set_color({1, 1, 1, 0});
+}
+
+void build_bars(engine::scene& s) {
+  engine::game_object& root = make(s, "battle_bars", nullptr);
+  make_image(s, "hp_bar_player_obj", &root, "hp_bar_player");
+  make_image(s, "hp_bar_monster_obj", &root, "hp_bar_monster");
+  make_image(s, "exp_bar_obj", &root, "exp_bar");
+  make_image(s, "fever_bar_obj", &root, "fever_bar");
+  make_image(s, "damage_bar_obj", &root, "damage_bar").object().transform().set_local_x(68);
+  for (const char* name : {"hp_player_text", "hp_monster_text", "hp_player_text_p", "hp_monster_text_p",
+                           "exp_text", "lv_text"}) {
+    make_text(s, name, &root);
+  }
+  make_image(s, "damage_bar_warning", &root, "damage_bar_warning").set_color({1, 1, 1, 0});
+  make_image(s, "bg_alert", nullptr, "bg_alert").set_color({1, 1, 1, 0});
+}
+
+void bind_monster(const engine::scene& s, monster_script& m) {
+  m.monster_set_1_obj = s.find_checked("monster_set_1_obj");
+  m.slime_obj = s.find_checked("slime_obj");
+  m.goblin_obj = s.find_checked("goblin_obj");
+  m.slime_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "slime_obj");
+  m.goblin_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "goblin_obj");
+  m.boss_set_obj = s.find_checked("boss_set_obj");
+  m.boss_1_obj = s.find_checked("boss_1_obj");
+  m.boss_2_obj = s.find_checked("boss_2_obj");
+  m.boss_3_obj = s.find_checked("boss_3_obj");
+  m.boss_4_obj = s.find_checked("boss_4_obj");
+  m.boss_king_obj = s.find_checked("boss_king_obj");
+  m.boss_devil_obj = s.find_checked("boss_devil_obj");
+  m.boss_1_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_1_obj");
+  m.boss_2_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_2_obj");
+  m.boss_3_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_3_obj");
+  m.boss_4_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_4_obj");
+  m.boss_king_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_king_obj");
+  m.boss_devil_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_devil_obj");
+  m.player_obj = s.find_checked("player_spine");
+  m.monster_lv_text = component_of<engine::ui_text>(s, "monster_lv_text");
+  m.monster_face_Image = component_of<engine::ui_image>(s, "monster_face");
+  m.monster_face_sprite_script.assign(1, "monster_face_empty");
+  for (int n = 1; n <= last_portrait; ++n) {
+    m.monster_face_sprite_script.push_back("monster_face_" + std::to_string(n));
+  }
+  m.command_attack_set_obj = s.find_checked("command_attack_set_obj");
+  m.command_attack_time_bar = s.find_checked("command_attack_time_bar");
+  m.bg_black_skill_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_black_skill");
+  m.combo_text_text = component_of<engine::ui_text>(s, "combo_text_text");
+  m.combo_3_text_text = component_of<engine::ui_text>(s, "combo_text_3_obj");
+  m.AutoPlayButton = optional_component<engine::button>(s, "auto_btn");
+
+  m.event_manager_event_script = component_of<event_script>(s, "event_manager");
+  m.player_spine_player_act = component_of<player_act>(s, "player_spine");
+  m.battle_ui = component_of<battle_ui_script>(s, "battle_ui");
+  m.effect_manager_effect_script = component_of<effect_script>(s, "effect_manager");
+  m.game_manager_obj_game_manager = component_of<game_manager>(s, "game_manager");
+  m.sound = component_of<sound_script>(s, "sound_manager");
+}
+
+void bind_bars(const engine::scene& s, battle_ui_script& b) {
+  b.hp_bar_player_obj = s.find_checked("hp_bar_player_obj");
+  b.hp_bar_monster_obj = s.find_checked("hp_bar_monster_obj");
+  b.exp_bar_obj = s.find_checked("exp_bar_obj");
+  b.fever_bar_obj = s.find_checked("fever_bar_obj");
+  b.damage_bar_obj = s.find_checked("damage_bar_obj");
+  b.hp_player_text_Text = component_of<engine::ui_text>(s, "hp_player_text");
+  b.hp_monster_text_Text = component_of<engine::ui_text>(s, "hp_monster_text");
+  b.hp_player_text_p_Text = component_of<engine::ui_text>(s, "hp_player_text_p");
+  b.hp_monster_text_p_Text = component_of<engine::ui_text>(s, "hp_monster_text_p");
+  b.exp_text_Text = component_of<engine::ui_text>(s, "exp_text");
+  b.lv_text_Text = component_of<engine::ui_text>(s, "lv_text");
+  b.damage_bar_warning_Image = component_of<engine::ui_image>(s, "damage_bar_warning");
+  b.bg_alert_Image = component_of<engine::ui_image>(s, "bg_alert");
+  b.bg_black_skill_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_black_skill");
+
+  // The command line-up: icons "command_<row>_<n>", holders "command_set_<row>[_<n>]_obj".
+  for (int i = 0; i < battle_ui_script::command_icons_per_row; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    const std::string n = std::to_string(i + 1);
+    b.command_1_Image[slot] = optional_component<engine::ui_image>(s, "command_1_" + n);
+    b.command_2_Image[slot] = optional_component<engine::ui_image>(s, "command_2_" + n);
+    b.command_2_CircleCollider2D[slot] = optional_component<engine::circle_collider_2d>(s, "command_2_" + n);
+    b.command_set_1_n_obj[slot] = s.find("command_set_1_" + n + "_obj");
+    b.command_set_2_n_obj[slot] = s.find("command_set_2_" + n + "_obj");
+  }
+  b.command_set_1_obj = s.find("command_set_1_obj");
+  b.command_set_2_obj = s.find("command_set_2_obj");
+  b.command_1_1_sprite_script = {"command_off", "command_on", "command_either"};
+  b.command_2_1_sprite_script = b.command_1_1_sprite_script;
+
+  b.manager = component_of<game_manager>(s, "game_manager");
+  b.monster = component_of<monster_script>(s, "monster");
+  b.player = component_of<player_act>(s, "player_spine");
+  b.sword = component_of<sword_script>(s, "sword_manager");
+  b.effect = component_of<effect_script>(s, "effect_manager");
+  b.sound = component_of<sound_script>(s, "sound_manager");
+  b.home_ui = component_of<home_ui_script>(s, "bg_home");
+  b.damage = component_of<damage_num_script>(s, "damage_manager");
+}
+
+}  // namespace
+
+void build_monsters_objects(engine::scene& s) {
+  build_monster_side(s);
+  build_bars(s);
+}
+
+void bind_monsters_links(const engine::scene& s) {
+  if (auto* m = component_of<monster_script>(s, "monster")) {
+    bind_monster(s, *m);
+  }
+  if (auto* b = component_of<battle_ui_script>(s, "battle_ui")) {
+    bind_bars(s, *b);
+  }
+}
+
+}  // namespace app
