@@ -18,11 +18,13 @@ class event_script : public engine::behaviour {
   // The prologue's first and boss scenes.
   void intro_1_start();
   void intro_2_start();
+  static constexpr double prologue_stand_in_seconds = 5.0;
   bool event_sommon_hide_bool = false;
   player_act* player = nullptr;
 
  private:
-  [[maybe_unused]] game_state& state_;
+  engine::routine prologue_stand_in_corou();
+  game_state& state_;
 
   // Used by monsters.
  public:
@@ -30,6 +32,7 @@ class event_script : public engine::behaviour {
   void stage_no_delay() {}
   // The prologue's warning before its scripted big attack.
   void big_attack_info() {}
+
  public:
   // Used by the menu unlocks: once the prologue is done, the unlock flags follow the stage reached; a
   // flag once set stays set.
