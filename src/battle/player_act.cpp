@@ -1,6 +1,9 @@
 #include "battle/player_act.h"
 
+#include "battle/hero_autoplay.h"
 #include "battle/hero_battle_health.h"
+#include "battle/hero_death.h"
+#include "battle/hero_dungeon.h"
 
 #include <string_view>
 #include <utility>
@@ -1452,13 +1455,14 @@ void player_act::summon_hide() {
 }
 
 void player_act::auto_play_start() {
-  engine::logger::info("auto_play_start");
+  if (auto* autoplay = object().get_component<hero_autoplay>()) {
+    autoplay->auto_play_start();
+  }
 }
 
 void player_act::auto_play_end() {
-  isAuto = false;
-  if (monster != nullptr) {
-    monster->auto_play_true_chk = false;
+  if (auto* autoplay = object().get_component<hero_autoplay>()) {
+    autoplay->auto_play_end();
   }
 }
 
@@ -1524,4 +1528,85 @@ engine::routine player_act::combo_text_3_ani() {
   if (monster != nullptr) {
     monster->boss_big_attack = false;
   }
+}
+
+// ---- Hurt, death and continuing, autoplay and the dungeon runs, done by their components
+
+namespace {
+
+template <typename T, typename Call>
+void forward(const engine::game_object& hero, Call call) {
+  if (T* part = hero.get_component<T>()) {
+    call(*part);
+  }
+}
+
+}  // namespace
+
+void player_act::camera_miss() {
+  forward<hero_death>(object(), [](hero_death& d) { d.camera_miss(); });
+}
+
+void player_act::player_damage_ani() {
+  forward<hero_death>(object(), [](hero_death& d) { d.player_damage_ani(); });
+}
+
+void player_act::player_die_ani() {
+  forward<hero_death>(object(), [](hero_death& d) { d.player_die_ani(); });
+}
+
+void player_act::continue_pop_open() {
+  forward<hero_death>(object(), [](hero_death& d) { d.continue_pop_open(); });
+}
+
+void player_act::game_continue() {
+  forward<hero_death>(object(), [](hero_death& d) { d.game_continue(); });
+}
+
+void player_act::game_continueFree() {
+  forward<hero_death>(object(), [](hero_death& d) { d.game_continueFree(); });
+}
+
+void player_act::revival_light_start() {
+  forward<hero_death>(object(), [](hero_death& d) { d.revival_light_start(); });
+}
+
+void player_act::auto_play_pop_open() {
+  forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.auto_play_pop_open(); });
+}
+
+void player_act::auto_play_pop_close() {
+  forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.auto_play_pop_close(); });
+}
+
+void player_act::auto_play_no_pop_close() {
+  forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.auto_play_no_pop_close(); });
+}
+
+void player_act::auto_play_btn() {
+  forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.auto_play_btn(); });
+}
+
+void player_act::auto_play_end_event() {
+  forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.auto_play_end_event(); });
+}
+
+void player_act::auto_play_event_end_re_show() {
+  forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.auto_play_event_end_re_show(); });
+}
+
+void player_act::dungeon_no_cost_chk() {
+  forward<hero_dungeon>(object(), [](hero_dungeon& d) { d.dungeon_no_cost_chk(); });
+}
+
+void player_act::dungeon_start_adven() {
+  forward<hero_dungeon>(object(), [](hero_dungeon& d) { d.dungeon_start_adven(); });
+}
+
+void player_act::dungeon_start_nomal() {
+  forward<hero_dungeon>(object(), [](hero_dungeon& d) { d.dungeon_start_nomal(); });
+}
+
+void player_act::player_jump() {
+  forward<hero_dungeon>(object(), [](hero_dungeon& d) { d.player_jump(); });
 }

@@ -90,6 +90,25 @@ class player_act : public engine::behaviour {
   // Battle entry.
   void battle_start();
 
+  // Hurt, death and continuing, autoplay and the dungeon runs: their components on the hero's object
+  // (hero_death, hero_autoplay, hero_dungeon) do the work.
+  void continue_pop_open();
+  void game_continue();
+  void game_continueFree();
+  void revival_light_start();
+  void auto_play_pop_open();
+  void auto_play_pop_close();
+  void auto_play_no_pop_close();
+  void auto_play_btn();
+  void auto_play_end_event();
+  void auto_play_event_end_re_show();
+  void dungeon_no_cost_chk();
+  void dungeon_start_adven();
+  void dungeon_start_nomal();
+  friend class hero_death;
+  friend class hero_autoplay;
+  friend class hero_dungeon;
+
   // The experience factor of a stage (exact decimal), kept above zero at the far stages.
   static engine::decimal exp_factor(int stage_num);
 
@@ -262,8 +281,8 @@ class player_act : public engine::behaviour {
   void summon_show() {}
   void auto_play_start();
   void auto_play_end();
-  void camera_miss() {}
-  void player_jump() {}
+  void camera_miss();
+  void player_jump();
 
   // The hero's stored battle health lives in hero_battle_health on the same object; these forward to it.
   void LoadPlayerCurrentHP();
@@ -275,8 +294,8 @@ class player_act : public engine::behaviour {
 
  public:
   // Used by monsters.
-  void player_die_ani() {}
-  void player_damage_ani() {}
+  void player_die_ani();
+  void player_damage_ani();
   // The result word's pulse after a boss command attack; its end closes the big-attack phase.
   void combo_text_3_ani_start();
   // Companions owned, 0 to 5 (counted by friend_show_chk).

@@ -3,6 +3,7 @@
 #include "core/DisablePopUpController.h"
 #include "core/game_state.h"
 #include "engine/behaviour.h"
+#include "engine/logger.h"
 
 struct game_state;
 class player_act;
@@ -48,5 +49,13 @@ class event_script : public engine::behaviour {
     c->ArcihveCheck = c->ArcihveCheck || stage >= 11;
     c->DungeanCheck = c->DungeanCheck || stage >= 14;
     c->SummonCheck = c->SummonCheck || stage >= 20;
+  }
+
+  // Used by death.
+ public:
+  // The prologue's scripted death: its third scene begins.
+  void intro_3_player_die_start() {
+    state_.intro_chk = 4;
+    engine::logger::info("intro_3_player_die_start");
   }
 };

@@ -95,9 +95,11 @@ TEST_F(battle_bars, fever_starts_at_exactly_100_and_lasts_its_fever_time) {
   game.step_seconds(0.1);
   EXPECT_EQ(game.runtime.time().time_scale(), 1.0f);
 
-  // Ten seconds of fight drain the gauge.
+  // Ten seconds of fight drain the gauge. A blow would stop the fight (and the drain) while it lands, so
+  // the monster's timer is held back.
   const double begun = game.runtime.time().time();
   while (b.fever_bool && game.runtime.time().time() - begun < 20) {
+    b.monstart_attack_x_pos = battle_bar_math::attack_timer_start;
     game.step_frames(1);
   }
   EXPECT_NEAR(game.runtime.time().time() - begun, 10.0, 0.1);

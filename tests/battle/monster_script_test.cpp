@@ -155,6 +155,9 @@ TEST_F(monster_fight, each_big_attack_runs_its_bar_faster_up_to_6_5) {
 TEST_F(monster_fight, an_unanswered_big_attack_fails_when_its_bar_runs_out) {
   monster_script& m = monster();
   boss_up();
+  // Enough health to take the failed attack's blow without dying (a death would slow the time).
+  game.state.player_max_hp = engine::decimal(1000000000);
+  bars().hp_player_now = game.state.player_max_hp;
   m.monster_attack();
   game.step_seconds(0.55);
   ASSERT_TRUE(m.command_attack_active_bool);
