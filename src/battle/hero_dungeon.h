@@ -23,7 +23,8 @@ class hero_dungeon : public engine::behaviour {
  public:
   // The adventure's physics: the world keeps its gravity of (0, -9.81) units per second squared and the
   // hero's body falls 500 times as fast, 4905 units/s², so the jump of 2300 units/s lasts 0.94 s and rises
-  // 540 units; at the run speed it clears a trap when the tap comes 0.05 to 0.45 s before the trap.
+  // 540 units. Running at 360 units/s, he clears a trap of the course when the tap comes while the trap's
+  // near edge is 60 to 235 units ahead of his centre: a window of about half a second.
   static constexpr engine::vec2 adventure_gravity{0, -9.81f};
   static constexpr float hero_gravity_scale = 500;
   static constexpr engine::vec2 jump_velocity{70, 2300};

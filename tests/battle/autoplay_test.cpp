@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "battle/battle_fixture.h"
+#include "battle/hero_autoplay.h"
+#include "core/game_state.h"
+#include "engine/skeleton_animation.h"
+#include "equipment/sword_script.h"
+
+namespace {
+
+using engine::decimal;
+
+// A hand-played battle with health to spare, so that no blow kills.
+class autoplay_game : public battle_game {
+ public:
+  autoplay_game() {
+    enter_battle();
+    state.player_max_hp = decimal(1000000000);
+    bars().hp_player_now = state.player_max_hp;
+    bars().hp_player_set();
+  }
+  hero_autoplay& autoplay() { return *object("player_spine").get_component<hero_autoplay>(); }
+  bool shown(std::string_view name) { return object(name).active_self(); }
+  float time_scale() { return runtime.time().time_scale(); }
+};
+
+TEST(autoplay, the_interval_follows_the_critical_stat_and_the_treasures) {
+  struct row {
+    int stat_cri;
+    int lilith;
+    int shop_3;
+    float seconds;
+  };
+  const row rows[] = {{0, 0, 0, 0.5f},     {100, 0, 0, 1.0f / 3.0f}, {350, 0, 0, 0.2f},
+                      {0, 1, 0, 1 / 3.0f}, {0, 0, 1, 0.25f},         {0, 1, 1, 0.2f}};
+  for (const row& r : rows) {
+    battle_game game;
+    game.state.stat_cri = r.stat_cri;
+    game.state.artifact_lilith = r.lilith;
+    game.state.artifact_shop[3] = r.shop_3;
+    game.find<sword_script>().item_total_set();
+    EXPECT_FLOAT_EQ(game.state.auto_play_sec, r.seconds) << r.stat_cri << " " << r.lilith << r.shop_3;
+  }
+}
+
+TEST(autoplay, the_loop_strikes_at_once_and_then_every_interval) {
+  for (const int stat_cri : {0, 350}) {
+    autoplay_game game;
+    game.state.stat_cri = stat_cri;
+    game.find<sword_script>().item_total_set();
+    hero_autoplay& a = game.autoplay();
+    game.hero().auto_play_btn();
+    EXPECT_TRUE(game.state.auto_play);
+    // The replacement routine waits one interval before the loop starts.
+    game.step_seconds(game.state.auto_play_sec + 0.02);
+    EXPECT_TRUE(game.hero().isAuto);
+    EXPECT_TRUE(game.shown("auto_play_bottom_obj"));
+    // Count the strikes of ten seconds while the monsters stand (no walks between kills).
+    game.state.player_max_hp = decimal(1000000000);
+    const long long before = a.auto_attacks;
+    double fought = 0;
+    while (fought < 10) {
+      game.bars().hp_monster_now = decimal(1000000000);
+      const bool walking = game.state.player.player_go_right_bool || !game.state.command_start;
+      game.step_frames(1);
+      if (!walking) {
+        fought += headless_game::frame;
+      }
+    }
+    const double expected = 10 / (stat_cri == 0 ? 0.5 : 0.2);
+    EXPECT_NEAR(static_cast<double>(a.auto_attacks - before), expected, expected * 0.15) << stat_cri;
+  }
+}
+
+TEST(autoplay, the_pop_up_opens_only_while_commands_run_and_says_no_in_a_dungeon) {
+  autoplay_game game;
+  game.state.command_start = false;
+  game.hero().auto_play_pop_open();
+  EXPECT_FALSE(game.shown("auto_play_pop"));
+  EXPECT_EQ(game.time_scale(), 1.0f);
+
+  game.state.command_start = true;
+  game.hero().auto_play_pop_open();
+  EXPECT_TRUE(game.shown("auto_play_pop"));
+  EXPECT_TRUE(game.shown("auto_play_video"));
+  EXPECT_EQ(game.state.home.pop_open_name, "auto");
+  EXPECT_EQ(game.time_scale(), 0.0f);
+  game.hero().auto_play_pop_close();
+  EXPECT_FALSE(game.shown("auto_play_pop"));
+  EXPECT_EQ(game.time_scale(), 1.0f);
+  EXPECT_EQ(game.state.home.pop_open_name, "");
+
+  // Not again while autoplay runs.
+  game.hero().auto_play_btn();
+  game.hero().auto_play_pop_open();
+  EXPECT_FALSE(game.shown("auto_play_pop"));
+  EXPECT_EQ(game.time_scale(), 1.0f);
+
+  for (const bool adventure : {true, false}) {
+    autoplay_game run;
+    (adventure ? run.state.player.adven_bool : run.state.player.dungeon_start_normal_bool) = true;
+    run.hero().auto_play_pop_open();
+    EXPECT_FALSE(run.shown("auto_play_pop"));
+    EXPECT_TRUE(run.shown("auto_play_no_pop"));
+    EXPECT_EQ(run.state.home.pop_open_name, "auto_no");
+    EXPECT_EQ(run.time_scale(), 0.0f);
+    run.hero().auto_play_no_pop_close();
+    EXPECT_FALSE(run.shown("auto_play_no_pop"));
+    EXPECT_EQ(run.time_scale(), 1.0f);
+    EXPECT_FALSE(run.state.auto_play);
+  }
+}
+
+TEST(autoplay, a_tap_ends_it_and_the_next_step_strikes_no_more) {
+  autoplay_game game;
+  game.hero().auto_play_btn();
+  game.step_seconds(1.2);
+  const long long before = game.autoplay().auto_attacks;
+  ASSERT_GT(before, 0);
+  game.tap_expected();
+  EXPECT_FALSE(game.state.auto_play);
+  game.step_seconds(1);
+  // The tap itself struck; the loop did not.
+  EXPECT_EQ(game.autoplay().auto_attacks, before);
+  EXPECT_FALSE(game.shown("auto_play_bottom_obj"));
+  EXPECT_FALSE(game.shown("auto_play_pop"));
+}
+
+TEST(autoplay, no_strike_while_the_party_walks_to_the_next_monster) {
+  autoplay_game game;
+  game.hero().auto_play_btn();
+  game.step_seconds(1.2);
+  game.state.player.player_go_right_bool = true;
+  const long long before = game.autoplay().auto_attacks;
+  for (int n = 0; n < 60; ++n) {
+    game.state.player.player_go_right_bool = true;
+    game.step_frames(1);
+  }
+  EXPECT_EQ(game.autoplay().auto_attacks, before);
+  EXPECT_TRUE(game.state.auto_play);
+}
+
+TEST(autoplay, a_hit_pauses_it_for_1_01_s) {
+  autoplay_game game;
+  game.hero().auto_play_btn();
+  game.step_seconds(1.2);
+  game.state.monster_power = decimal(10);
+  game.manager().miss_func();
+  EXPECT_FALSE(game.state.auto_play);
+  EXPECT_TRUE(game.monster().auto_play_true_chk);
+  const double paused = game.step_until([&] { return game.state.auto_play; }, 3);
+  EXPECT_NEAR(paused, 1.01, 2 * headless_game::frame);
+  EXPECT_FALSE(game.monster().auto_play_true_chk);
+  EXPECT_TRUE(game.hero().isAuto);
+}
+
+TEST(autoplay, two_starters_leave_one_loop) {
+  autoplay_game game;
+  game.state.auto_play_sec = 0.5f;
+  game.hero().auto_play_btn();
+  game.step_seconds(0.6);
+  game.hero().auto_play_start();
+  game.hero().auto_play_start();
+  game.bars().hp_monster_now = decimal(1000000000);
+  const long long before = game.autoplay().auto_attacks;
+  for (int n = 0; n < 120; ++n) {
+    game.bars().hp_monster_now = decimal(1000000000);
+    game.step_frames(1);
+  }
+  // Two seconds at one strike every half second, plus the strike each start makes at once.
+  EXPECT_LE(game.autoplay().auto_attacks - before, 6);
+}
+
+}  // namespace
