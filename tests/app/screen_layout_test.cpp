@@ -47,7 +47,8 @@ struct screen_layout : ::testing::Test {
 // background: at home, with the first pop-up up and during a fight.
 TEST_F(screen_layout, every_shown_screen_object_is_on_a_canvas) {
   auto check = [&](const char* moment) {
-    for (const engine::draw_item& item : drawn().items()) {
+    const engine::draw_list list = drawn();
+    for (const engine::draw_item& item : list.items()) {
       const engine::game_object& o = *item.object;
       const bool screen_object = o.get_component<engine::ui_image>() != nullptr ||
                                  o.get_component<engine::ui_text>() != nullptr ||
