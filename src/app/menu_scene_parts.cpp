@@ -287,7 +287,8 @@ void build_menu_objects(engine::scene& s, game_state& state, engine::platform::p
 
   engine::game_object& autoplay = s.create_object("AutoBackHome");
   AutoBackHome& time_text = autoplay.add_component<AutoBackHome>(state);
-  time_text.CurrenTimeText = &label(s, "auto_time_text", &canvas, {-250, 580, -10}, {200, 50}, "", 24);
+  // Under the autoplay button it belongs to.
+  time_text.CurrenTimeText = &label(s, "auto_time_text", &canvas, {290, -215, -10}, {140, 30}, "", 20);
 }
 
 void bind_menu_links(const engine::scene& s) {
