@@ -148,6 +148,11 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   button(s, "update_store_btn", version.updatePopup, {0, -60, -1}, "Update", "OpenStorePage",
          [&version] { version.OpenStorePage(); });
 
+  // The language flags are part of the options: this opens and closes them.
+  if (engine::game_object* languages = s.find_checked("language_panel")) {
+    button(s, "option_language_btn", p, {0, -230, -1}, "Language", "language_panel_open",
+           [languages] { languages->set_active(!languages->active_self()); }, {240, 50});
+  }
   engine::game_object& close = button(s, "option_close_btn", p, {0, -420, -1}, "", "option_pop_close",
                                       [&pop] { pop.set_active(false); }, {240, 80});
   options.option_btn_text = &label(s, "option_btn_text", &close, {0, 0, -2}, {240, 80}, "OK");

@@ -68,12 +68,37 @@ void build_language_panel(engine::scene& s, text_script& texts, engine::game_obj
   // Flags 1 to 3 switch at once, 4 to 14 go through the pop-up.
   engine::game_object& panel = child(s, "language_panel", &ui, false);
   panel.transform().set_local_z(-25);
+  panel.add_component<engine::rect_size>(engine::vec2{660, 420});
+  engine::ui_image& panel_backdrop = panel.add_component<engine::ui_image>();
+  panel_backdrop.set_color({0.12f, 0.14f, 0.2f, 0.96f});
+  panel_backdrop.set_blocks_pointer(true);
+  // Each flag is captioned with its language in that language, since the pictures are placeholders.
+  static constexpr std::array<std::string_view, 14> flag_captions = {
+      "English",  "한국어", "Русский", "Deutsch", "Français",  "Italiano", "简体中文",
+      "繁體中文", "日本語", "Polski",  "Español", "Português", "Türkçe",   "Bahasa Indonesia"};
+  static constexpr std::array<engine::text_language, 14> flag_languages = {
+      engine::text_language::ENGLISH, engine::text_language::KOREA,    engine::text_language::RUSIA,
+      engine::text_language::GERMANY, engine::text_language::FRANCE,   engine::text_language::ITALY,
+      engine::text_language::CHINA,   engine::text_language::TAIWAN,   engine::text_language::JAPAN,
+      engine::text_language::POLAND,  engine::text_language::SPAIN,    engine::text_language::PORTUGAL,
+      engine::text_language::TURKEY,  engine::text_language::INDONESIA};
   for (std::size_t i = 0; i < text_script::flag_image_names.size(); ++i) {
     engine::game_object& flag = child(s, text_script::flag_image_names[i], &panel);
     flag.transform().set_local_position(
         {-270.0f + 90.0f * static_cast<float>(i % 7), i < 7 ? 60.0f : -60.0f, 0.0f});
     flag.add_component<engine::rect_size>(engine::vec2{80, 80});
     flag.add_component<engine::ui_image>().set_sprite("language_flag");
+    engine::game_object& caption =
+        child(s, std::string(text_script::flag_image_names[i]) + "_caption", &flag);
+    caption.transform().set_local_position({0, -28, -1});
+    caption.add_component<engine::rect_size>(engine::vec2{88, 30});
+    engine::ui_text& caption_text = caption.add_component<engine::ui_text>();
+    caption_text.set_text(flag_captions[i]);
+    caption_text.set_language(flag_languages[i]);
+    caption_text.set_font_size(14);
+    caption_text.set_best_fit(true);
+    caption_text.set_best_fit_max_size(14);
+    caption_text.set_alignment(engine::text_alignment::middle_center);
     engine::button& press = flag.add_component<engine::button>();
     const int n = static_cast<int>(i) + 1;
     if (n == 1) {
@@ -88,9 +113,18 @@ void build_language_panel(engine::scene& s, text_script& texts, engine::game_obj
   }
   // Arabic has no flag; this control offers it.
   engine::game_object& arabic = child(s, "btn_egypt", &panel);
-  arabic.transform().set_local_position({0.0f, -160.0f, 0.0f});
+  arabic.transform().set_local_position({0.0f, -150.0f, 0.0f});
   arabic.add_component<engine::rect_size>(engine::vec2{160, 60});
+  arabic.add_component<engine::ui_image>().set_sprite("language_flag");
   arabic.add_component<engine::button>().add_listener("text_egypt_set", [&texts] { texts.text_egypt_set(); });
+  engine::game_object& arabic_caption = child(s, "btn_egypt_caption", &arabic);
+  arabic_caption.transform().set_local_position({0, 0, -1});
+  arabic_caption.add_component<engine::rect_size>(engine::vec2{150, 50});
+  engine::ui_text& arabic_text = arabic_caption.add_component<engine::ui_text>();
+  arabic_text.set_text("العربية");
+  arabic_text.set_language(engine::text_language::EGYPT);
+  arabic_text.set_font_size(22);
+  arabic_text.set_alignment(engine::text_alignment::middle_center);
 
   // The question of a language switch, in front of the options it comes from.
   engine::game_object& pop = child(s, "language_set_pop", &ui, false);
