@@ -52,7 +52,8 @@ void pet_skill_button(engine::scene& s, engine::game_object& ui, std::string_vie
   if (hero != nullptr) {
     b.add_listener(std::string(operation), [hero, skill] { (hero->*skill)(); });
   }
-  engine::game_object& cover = ui_node(s, std::string(pet) + "_Image_top", &button, {0, 0, -0.1f}, {110, 110});
+  engine::game_object& cover =
+      ui_node(s, std::string(pet) + "_Image_top", &button, {0, 0, -0.1f}, {110, 110});
   cover.add_component<engine::ui_image>().set_sprite("pet_cover_cool");
   ui_label(s, std::string(count), &button, {0, 0, -0.2f}, {110, 110}).set_font_size(40);
 

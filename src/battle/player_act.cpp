@@ -907,8 +907,9 @@ engine::routine player_act::next_stage_corou() {
 
 void player_act::start_friend_attack_loops() {
   for (int attacker = 0; attacker < attacker_count; ++attacker) {
-    const bool joined = attacker == dragon_attacker ? state_.pet_3_level == 1
-                                                    : state_.friend_get_bool[static_cast<std::size_t>(attacker + 1)] == 1;
+    const bool joined = attacker == dragon_attacker
+                            ? state_.pet_3_level == 1
+                            : state_.friend_get_bool[static_cast<std::size_t>(attacker + 1)] == 1;
     if (joined) {
       start_routine(attack_corou(attacker));
     }
@@ -1592,7 +1593,7 @@ namespace {
 
 // The four rigs of the summons and, by letter, the rig, skin and lives of each summon.
 constexpr std::array<std::string_view, player_act::summon_rig_count> summon_rig_names{"wolf", "golem", "ogre",
-                                                                                     "ares"};
+                                                                                      "ares"};
 struct summon_kind {
   char letter;
   std::string_view skin;
@@ -1600,10 +1601,21 @@ struct summon_kind {
   int lives;
 };
 constexpr std::array<summon_kind, 15> summon_kinds{{
-    {'a', "ent", 1, 1},       {'b', "wolf", 1, 1},    {'c', "whitewolf", 1, 1}, {'d', "lizardman", 1, 1},
-    {'e', "turtleman", 1, 1}, {'f', "crab", 1, 1},    {'g', "golem", 2, 2},     {'h', "crystal", 2, 2},
-    {'i', "fire", 2, 2},      {'j', "desert", 2, 2},  {'k', "stone", 2, 2},     {'l', "sking", 2, 2},
-    {'m', "oger", 3, 3},      {'n', "ogerking", 3, 3}, {'o', "", 4, 5},
+    {'a', "ent", 1, 1},
+    {'b', "wolf", 1, 1},
+    {'c', "whitewolf", 1, 1},
+    {'d', "lizardman", 1, 1},
+    {'e', "turtleman", 1, 1},
+    {'f', "crab", 1, 1},
+    {'g', "golem", 2, 2},
+    {'h', "crystal", 2, 2},
+    {'i', "fire", 2, 2},
+    {'j', "desert", 2, 2},
+    {'k', "stone", 2, 2},
+    {'l', "sking", 2, 2},
+    {'m', "oger", 3, 3},
+    {'n', "ogerking", 3, 3},
+    {'o', "", 4, 5},
 }};
 
 const summon_kind* equipped_summon(const std::string& letter) {
@@ -1782,9 +1794,8 @@ engine::routine player_act::attack_corou(int attacker) {
   while (attacker_present(attacker)) {
     for (int w = 0; w < row.wait_count; ++w) {
       const float base = row.waits[static_cast<std::size_t>(w)];
-      const float seconds = row.k == 0 ? base
-                                       : attack_wait(base, row.k, state_.artifact_level[22],
-                                                     state_.artifact_level[24]);
+      const float seconds =
+          row.k == 0 ? base : attack_wait(base, row.k, state_.artifact_level[22], state_.artifact_level[24]);
       co_await engine::wait_seconds{seconds};
       if (state_.player.battle_ready != 1) {
         co_return;
@@ -1870,8 +1881,7 @@ void player_act::set_pet_sprites(bool heal, bool ready) {
 
 void player_act::pet_combo_set() {
   if (label_at_rest(heal_per)) {
-    const int v =
-        state_.pet_heal_bonus + static_cast<int>(static_cast<float>(heal_combo_count) * 0.1f) + 10;
+    const int v = state_.pet_heal_bonus + static_cast<int>(static_cast<float>(heal_combo_count) * 0.1f) + 10;
     if (v >= 101) {
       set_text(heal_per, "100%");
       heal_combo_count -= 1;
@@ -1903,7 +1913,8 @@ void player_act::skill_heal() {
   pet_heal_count_start();
   pet_heal_effect_start();
   state_.archive.heal_count += 1;
-  heal_plus = engine::decimal(state_.pet_heal_bonus + 10) + amount(static_cast<float>(heal_combo_count) * 0.1f);
+  heal_plus =
+      engine::decimal(state_.pet_heal_bonus + 10) + amount(static_cast<float>(heal_combo_count) * 0.1f);
   heal_plus = state_.player_max_hp * (heal_plus * exact("0.01"));
   battle_ui->hp_player_now += heal_plus;
   start_routine(per_size_corou(true));
@@ -2002,7 +2013,8 @@ engine::routine player_act::per_size_corou(bool heal) {
   engine::ui_text* label = heal ? heal_per : magic_per;
   static constexpr std::array<int, 12> heal_sizes{40, 43, 46, 48, 50, 49, 48, 47, 46, 43, 35, 30};
   static constexpr std::array<int, 10> magic_sizes{40, 43, 46, 48, 50, 48, 46, 43, 35, 30};
-  const std::span<const int> sizes = heal ? std::span<const int>(heal_sizes) : std::span<const int>(magic_sizes);
+  const std::span<const int> sizes =
+      heal ? std::span<const int>(heal_sizes) : std::span<const int>(magic_sizes);
   for (const int size : sizes) {
     if (label != nullptr) {
       label->set_best_fit_max_size(size);
@@ -2068,7 +2080,8 @@ engine::routine player_act::pet_heal_effect_corou() {
   }
   while (heal_ani_count < static_cast<int>(heal_effect_sprite_script.size())) {
     if (heal_effect_SpriteRenderer != nullptr) {
-      heal_effect_SpriteRenderer->set_sprite(heal_effect_sprite_script[static_cast<std::size_t>(heal_ani_count)]);
+      heal_effect_SpriteRenderer->set_sprite(
+          heal_effect_sprite_script[static_cast<std::size_t>(heal_ani_count)]);
     }
     heal_ani_count += 1;
     co_await wait_003;

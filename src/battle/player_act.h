@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/behaviour.h"
 #include "core/game_state.h"
+#include "engine/behaviour.h"
 #include "engine/decimal.h"
 
 class battle_ui_script;
