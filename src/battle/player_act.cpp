@@ -1591,9 +1591,7 @@ engine::routine player_act::combo_text_3_ani() {
 
 namespace {
 
-// The four rigs of the summons and, by letter, the rig, skin and lives of each summon.
-constexpr std::array<std::string_view, player_act::summon_rig_count> summon_rig_names{"wolf", "golem", "ogre",
-                                                                                      "ares"};
+// By letter, the rig, skin and lives of each summon.
 struct summon_kind {
   char letter;
   std::string_view skin;
