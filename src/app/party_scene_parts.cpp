@@ -104,13 +104,11 @@ void bind_party_links(const engine::scene& s) {
     engine::logger::error("scene " + s.name() + ": the party has no hero to follow");
     return;
   }
-  const auto text_of = [&s](std::string_view name) -> engine::ui_text* {
-    engine::game_object* o = s.find_checked(name);
-    return o != nullptr ? o->get_component<engine::ui_text>() : nullptr;
+  const auto text_of = [&s](std::string_view name) {
+    return s.find_component_checked<engine::ui_text>(name);
   };
-  const auto image_of = [&s](std::string_view name) -> engine::ui_image* {
-    engine::game_object* o = s.find_checked(name);
-    return o != nullptr ? o->get_component<engine::ui_image>() : nullptr;
+  const auto image_of = [&s](std::string_view name) {
+    return s.find_component_checked<engine::ui_image>(name);
   };
 
   // The battle drives the one figure of each companion that the story and the actor manager drive too.
@@ -138,18 +136,14 @@ void bind_party_links(const engine::scene& s) {
   hero->pet_2_count_text = text_of("pet_2_count_text");
   hero->heal_per = text_of("heal_per_obj");
   hero->magic_per = text_of("magic_per_obj");
-  if (engine::game_object* sparkle = s.find_checked("heal_effect")) {
-    hero->heal_effect_SpriteRenderer = sparkle->get_component<engine::sprite_renderer>();
-  }
+  hero->heal_effect_SpriteRenderer = s.find_component_checked<engine::sprite_renderer>("heal_effect");
   hero->heal_effect_sprite_script.clear();
   for (int n = 0; n < heal_sparkle_frames; ++n) {
     hero->heal_effect_sprite_script.push_back("heal_effect_" + std::to_string(n));
   }
   for (std::size_t n = 0; n < rig_names.size(); ++n) {
     hero->summon_rig_obj[n] = s.find_checked(rig_names[n]);
-    hero->summon_rig_ani[n] = hero->summon_rig_obj[n] != nullptr
-                                  ? hero->summon_rig_obj[n]->get_component<engine::skeleton_animation>()
-                                  : nullptr;
+    hero->summon_rig_ani[n] = s.find_component_checked<engine::skeleton_animation>(rig_names[n]);
   }
   hero->combo_text_2_text = text_of("combo_text_2_obj");
   hero->combo_text_3_text = text_of("combo_text_3_obj");

@@ -334,8 +334,8 @@ class player_act : public engine::behaviour {
   // Used by hearts.
   // The heal pet's heal animation, shown with every restore of the battle health.
   void pet_heal_effect_start();
-  // The companions, pets, summon, combo texts, autoplay, hurt reaction and dungeon of the battle are
-  // other parts of the hero; until they are built these keep only what the battle loop needs of them.
+  // The party's operations the other managers call. The autoplay, hurt reaction and dungeon of the battle
+  // are other parts of the hero; until they are built their stubs keep only what the battle loop needs.
   void friend_show_chk();
   void pet_combo_set();
   void skill_heal();
