@@ -11,6 +11,7 @@
 #include "app/loot_scene_parts.h"
 #include "app/menu_scene_parts.h"
 #include "app/monsters_scene_parts.h"
+#include "app/party_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
@@ -274,11 +275,13 @@ void play_scene_builder::build(engine::scene& s) const {
   // Before the hero's: the hero's screen takes over the monster captions the bars made.
   build_monsters_objects(s);
   build_hero_objects(s, state);
+  build_party_objects(s);
   build_menu_objects(s, state, platform_);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
   bind_hero_links(s, platform_);
+  bind_party_links(s);
   bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");
