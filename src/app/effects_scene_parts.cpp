@@ -88,16 +88,7 @@ void image_object(engine::scene& s, engine::game_object& canvas, std::string nam
 // A link into this area's own objects: a missing one is a build fault and logged as an error.
 template <typename T>
 T* own(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 // A link to an object another area builds; until it exists the effects stand at x 0 or skip it.

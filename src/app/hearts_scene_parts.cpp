@@ -38,16 +38,7 @@ constexpr float tile_height = 1280;
 
 template <typename T>
 T* component_of(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 engine::game_object& ui_box(engine::scene& s, std::string name, engine::game_object* parent, float x, float y,

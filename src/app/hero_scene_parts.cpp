@@ -61,16 +61,7 @@ constexpr float command_area_y = -330;
 
 template <typename T>
 T* link(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 // A figure: the skeleton sits on a child drawn at unit size under the scaled owner.

@@ -231,16 +231,7 @@ void build_login_bonus(engine::scene& s, game_state& state, engine::game_object&
 
 template <typename T>
 T* component_of(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 template <typename T>

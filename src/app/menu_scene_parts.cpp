@@ -271,13 +271,7 @@ void build_tutorial_lock(engine::scene& s, engine::game_object& canvas) {
 
 template <typename T>
 T* linked(const engine::scene& s, const char* object_name) {
-  engine::game_object* object = s.find_checked(object_name);
-  T* found = object == nullptr ? nullptr : object->get_component<T>();
-  if (object != nullptr && found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + object_name +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(object_name);
 }
 
 }  // namespace

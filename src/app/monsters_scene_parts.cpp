@@ -86,16 +86,7 @@ void frame(engine::scene& s, std::string name, engine::game_object& parent, engi
 
 template <typename T>
 T* component_of(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 // Objects that other areas build (the hero's combo texts, the command line-up, the autoplay button):

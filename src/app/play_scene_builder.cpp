@@ -66,16 +66,7 @@ void add_manager(engine::scene& s, std::string name, group start_group, Args&...
 // Links are bound by name once every object exists; a missing one is logged as an error.
 template <typename T>
 T* link(const engine::scene& s, std::string_view object_name) {
-  engine::game_object* object = s.find_checked(object_name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(object_name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(object_name);
 }
 
 engine::game_object* object_link(const engine::scene& s, std::string_view object_name) {

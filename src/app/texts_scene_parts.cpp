@@ -34,16 +34,7 @@ using localization::UnlockRequirementsLocalization;
 
 template <typename T>
 T* link(const engine::scene& s, std::string_view object_name) {
-  engine::game_object* object = s.find_checked(object_name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(object_name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(object_name);
 }
 
 engine::game_object& child(engine::scene& s, std::string_view name, engine::game_object* parent,
