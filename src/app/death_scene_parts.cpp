@@ -35,16 +35,7 @@ constexpr float goal_x = 28000;
 
 template <typename T>
 T* link(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 engine::game_object& ui_node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
@@ -281,13 +272,6 @@ void bind_death_links(const engine::scene& s) {
     death->continue_pop_icon = s.find_checked("continue_pop_icon");
     death->revivla_ad_count = link<engine::ui_text>(s, "revivla_ad_count");
     death->revival_light_obj = s.find_checked("revival_light_obj");
-    // The pets' percent texts come with the pets' part of the screen.
-    if (engine::game_object* text = s.find("heal_per")) {
-      death->heal_per = text->get_component<engine::ui_text>();
-    }
-    if (engine::game_object* text = s.find("magic_per")) {
-      death->magic_per = text->get_component<engine::ui_text>();
-    }
   }
   if (auto* autoplay = hero_object->get_component<hero_autoplay>()) {
     autoplay->hero = hero;

@@ -16,6 +16,7 @@
 #include "engine/canvas.h"
 #include "engine/logger.h"
 #include "engine/particle_system.h"
+#include "engine/rect_size.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -65,6 +66,9 @@ void emitter_object(engine::scene& s, std::string name, double seconds) {
 void number_object(engine::scene& s, engine::game_object& canvas, std::string name, engine::color c,
                    int size) {
   engine::game_object& object = s.create_object(std::move(name), &canvas);
+  // Wide enough for a short amount ("12.3M") at its size.
+  object.add_component<engine::rect_size>(
+      engine::vec2{static_cast<float>(size) * 6, static_cast<float>(size) * 1.5f});
   auto& text = object.add_component<engine::ui_text>();
   text.set_color(c);
   text.set_font_size(size);
@@ -84,16 +88,7 @@ void image_object(engine::scene& s, engine::game_object& canvas, std::string nam
 // A link into this area's own objects: a missing one is a build fault and logged as an error.
 template <typename T>
 T* own(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 // A link to an object another area builds; until it exists the effects stand at x 0 or skip it.
@@ -172,9 +167,13 @@ void build_effects(engine::scene& s) {
   engine::game_object& canvas = s.create_object("effect_canvas");
   canvas.add_component<engine::canvas>();
   engine::game_object& banner = s.create_object("fever_text_obj", &canvas);
+  // Waits off the left edge until a fever slides it in.
   banner.transform().set_local_position({-700, 300, 0});
+  banner.add_component<engine::rect_size>(engine::vec2{600, 110});
   banner.add_component<engine::ui_image>().set_sprite("fever_banner");
   engine::game_object& text = s.create_object("fever_text", &banner);
+  text.transform().set_local_z(-0.1f);
+  text.add_component<engine::rect_size>(engine::vec2{300, 70});
   text.add_component<engine::ui_image>().set_sprite("fever_text");
 }
 

@@ -38,16 +38,7 @@ constexpr float tile_height = 1280;
 
 template <typename T>
 T* component_of(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 engine::game_object& ui_box(engine::scene& s, std::string name, engine::game_object* parent, float x, float y,
@@ -55,6 +46,20 @@ engine::game_object& ui_box(engine::scene& s, std::string name, engine::game_obj
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.transform().set_local_position({x, y, 0});
   object.add_component<engine::rect_size>(size);
+  return object;
+}
+
+// What a player reads on a button, over its picture's name.
+engine::game_object& caption(engine::scene& s, std::string name, engine::game_object& owner,
+                             std::string_view text, int font_size) {
+  engine::game_object& object = s.create_object(std::move(name), &owner);
+  object.transform().set_local_z(-0.1f);
+  const auto* box = owner.get_component<engine::rect_size>();
+  object.add_component<engine::rect_size>(box != nullptr ? box->size() : engine::vec2{100, 100});
+  auto& label = object.add_component<engine::ui_text>();
+  label.set_text(text);
+  label.set_font_size(font_size);
+  label.set_alignment(engine::text_alignment::middle_center);
   return object;
 }
 
@@ -78,27 +83,44 @@ void build_hearts_row(engine::scene& s) {
   engine::game_object& add = ui_box(s, "addHealthButton", &canvas, -20, 590, {56, 56});
   add.add_component<engine::ui_image>().set_sprite("heart_add");
   add.add_component<engine::button>();
+  caption(s, "addHealthButton_text", add, "+", 36);
 }
 
+// The drawn band of a layer, in world units: the hero stands at y -6 with his feet near -106, the camera
+// looks at y 0. As placeholders the layers are opaque boxes, so each shows as a band of its own height
+// instead of all of them covering one another (and the front one covering the fight).
+struct band {
+  float y = 0;
+  float height = tile_height;
+};
+constexpr band full_band{0, tile_height};
+constexpr band far_band{250, 500};
+constexpr band middle_band{60, 330};
+constexpr band wood_band{-40, 140};
+constexpr band ground_band{-373, 534};
+// Relative to its ground tile: a strip along the bottom of the view.
+constexpr band front_band{-207, 120};
+
 engine::game_object& picture(engine::scene& s, std::string name, engine::game_object* parent, float x,
-                             float y, float z, std::string sprite) {
+                             float y, float z, std::string sprite, float height = tile_height) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.transform().set_local_position({x, y, z});
   auto& renderer = object.add_component<engine::sprite_renderer>();
   renderer.set_sprite(std::move(sprite));
-  renderer.set_size({tile_width, tile_height});
+  renderer.set_size({tile_width, height});
   return object;
 }
 
 // A tile of a leap-frogging layer: its trigger sits on its far edge, so that the hero's collider meets it
 // when the tile falls behind.
-engine::game_object& tile(engine::scene& s, std::string name, engine::game_object* parent, float x, float y,
+engine::game_object& tile(engine::scene& s, std::string name, engine::game_object* parent, float x, band b,
                           float z, std::string sprite) {
-  engine::game_object& object = picture(s, std::move(name), parent, x, y, z, std::move(sprite));
+  engine::game_object& object = picture(s, std::move(name), parent, x, b.y, z, std::move(sprite), b.height);
   auto& trigger =
       object.add_component<engine::box_collider_2d>(s.runtime().physics(), engine::vec2{20, tile_height});
   trigger.set_trigger(true);
-  trigger.set_offset({tile_width / 2, 0});
+  // Its full height stays centred where the full tile would be, whatever band the picture shows.
+  trigger.set_offset({tile_width / 2, -b.y});
   return object;
 }
 
@@ -111,20 +133,20 @@ void holder(engine::scene& s, std::string name, std::string_view picture_prefix)
 
 void build_background(engine::scene& s, game_state& state) {
   // Depth: smaller z is nearer; the front layer passes before the hero, the far layers behind.
-  picture(s, "home_bg_obj", nullptr, 0, 0, 40, "home_bg");
-  engine::game_object& ground_1 = tile(s, "ground_set_1", nullptr, 0, 0, 10, "bg_ground_0");
+  picture(s, "home_bg_obj", nullptr, 0, full_band.y, 40, "home_bg", full_band.height);
+  engine::game_object& ground_1 = tile(s, "ground_set_1", nullptr, 0, ground_band, 10, "bg_ground_0");
   engine::game_object& ground_2 =
-      tile(s, "ground_set_2", nullptr, bg_repeat_script::tile_reset_x, 0, 10, "bg_ground_0");
-  picture(s, "bg_front_1", &ground_1, 0, 0, -20, "bg_front_0");
-  picture(s, "bg_front_2", &ground_2, 0, 0, -20, "bg_front_0");
-  tile(s, "wood_set_1", nullptr, 0, 0, 15, "bg_wood");
-  tile(s, "wood_set_2", nullptr, bg_repeat_script::tile_reset_x, 0, 15, "bg_wood");
+      tile(s, "ground_set_2", nullptr, bg_repeat_script::tile_reset_x, ground_band, 10, "bg_ground_0");
+  picture(s, "bg_front_1", &ground_1, 0, front_band.y, -20, "bg_front_0", front_band.height);
+  picture(s, "bg_front_2", &ground_2, 0, front_band.y, -20, "bg_front_0", front_band.height);
+  tile(s, "wood_set_1", nullptr, 0, wood_band, 15, "bg_wood");
+  tile(s, "wood_set_2", nullptr, bg_repeat_script::tile_reset_x, wood_band, 15, "bg_wood");
   engine::game_object& layer_1 = s.create_object("bg_1_set");
-  tile(s, "bg_1_set_1", &layer_1, 0, 0, 20, "bg_layer_1_0");
-  tile(s, "bg_1_set_2", &layer_1, bg_repeat_script::tile_reset_x, 0, 20, "bg_layer_1_0");
+  tile(s, "bg_1_set_1", &layer_1, 0, middle_band, 20, "bg_layer_1_0");
+  tile(s, "bg_1_set_2", &layer_1, bg_repeat_script::tile_reset_x, middle_band, 20, "bg_layer_1_0");
   engine::game_object& layer_2 = s.create_object("bg_2_set");
-  tile(s, "bg_2_set_1", &layer_2, 0, 0, 30, "bg_layer_2_0");
-  tile(s, "bg_2_set_2", &layer_2, bg_repeat_script::tile_reset_x, 0, 30, "bg_layer_2_0");
+  tile(s, "bg_2_set_1", &layer_2, 0, far_band, 30, "bg_layer_2_0");
+  tile(s, "bg_2_set_2", &layer_2, bg_repeat_script::tile_reset_x, far_band, 30, "bg_layer_2_0");
 
   holder(s, "ground_1_sprite", "bg_ground");
   holder(s, "bg_front_1_sprite", "bg_front");
@@ -139,15 +161,26 @@ void build_background(engine::scene& s, game_state& state) {
 
   engine::game_object& canvas = s.create_object("home_or_continue_canvas");
   canvas.add_component<engine::canvas>();
+  // A pop-up over the battle screen: in front of it and catching the pointer.
   engine::game_object& pop_up = ui_box(s, "HomeOrCountiune", &canvas, 0, 0, {600, 700});
-  pop_up.add_component<engine::ui_image>().set_sprite("home_or_continue_pop");
+  pop_up.transform().set_local_z(-40);
+  auto& backdrop = pop_up.add_component<engine::ui_image>();
+  backdrop.set_sprite("home_or_continue_pop");
+  backdrop.set_blocks_pointer(true);
   pop_up.set_active(false);
+  engine::game_object& title = caption(s, "HomeOrCountiune_title", pop_up, "New stage!", 36);
+  title.transform().set_local_position({0, 270, 0});
+  title.get_component<engine::rect_size>()->set_size({560, 80});
   engine::game_object& home = ui_box(s, "Home", &pop_up, -150, -260, {240, 90});
+  home.transform().set_local_z(-1);
   home.add_component<engine::ui_image>().set_sprite("home_btn");
   home.add_component<engine::button>();
+  caption(s, "Home_text", home, "HOME", 32);
   engine::game_object& go_on = ui_box(s, "Countiune", &pop_up, 150, -260, {240, 90});
+  go_on.transform().set_local_z(-1);
   go_on.add_component<engine::ui_image>().set_sprite("continue_btn");
   go_on.add_component<engine::button>();
+  caption(s, "Countiune_text", go_on, "CONTINUE", 32);
 }
 
 void bind_hearts(const engine::scene& s, game_manager& gm, engine::platform::platform_services& platform,

@@ -1,5 +1,6 @@
 #include "app/hero_scene_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -60,16 +61,7 @@ constexpr float command_area_y = -330;
 
 template <typename T>
 T* link(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 // A figure: the skeleton sits on a child drawn at unit size under the scaled owner.
@@ -116,6 +108,13 @@ engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_objec
   return label;
 }
 
+engine::ui_text& styled(engine::ui_text& label, int font_size,
+                        engine::text_alignment alignment = engine::text_alignment::middle_center) {
+  label.set_font_size(font_size);
+  label.set_alignment(alignment);
+  return label;
+}
+
 // A label the text manager's part already made is moved here rather than made twice.
 engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                              engine::vec2 size, std::string_view text) {
@@ -142,7 +141,10 @@ engine::button& ui_button(engine::scene& s, std::string name, engine::game_objec
                           engine::vec2 size, std::string_view caption, bool shown = true) {
   engine::ui_image& image = ui_picture(s, name, parent, at, size, name, shown);
   engine::game_object& object = image.object();
-  ui_label(s, name + "_text", &object, {0, 0, -0.1f}, size, caption);
+  // The caption is what a player reads: large and centred over the picture's name.
+  engine::ui_text& label = ui_label(s, name + "_text", &object, {0, 0, -0.1f}, size, caption);
+  label.set_alignment(engine::text_alignment::middle_center);
+  label.set_font_size(static_cast<int>(std::min(size.y * 0.4f, 44.0f)));
   return object.add_component<engine::button>();
 }
 
@@ -153,7 +155,7 @@ void build_world(engine::scene& s) {
   camera.transform().set_local_position({0, 0, -10});
   camera.add_component<engine::camera>().set_orthographic_size(900);
 
-  world_sprite(s, "cloud_set_obj", "cloud", {0, 420, 35}, {3600, 200});
+  world_sprite(s, "cloud_set_obj", "cloud", {0, 560, 35}, {3600, 160});
   world_sprite(s, "home_obj", "home", {700, 120, 5}, {1100, 520}, {0.8f, 0.7f, 0.5f, 1});
   world_sprite(s, "wood_set", "wood", {0, -300, -20}, {3600, 90}, {0.3f, 0.5f, 0.25f, 1});
   world_sprite(s, "bg_black_bg_obj", "black", {0, 0, -40}, {8000, 4000}, {0, 0, 0, 0});
@@ -234,7 +236,7 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
       .set_color({0, 0, 0, 0.55f});
   ui_picture(s, "command_hide_3_obj", &ui, {0, -230, -2}, {100, 100}, "command_cover")
       .set_color({0, 0, 0, 0.55f});
-  ui_label(s, "command_combo_text", &ui, {0, -150, 0}, {400, 50}, "");
+  styled(ui_label(s, "command_combo_text", &ui, {0, -150, 0}, {400, 50}, ""), 26);
 
   // The boss's command attack: six arrows above the screen until its panel comes down.
   engine::game_object& panel = ui_node(s, "command_attack_panel", &ui, {0, 700, -3}, {720, 120});
@@ -246,41 +248,49 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
         .set_color({1, 1, 1, 0});
   }
 
-  engine::button& left = ui_button(s, "btn_left", &ui, {-190, -520, 0}, {300, 170}, "LEFT");
-  engine::button& right = ui_button(s, "btn_right", &ui, {190, -520, 0}, {300, 170}, "RIGHT");
+  engine::button& left = ui_button(s, "btn_left", &ui, {-190, -505, 0}, {300, 150}, "LEFT");
+  engine::button& right = ui_button(s, "btn_right", &ui, {190, -505, 0}, {300, 150}, "RIGHT");
   if (auto* gm = s.find_behaviour<game_manager>()) {
     left.add_listener("left_tab", [gm] { gm->left_tab(); });
     right.add_listener("right_tab", [gm] { gm->right_tab(); });
   }
 }
 
+// Canvas layout, y up from the screen centre: the top rows hold the hearts, counters and bars (the other
+// parts), the fight runs across the middle, the command line-up and the tap buttons fill the bottom.
 void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
-  ui_button(s, "PlayButton", &ui, {0, 130, 0}, {280, 110}, "PLAY").add_listener("battle_start", [&hero] {
+  // Nothing hides the play button during a fight yet, so it sits above the fighters, not on them.
+  ui_button(s, "PlayButton", &ui, {0, 200, 0}, {240, 100}, "PLAY").add_listener("battle_start", [&hero] {
     hero.battle_start();
   });
-  ui_button(s, "home_btn", &ui, {-270, 570, 0}, {140, 70}, "HOME")
+  ui_button(s, "home_btn", &ui, {-290, -170, 0}, {120, 60}, "HOME")
       .add_listener("battle_out_pop_open", [&hero] { hero.battle_out_pop_open(); });
-  ui_button(s, "auto_btn", &ui, {270, 570, 0}, {140, 70}, "AUTO");
-  ui_label(s, "auto_play_bottom_obj", &ui, {0, -610, 0}, {400, 40}, "AUTO PLAY", false);
-  ui_label(s, "new_battle_home_obj", &ui, {-210, 600, -1}, {60, 30}, "NEW", false);
+  ui_button(s, "auto_btn", &ui, {290, -170, 0}, {120, 60}, "AUTO");
+  styled(ui_label(s, "auto_play_bottom_obj", &ui, {0, -615, 0}, {240, 40}, "AUTO PLAY", false), 24);
+  styled(ui_label(s, "new_battle_home_obj", &ui, {-245, -135, -1}, {60, 26}, "NEW", false), 18)
+      .set_color({1, 0.85f, 0.2f, 1});
   // The monster's captions are the bars' health text and the monster manager's level text.
-  adopt_label(s, "hp_monster_text", &ui, {150, 470, 0}, {300, 40}, "?/?");
-  adopt_label(s, "monster_lv_text", &ui, {150, 430, 0}, {300, 40}, "lv. ?");
-  adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START");
-  engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-200, 250, 0}, {300, 60}, false);
-  ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {300, 60}, "");
+  styled(adopt_label(s, "hp_monster_text", &ui, {161, 430, -0.5f}, {276, 28}, "?/?"), 18);
+  styled(adopt_label(s, "monster_lv_text", &ui, {134, 460, 0}, {140, 24}, "lv. ?"), 16,
+         engine::text_alignment::middle_left);
+  styled(adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START"), 40);
+  engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-230, 250, 0}, {240, 60}, false);
+  styled(ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {240, 60}, ""), 30);
   // The milestone and result words stay up while the counter hides (a boss's command attack hides it).
-  ui_label(s, "combo_text_2_obj", &ui, {-200, 210, 0}, {200, 40}, "");
-  ui_label(s, "combo_text_3_obj", &ui, {-200, 180, 0}, {200, 40}, "");
+  styled(ui_label(s, "combo_text_2_obj", &ui, {-230, 205, 0}, {240, 40}, ""), 22);
+  styled(ui_label(s, "combo_text_3_obj", &ui, {-230, 170, 0}, {240, 40}, ""), 22);
 
-  engine::game_object& pop =
-      ui_picture(s, "home_back_pop_obj", &ui, {0, 0, -5}, {520, 320}, "pop_back", false).object();
-  adopt_label(s, "home_back_pop_text", &pop, {0, 70, -0.1f}, {480, 60}, "Go home?");
+  engine::ui_image& pop_image =
+      ui_picture(s, "home_back_pop_obj", &ui, {0, 0, -5}, {520, 320}, "pop_back", false);
+  pop_image.set_blocks_pointer(true);
+  engine::game_object& pop = pop_image.object();
+  styled(adopt_label(s, "home_back_pop_text", &pop, {0, 70, -0.1f}, {480, 60}, "Go home?"), 30);
   ui_button(s, "home_back_yes_btn", &pop, {-120, -80, -0.2f}, {200, 90}, "HOME")
       .add_listener("battle_out", [&hero] { hero.battle_out(); });
   ui_button(s, "home_back_no_btn", &pop, {120, -80, -0.2f}, {200, 90}, "STAY")
       .add_listener("battle_out_pop_close", [&hero] { hero.battle_out_pop_close(); });
-  ui_label(s, "home_pop_wait_obj", &ui, {0, 150, -1}, {600, 50}, "Going home after this fight", false);
+  styled(ui_label(s, "home_pop_wait_obj", &ui, {0, 120, -1}, {600, 40}, "Going home after this fight", false),
+         24);
   ui_node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 320}, false);
   ui_node(s, "event_pop_obj", &ui, {0, 300, -6}, {700, 300}, false);
 }

@@ -12,7 +12,9 @@
 #include "effects/sound_script.h"
 #include "engine/box_collider_2d.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/logger.h"
+#include "engine/rect_size.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -57,6 +59,21 @@ engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_ob
   return label;
 }
 
+// The box an object is drawn and hit as, and for a text its font and alignment.
+engine::game_object& sized(engine::game_object& object, engine::vec2 size, float z = 0) {
+  object.add_component<engine::rect_size>(size);
+  object.transform().set_local_z(z);
+  return object;
+}
+
+engine::ui_text& styled(engine::ui_text& text, engine::vec2 size, int font_size,
+                        engine::text_alignment alignment = engine::text_alignment::middle_center) {
+  sized(text.object(), size, text.object().transform().local_position().z);
+  text.set_font_size(font_size);
+  text.set_alignment(alignment);
+  return text;
+}
+
 void build_pickups(engine::scene& s) {
   engine::physics_world& world = s.runtime().physics();
   for (int c = 0; c < 4; ++c) {
@@ -84,24 +101,33 @@ void build_pickups(engine::scene& s) {
   }
 }
 
-void build_top_bar(engine::scene& s) {
-  engine::game_object& bar = ui_object(s, "top_ui_set", nullptr, 0.0f, 600.0f);
+// The counters' row sits under the hearts; each number has its currency's picture before it.
+void build_top_bar(engine::scene& s, engine::game_object& ui) {
+  engine::game_object& bar = ui_object(s, "top_ui_set", &ui, 0.0f, 500.0f);
   for (int c = 0; c < 4; ++c) {
-    engine::ui_text& counter =
-        text_object(s, std::string(currency_names[c]) + "_num_obj", &bar, counter_x[c], 0.0f, "0");
-    counter.set_color({0.8f, 0.8f, 0.8f, 1.0f});
+    const std::string currency(currency_names[c]);
+    engine::ui_text& counter = text_object(s, currency + "_num_obj", &bar, counter_x[c] + 20.0f, 0.0f, "0");
+    styled(counter, {110.0f, 40.0f}, 26, engine::text_alignment::middle_left);
+    counter.set_color({0.95f, 0.95f, 0.85f, 1.0f});
+    sized(ui_object(s, currency + "_num_icon", &bar, counter_x[c] - 55.0f, 0.0f), {40.0f, 40.0f})
+        .add_component<engine::ui_image>()
+        .set_sprite(currency);
   }
 
-  engine::game_object& boost = ui_object(s, "AutplayUpgradeButton", nullptr, 250.0f, -520.0f);
+  // The autoplay gold boost, in the bottom row beside the autoplay line.
+  engine::game_object& boost = ui_object(s, "AutplayUpgradeButton", &ui, 245.0f, -615.0f);
+  sized(boost, {210.0f, 46.0f});
   boost.add_component<engine::button>();
-  text_object(s, "buttontext", &boost, 0.0f, 0.0f, "Gold Boost");
-  text_object(s, "autoButtonText", &boost, 0.0f, -40.0f, "0/5");
-  engine::ui_image& fill =
-      ui_object(s, "autofillButtonImage", &boost, 0.0f, 0.0f).add_component<engine::ui_image>();
+  styled(text_object(s, "buttontext", &boost, -25.0f, 0.0f, "Gold Boost"), {150.0f, 46.0f}, 20);
+  styled(text_object(s, "autoButtonText", &boost, 75.0f, 0.0f, "0/5"), {60.0f, 46.0f}, 18);
+  // Behind the words: the fill of the boost, then its picture.
+  engine::game_object& fill_object =
+      sized(ui_object(s, "autofillButtonImage", &boost, 0.0f, 0.0f), {210.0f, 46.0f}, 0.2f);
+  engine::ui_image& fill = fill_object.add_component<engine::ui_image>();
   fill.set_sprite("autoplay_boost_fill");
   fill.set_filled(true);
   fill.set_fill_amount(0.0f);
-  ui_object(s, "autoplayImage", &boost, 0.0f, 0.0f)
+  sized(ui_object(s, "autoplayImage", &boost, 0.0f, 0.0f), {210.0f, 46.0f}, 0.1f)
       .add_component<engine::ui_image>()
       .set_sprite("autoplay_boost");
 }
@@ -138,8 +164,9 @@ std::vector<std::string> numbered(std::string_view prefix, int count) {
   return names;
 }
 
-void build_reward_boxes(engine::scene& s) {
-  engine::game_object& set = ui_object(s, "reward_box_set", nullptr, 0.0f, 0.0f);
+void build_reward_boxes(engine::scene& s, engine::game_object& ui) {
+  engine::game_object& set = ui_object(s, "reward_box_set", &ui, 0.0f, 0.0f);
+  set.transform().set_local_z(-8.0f);
   const std::vector<std::string> pictures[] = {
       numbered("sword_", 72),
       {"armor_h",     "armor_i",         "armor_j",         "armor_k",        "armor_g",    "armor_l",
@@ -151,46 +178,60 @@ void build_reward_boxes(engine::scene& s) {
   for (const char* box : {"weapon_box_fly", "armor_box_fly", "summon_box_fly"}) {
     engine::game_object& object = ui_object(s, box, &set, 1000.0f, 1000.0f);
     engine::game_object& image = ui_object(s, std::string(box) + "_Image", &object, 0.0f, 0.0f);
+    sized(image, {150.0f, 150.0f});
     image.add_component<engine::ui_image>();
     image.add_component<sprite_script>().sprite_img = pictures[which++];
   }
-  text_object(s, "weapon_box_fly_Text", s.find("weapon_box_fly"), 0.0f, -80.0f);
-  text_object(s, "armor_box_fly_Text", s.find("armor_box_fly"), 0.0f, -80.0f);
-  text_object(s, "summon_name_text", s.find("summon_box_fly"), 0.0f, -80.0f);
+  for (const char* text : {"weapon_box_fly_Text", "armor_box_fly_Text"}) {
+    std::string box(text);
+    box.resize(box.size() - 5);
+    styled(text_object(s, text, s.find(box), 0.0f, -100.0f), {320.0f, 40.0f}, 24);
+  }
+  styled(text_object(s, "summon_name_text", s.find("summon_box_fly"), 0.0f, -100.0f), {320.0f, 40.0f}, 24);
   engine::game_object& level_up =
-      ui_object(s, "summon_lv_up_obj", s.find("summon_box_fly"), 0.0f, 80.0f, false);
-  level_up.add_component<engine::ui_text>().set_text("LEVEL UP");
+      ui_object(s, "summon_lv_up_obj", s.find("summon_box_fly"), 0.0f, 100.0f, false);
+  styled(level_up.add_component<engine::ui_text>(), {240.0f, 40.0f}, 28).set_text("LEVEL UP");
 
-  // Marks of new things at home.
+  // Marks of new things at home, at the right edge until the home menus they mark have places.
+  float mark_y = 100.0f;
   for (const char* mark : {"new_blacksmith_obj", "new_treasure_icon", "new_artifact_27_icon",
                            "new_artifact_28_icon", "new_artifact_29_icon"}) {
-    ui_object(s, mark, nullptr, 0.0f, 0.0f, false).add_component<engine::ui_image>().set_sprite("new_mark");
+    sized(ui_object(s, mark, &ui, 335.0f, mark_y, false), {30.0f, 30.0f})
+        .add_component<engine::ui_image>()
+        .set_sprite("new_mark");
+    mark_y -= 36.0f;
   }
 }
 
-void build_login_bonus(engine::scene& s, game_state& state) {
+// A pop-up in front of the screens, catching the pointer: the player closes it with its button.
+void build_login_bonus(engine::scene& s, game_state& state, engine::game_object& ui) {
   engine::game_object& object = s.create_object("daily_login_bonus");
   object.add_component<Daily_Login_Bonus>(state);
-  engine::game_object& pop = ui_object(s, "LogInBonusPopUp", nullptr, 0.0f, 0.0f, false);
-  pop.add_component<engine::ui_image>().set_sprite("login_bonus_pop");
-  text_object(s, "LogInBonus_Gold", &pop, -150.0f, 0.0f);
-  text_object(s, "LogInBonus_Iron", &pop, 0.0f, 0.0f);
-  text_object(s, "LogInBonus_Gems", &pop, 150.0f, 0.0f);
-  ui_object(s, "LogInBonus_close_btn", &pop, 0.0f, -200.0f).add_component<engine::button>();
+  engine::game_object& pop =
+      sized(ui_object(s, "LogInBonusPopUp", &ui, 0.0f, 0.0f, false), {560.0f, 420.0f}, -40.0f);
+  engine::ui_image& backdrop = pop.add_component<engine::ui_image>();
+  backdrop.set_sprite("login_bonus_pop");
+  backdrop.set_color({0.55f, 0.5f, 0.75f, 1.0f});
+  backdrop.set_blocks_pointer(true);
+  styled(text_object(s, "LogInBonus_title", &pop, 0.0f, 140.0f, "Login bonus"), {500.0f, 60.0f}, 36);
+  const char* amounts[] = {"LogInBonus_Gold", "LogInBonus_Iron", "LogInBonus_Gems"};
+  const char* captions[] = {"Gold", "Iron", "Gems"};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -170.0f + 170.0f * static_cast<float>(i);
+    styled(text_object(s, std::string(amounts[i]) + "_caption", &pop, x, 50.0f, captions[i]), {160.0f, 40.0f},
+           24);
+    styled(text_object(s, amounts[i], &pop, x, 0.0f), {160.0f, 50.0f}, 34);
+  }
+  engine::game_object& close =
+      sized(ui_object(s, "LogInBonus_close_btn", &pop, 0.0f, -130.0f), {220.0f, 80.0f}, -1.0f);
+  close.add_component<engine::ui_image>().set_sprite("LogInBonus_close_btn");
+  close.add_component<engine::button>();
+  styled(text_object(s, "LogInBonus_close_btn_text", &close, 0.0f, 0.0f, "OK"), {220.0f, 80.0f}, 34);
 }
 
 template <typename T>
 T* component_of(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 template <typename T>
@@ -226,10 +267,13 @@ reward_box bind_box(const engine::scene& s, const std::string& name, std::string
 
 void build_loot_objects(engine::scene& s, game_state& state) {
   build_pickups(s);
-  build_top_bar(s);
+  // The counters, the boost button, the reward boxes and the bonus pop-up are screen objects.
+  engine::game_object& ui = s.create_object("loot_canvas");
+  ui.add_component<engine::canvas>();
+  build_top_bar(s, ui);
   build_chest(s);
-  build_reward_boxes(s);
-  build_login_bonus(s, state);
+  build_reward_boxes(s, ui);
+  build_login_bonus(s, state, ui);
 }
 
 void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::platform::clock* clock) {

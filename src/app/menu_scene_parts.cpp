@@ -148,6 +148,11 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   button(s, "update_store_btn", version.updatePopup, {0, -60, -1}, "Update", "OpenStorePage",
          [&version] { version.OpenStorePage(); });
 
+  // The language flags are part of the options: this opens and closes them.
+  if (engine::game_object* languages = s.find_checked("language_panel")) {
+    button(s, "option_language_btn", p, {0, -230, -1}, "Language", "language_panel_open",
+           [languages] { languages->set_active(!languages->active_self()); }, {240, 50});
+  }
   engine::game_object& close = button(s, "option_close_btn", p, {0, -420, -1}, "", "option_pop_close",
                                       [&pop] { pop.set_active(false); }, {240, 80});
   options.option_btn_text = &label(s, "option_btn_text", &close, {0, 0, -2}, {240, 80}, "OK");
@@ -266,13 +271,7 @@ void build_tutorial_lock(engine::scene& s, engine::game_object& canvas) {
 
 template <typename T>
 T* linked(const engine::scene& s, const char* object_name) {
-  engine::game_object* object = s.find_checked(object_name);
-  T* found = object == nullptr ? nullptr : object->get_component<T>();
-  if (object != nullptr && found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + object_name +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(object_name);
 }
 
 }  // namespace
@@ -287,7 +286,8 @@ void build_menu_objects(engine::scene& s, game_state& state, engine::platform::p
 
   engine::game_object& autoplay = s.create_object("AutoBackHome");
   AutoBackHome& time_text = autoplay.add_component<AutoBackHome>(state);
-  time_text.CurrenTimeText = &label(s, "auto_time_text", &canvas, {-250, 580, -10}, {200, 50}, "", 24);
+  // Under the autoplay button it belongs to.
+  time_text.CurrenTimeText = &label(s, "auto_time_text", &canvas, {290, -215, -10}, {140, 30}, "", 20);
 }
 
 void bind_menu_links(const engine::scene& s) {

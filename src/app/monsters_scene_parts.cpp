@@ -11,8 +11,10 @@
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/circle_collider_2d.h"
 #include "engine/logger.h"
+#include "engine/rect_size.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
@@ -51,18 +53,40 @@ engine::ui_image& make_image(engine::scene& s, std::string name, engine::game_ob
   return image;
 }
 
+// Places a UI object and gives it the box it is drawn and hit as.
+engine::game_object& place(engine::game_object& object, engine::vec3 at, engine::vec2 size) {
+  object.transform().set_local_position(at);
+  if (auto* box = object.get_component<engine::rect_size>()) {
+    box->set_size(size);
+  } else {
+    object.add_component<engine::rect_size>(size);
+  }
+  return object;
+}
+
+engine::ui_text& styled_text(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                             engine::vec2 size, int font_size,
+                             engine::text_alignment alignment = engine::text_alignment::middle_center) {
+  engine::game_object& object = make(s, std::move(name), parent);
+  place(object, at, size);
+  auto& text = object.add_component<engine::ui_text>();
+  text.set_font_size(font_size);
+  text.set_alignment(alignment);
+  return text;
+}
+
+// The bars are images the logic slides sideways (and the fever bar stretches): without a mask they show
+// their level by how much of the dark frame behind them they fill.
+void frame(engine::scene& s, std::string name, engine::game_object& parent, engine::vec3 at,
+           engine::vec2 size) {
+  place(make_image(s, std::move(name), &parent, "bar_frame").object(), at, size)
+      .get_component<engine::ui_image>()
+      ->set_color({0.25f, 0.25f, 0.3f, 1});
+}
+
 template <typename T>
 T* component_of(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find_checked(name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(name);
 }
 
 // Objects that other areas build (the hero's combo texts, the command line-up, the autoplay button):
@@ -73,7 +97,7 @@ T* optional_component(const engine::scene& s, std::string_view name) {
   return object != nullptr ? object->get_component<T>() : nullptr;
 }
 
-void build_monster_side(engine::scene& s) {
+void build_monster_side(engine::scene& s, engine::game_object& ui) {
   engine::game_object& normal = make(s, "monster_set_1_obj", nullptr, false);
   make_skeleton(s, "slime_obj", &normal, "slime");
   make_skeleton(s, "goblin_obj", &normal, "goblin");
@@ -84,12 +108,15 @@ void build_monster_side(engine::scene& s) {
     make_skeleton(s, name, &bosses, "boss");
   }
 
-  make_text(s, "monster_lv_text", nullptr);
-  make_image(s, "monster_face", nullptr, "monster_face_empty");
+  // The hero's screen takes this label over and places it by the monster's bar.
+  make_text(s, "monster_lv_text", &ui);
+  place(make_image(s, "monster_face", &ui, "monster_face_empty").object(), {42, 462, 0}, {36, 36});
 
-  engine::game_object& panel = make(s, "command_attack_set_obj", nullptr, false);
-  panel.transform().set_local_y(500);
-  make_image(s, "command_attack_time_bar", &panel, "command_attack_time_bar");
+  // The boss's command attack: its time bar comes down with the panel, over the fight.
+  engine::game_object& panel = make(s, "command_attack_set_obj", &ui, false);
+  panel.transform().set_local_position({0, 500, -3});
+  place(make_image(s, "command_attack_time_bar", &panel, "command_attack_time_bar").object(), {0, -80, 0},
+        {600, 20});
 
   engine::sprite_renderer& overlay =
       make(s, "bg_black_skill", nullptr).add_component<engine::sprite_renderer>();
@@ -97,19 +124,44 @@ void build_monster_side(engine::scene& s) {
   overlay.set_color({1, 1, 1, 0});
 }
 
-void build_bars(engine::scene& s) {
-  engine::game_object& root = make(s, "battle_bars", nullptr);
-  make_image(s, "hp_bar_player_obj", &root, "hp_bar_player");
-  make_image(s, "hp_bar_monster_obj", &root, "hp_bar_monster");
-  make_image(s, "exp_bar_obj", &root, "exp_bar");
-  make_image(s, "fever_bar_obj", &root, "fever_bar");
-  make_image(s, "damage_bar_obj", &root, "damage_bar").object().transform().set_local_x(68);
-  for (const char* name : {"hp_player_text", "hp_monster_text", "hp_player_text_p", "hp_monster_text_p",
-                           "exp_text", "lv_text"}) {
-    make_text(s, name, &root);
-  }
-  make_image(s, "damage_bar_warning", &root, "damage_bar_warning").set_color({1, 1, 1, 0});
-  make_image(s, "bg_alert", nullptr, "bg_alert").set_color({1, 1, 1, 0});
+// The bars' holder sits under the top rows at 2.3 times the bars' own units (the logic slides them by
+// about 120 units), so the hero's half is the left of the screen and the monster's the right.
+constexpr float bars_scale = 2.3f;
+
+void build_bars(engine::scene& s, engine::game_object& ui) {
+  engine::game_object& root = make(s, "battle_bars", &ui);
+  root.transform().set_local_position({0, 430, 0});
+  root.transform().set_local_scale({bars_scale, bars_scale, 1});
+  // The frames: each bar's window when full (hero and experience left, monster and its attack timer
+  // right, the fever along the bottom).
+  frame(s, "hp_bar_player_frame", root, {-70, 0, 0.2f}, {122, 13});
+  frame(s, "hp_bar_monster_frame", root, {70, 0, 0.2f}, {122, 13});
+  frame(s, "exp_bar_frame", root, {-68, -13, 0.2f}, {119, 7});
+  frame(s, "damage_bar_frame", root, {68, -13, 0.2f}, {119, 7});
+  frame(s, "fever_bar_frame", root, {0, -23, 0.2f}, {242, 5});
+  place(make_image(s, "hp_bar_player_obj", &root, "hp_bar_player").object(), {-70, 0, 0}, {120, 12});
+  place(make_image(s, "hp_bar_monster_obj", &root, "hp_bar_monster").object(), {70, 0, 0}, {120, 12});
+  place(make_image(s, "exp_bar_obj", &root, "exp_bar").object(), {-68, -13, 0}, {117, 6});
+  // Stretched by the fever (its x scale runs 0 to 100).
+  place(make_image(s, "fever_bar_obj", &root, "fever_bar").object(), {0, -23, 0}, {2.4f, 4});
+  place(make_image(s, "damage_bar_obj", &root, "damage_bar").object(), {68, -13, 0}, {117, 6});
+  const float texts_z = -0.5f;
+  styled_text(s, "hp_player_text", &root, {-70, 0, texts_z}, {120, 12}, 8);
+  // The monster's health is the hero's screen's caption over the monster's bar.
+  make_text(s, "hp_monster_text", &ui);
+  styled_text(s, "hp_player_text_p", &root, {-30, 12, texts_z}, {40, 10}, 7,
+              engine::text_alignment::middle_right);
+  styled_text(s, "hp_monster_text_p", &root, {110, 12, texts_z}, {40, 10}, 7,
+              engine::text_alignment::middle_right);
+  styled_text(s, "exp_text", &root, {-68, -13, texts_z}, {117, 7}, 6);
+  styled_text(s, "lv_text", &root, {-95, 12, texts_z}, {70, 10}, 7, engine::text_alignment::middle_left);
+  place(make_image(s, "damage_bar_warning", &root, "damage_bar_warning").object(), {68, -13, -0.2f}, {117, 6})
+      .get_component<engine::ui_image>()
+      ->set_color({1, 1, 1, 0});
+  // A red flash over the whole screen, under the pop-ups.
+  place(make_image(s, "bg_alert", &ui, "bg_alert").object(), {0, 0, -1}, {720, 1280})
+      .get_component<engine::ui_image>()
+      ->set_color({1, 1, 1, 0});
 }
 
 void bind_monster(const engine::scene& s, monster_script& m) {
@@ -197,8 +249,12 @@ void bind_bars(const engine::scene& s, battle_ui_script& b) {
 }  // namespace
 
 void build_monsters_objects(engine::scene& s) {
-  build_monster_side(s);
-  build_bars(s);
+  // Their own canvas: images and texts drawn in world units would sit at the world's origin, behind the
+  // background's front layer.
+  engine::game_object& ui = s.create_object("monster_canvas");
+  ui.add_component<engine::canvas>();
+  build_monster_side(s, ui);
+  build_bars(s, ui);
 }
 
 void bind_monsters_links(const engine::scene& s) {

@@ -12,6 +12,7 @@
 #include "app/loot_scene_parts.h"
 #include "app/menu_scene_parts.h"
 #include "app/monsters_scene_parts.h"
+#include "app/party_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
@@ -23,8 +24,10 @@
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/logger.h"
 #include "engine/platform/platform_services.h"
+#include "engine/rect_size.h"
 #include "engine/scene.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -64,16 +67,7 @@ void add_manager(engine::scene& s, std::string name, group start_group, Args&...
 // Links are bound by name once every object exists; a missing one is logged as an error.
 template <typename T>
 T* link(const engine::scene& s, std::string_view object_name) {
-  engine::game_object* object = s.find_checked(object_name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(object_name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(object_name);
 }
 
 engine::game_object* object_link(const engine::scene& s, std::string_view object_name) {
@@ -87,53 +81,104 @@ engine::game_object& ui_object(engine::scene& s, std::string name, engine::game_
   return object;
 }
 
-void text_object(engine::scene& s, std::string name, engine::game_object* parent) {
-  ui_object(s, std::move(name), parent).add_component<engine::ui_text>();
+// Where a screen object sits on the canvas and the box it is drawn and hit as.
+engine::game_object& placed(engine::game_object& object, engine::vec3 at, engine::vec2 size) {
+  object.transform().set_local_position(at);
+  object.add_component<engine::rect_size>(size);
+  return object;
 }
 
-void button_object(engine::scene& s, std::string name, engine::game_object* parent, std::string operation,
-                   game_manager& manager, void (game_manager::*call)(), bool shown = true) {
-  engine::game_object& object = ui_object(s, std::move(name), parent, shown);
+engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                             engine::vec2 size, int font_size = 22, std::string_view text = "") {
+  engine::ui_text& label =
+      placed(ui_object(s, std::move(name), parent), at, size).add_component<engine::ui_text>();
+  label.set_font_size(font_size);
+  label.set_alignment(engine::text_alignment::middle_center);
+  label.set_text(text);
+  return label;
+}
+
+// A button with its picture and, over it, the caption a player reads.
+engine::game_object& button_object(engine::scene& s, std::string name, engine::game_object* parent,
+                                   engine::vec3 at, engine::vec2 size, std::string_view caption,
+                                   std::string operation, game_manager& manager, void (game_manager::*call)(),
+                                   bool shown = true) {
+  engine::game_object& object = placed(ui_object(s, name, parent, shown), at, size);
+  object.add_component<engine::ui_image>().set_sprite(name);
   object.add_component<engine::button>().add_listener(std::move(operation),
                                                       [&manager, call] { (manager.*call)(); });
+  text_object(s, name + "_caption", &object, {0, 0, -0.1f}, size, static_cast<int>(size.y * 0.4f), caption);
+  return object;
 }
 
 // The game manager's screen objects: the black cover, the boost and bonus buttons with their timers, the
-// bonus pop-up, the health button and, in debug builds, the hidden test panel.
+// bonus pop-up, the health button and, in debug builds, the hidden test panel. On a canvas of their own,
+// laid out around the other parts' rows (hearts and options at the top, counters, bars; the tap buttons
+// at the bottom).
 void build_game_manager_screen(engine::scene& s, game_manager& gm) {
-  engine::game_object& cover = ui_object(s, "bg_all_black_obj", nullptr, false);
+  engine::game_object& ui = s.create_object("game_manager_canvas");
+  ui.add_component<engine::canvas>();
+
+  // In front of everything it covers, pop-ups included.
+  engine::game_object& cover = placed(ui_object(s, "bg_all_black_obj", &ui, false), {0, 0, -95}, {720, 1280});
   cover.add_component<engine::ui_image>().set_sprite("bg_all_black");
 
-  engine::game_object& top_x2 = ui_object(s, "top_x2_obj", nullptr);
-  top_x2.transform().set_local_x(500);
-  text_object(s, "top_x2_text", &top_x2);
+  // The running double-damage boost: the logic slides it in (x 220) and out of sight (x 500).
+  engine::game_object& top_x2 = placed(ui_object(s, "top_x2_obj", &ui), {500, 540, 0}, {110, 36});
+  top_x2.add_component<engine::ui_image>().set_sprite("top_x2");
+  text_object(s, "top_x2_text", &top_x2, {0, 0, -0.1f}, {110, 36}, 20);
 
-  button_object(s, "shop_ad_atk_btn_obj", nullptr, "x2_time_go", gm, &game_manager::x2_time_go);
-  text_object(s, "shop_x2_text", nullptr);
-  button_object(s, "bonus_ad_atk_btn_obj", nullptr, "bonus_time_go_1", gm, &game_manager::bonus_time_go_1);
-  text_object(s, "shop_bonus_text", nullptr);
-  button_object(s, "bonus_ad_atk_btn_obj_2", nullptr, "bonus_time_go_2", gm, &game_manager::bonus_time_go_2);
-  text_object(s, "shop_bonus_text_2", nullptr);
+  // The boosts a player starts, down the right edge above the fight; each timer shows beside its button
+  // while the button waits.
+  button_object(s, "shop_ad_atk_btn_obj", &ui, {300, 300, 0}, {110, 50}, "x2 ATK", "x2_time_go", gm,
+                &game_manager::x2_time_go);
+  text_object(s, "shop_x2_text", &ui, {195, 300, 0}, {100, 40}, 18);
+  button_object(s, "bonus_ad_atk_btn_obj", &ui, {300, 240, 0}, {110, 50}, "BONUS 1", "bonus_time_go_1", gm,
+                &game_manager::bonus_time_go_1);
+  text_object(s, "shop_bonus_text", &ui, {195, 240, 0}, {100, 40}, 18);
+  button_object(s, "bonus_ad_atk_btn_obj_2", &ui, {300, 180, 0}, {110, 50}, "BONUS 2", "bonus_time_go_2", gm,
+                &game_manager::bonus_time_go_2);
+  text_object(s, "shop_bonus_text_2", &ui, {195, 180, 0}, {100, 40}, 18);
 
-  engine::game_object& bonus_pop = ui_object(s, "bonus_pop", nullptr, false);
-  text_object(s, "bonus_gold_text", &bonus_pop);
-  text_object(s, "bonus_iron_text", &bonus_pop);
-  text_object(s, "bonus_gem_text", &bonus_pop);
-  button_object(s, "bonus_pop_close_btn", &bonus_pop, "bonus_pop_close", gm, &game_manager::bonus_pop_close);
+  engine::game_object& bonus_pop = placed(ui_object(s, "bonus_pop", &ui, false), {0, 0, -40}, {520, 420});
+  engine::ui_image& bonus_backdrop = bonus_pop.add_component<engine::ui_image>();
+  bonus_backdrop.set_sprite("bonus_pop");
+  bonus_backdrop.set_blocks_pointer(true);
+  text_object(s, "bonus_gold_text", &bonus_pop, {0, 120, 0}, {460, 50}, 28);
+  text_object(s, "bonus_iron_text", &bonus_pop, {0, 60, 0}, {460, 50}, 28);
+  text_object(s, "bonus_gem_text", &bonus_pop, {0, 0, 0}, {460, 50}, 28);
+  button_object(s, "bonus_pop_close_btn", &bonus_pop, {0, -130, -1}, {220, 80}, "OK", "bonus_pop_close", gm,
+                &game_manager::bonus_pop_close);
 
-  button_object(s, "HealtButton", nullptr, "DisableButton", gm, &game_manager::DisableButton);
-  text_object(s, "blacksmith_maje_time_text_home", nullptr);
+  // The full heal, offered at home: beside the hearts.
+  button_object(s, "HealtButton", &ui, {90, 598, 0}, {120, 50}, "FULL HEAL", "DisableButton", gm,
+                &game_manager::DisableButton);
+  text_object(s, "blacksmith_maje_time_text_home", &ui, {-250, -615, 0}, {200, 40}, 20);
 
 #ifndef NDEBUG
-  button_object(s, "test_btn_on_off_btn", nullptr, "test_btn_on_off", gm, &game_manager::test_btn_on_off);
-  engine::game_object& panel = ui_object(s, "test_btn_set", nullptr, false);
-  button_object(s, "event_reset_btn", &panel, "event_reset", gm, &game_manager::event_reset);
-  button_object(s, "all_delete_btn", &panel, "all_delete", gm, &game_manager::all_delete);
-  button_object(s, "all_delete_intro_skip_btn", &panel, "all_delete_intro_skip", gm,
-                &game_manager::all_delete_intro_skip);
-  button_object(s, "test_stage_plus_btn", &panel, "test_stage_plus", gm, &game_manager::test_stage_plus);
-  button_object(s, "test_stage_minus_btn", &panel, "test_stage_minus", gm, &game_manager::test_stage_minus);
-  button_object(s, "test_friend_show_btn", &panel, "test_friend_show", gm, &game_manager::test_friend_show);
+  button_object(s, "test_btn_on_off_btn", &ui, {0, -400, 0}, {70, 40}, "TEST", "test_btn_on_off", gm,
+                &game_manager::test_btn_on_off);
+  engine::game_object& panel = placed(ui_object(s, "test_btn_set", &ui, false), {0, 0, -60}, {400, 560});
+  panel.add_component<engine::ui_image>().set_sprite("test_btn_set");
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* operation;
+    void (game_manager::*call)();
+  } tests[] = {
+      {"event_reset_btn", "EVENT RESET", "event_reset", &game_manager::event_reset},
+      {"all_delete_btn", "DELETE ALL", "all_delete", &game_manager::all_delete},
+      {"all_delete_intro_skip_btn", "DELETE, SKIP INTRO", "all_delete_intro_skip",
+       &game_manager::all_delete_intro_skip},
+      {"test_stage_plus_btn", "STAGE +", "test_stage_plus", &game_manager::test_stage_plus},
+      {"test_stage_minus_btn", "STAGE -", "test_stage_minus", &game_manager::test_stage_minus},
+      {"test_friend_show_btn", "FRIENDS", "test_friend_show", &game_manager::test_friend_show},
+  };
+  float y = 210;
+  for (const auto& t : tests) {
+    button_object(s, t.name, &panel, {0, y, -1}, {340, 64}, t.caption, t.operation, gm, t.call);
+    y -= 84;
+  }
 #endif
 }
 
@@ -211,7 +256,10 @@ void play_scene_builder::build(engine::scene& s) const {
 
   build_game_manager_screen(s, gm);
 
-  text_object(s, "stage_num_text", nullptr);
+  if (engine::game_object* ui = s.find("game_manager_canvas")) {
+    // The stage counter, under the hearts' row.
+    text_object(s, "stage_num_text", ui, {40, 540, 0}, {160, 36}, 22);
+  }
   build_effects_objects(s);
   build_loot_objects(s, state);
   build_texts_objects(s);
@@ -219,12 +267,14 @@ void play_scene_builder::build(engine::scene& s) const {
   // Before the hero's: the hero's screen takes over the monster captions the bars made.
   build_monsters_objects(s);
   build_hero_objects(s, state);
+  build_party_objects(s);
   build_death_objects(s, state);
   build_menu_objects(s, state, platform_);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
   bind_hero_links(s, platform_);
+  bind_party_links(s);
   bind_death_links(s);
   bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {

@@ -8,6 +8,7 @@
 
 #include "effects/effect_script.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/rect_size.h"
@@ -33,16 +34,7 @@ using localization::UnlockRequirementsLocalization;
 
 template <typename T>
 T* link(const engine::scene& s, std::string_view object_name) {
-  engine::game_object* object = s.find_checked(object_name);
-  if (object == nullptr) {
-    return nullptr;
-  }
-  T* found = object->get_component<T>();
-  if (found == nullptr) {
-    engine::logger::error("scene " + s.name() + ": object " + std::string(object_name) +
-                          " lacks the component a link needs");
-  }
-  return found;
+  return s.find_component_checked<T>(object_name);
 }
 
 engine::game_object& child(engine::scene& s, std::string_view name, engine::game_object* parent,
@@ -62,16 +54,42 @@ engine::game_object& label_holder(engine::scene& s, std::string_view name) {
   return child(s, name, nullptr, false);
 }
 
-void build_language_panel(engine::scene& s, text_script& texts) {
+void build_language_panel(engine::scene& s, text_script& texts, engine::game_object& ui) {
   // Part of the options screen, which shows it.
   // Flags 1 to 3 switch at once, 4 to 14 go through the pop-up.
-  engine::game_object& panel = child(s, "language_panel", nullptr, false);
+  engine::game_object& panel = child(s, "language_panel", &ui, false);
+  panel.transform().set_local_z(-25);
+  panel.add_component<engine::rect_size>(engine::vec2{660, 420});
+  engine::ui_image& panel_backdrop = panel.add_component<engine::ui_image>();
+  panel_backdrop.set_color({0.12f, 0.14f, 0.2f, 0.96f});
+  panel_backdrop.set_blocks_pointer(true);
+  // Each flag is captioned with its language in that language, since the pictures are placeholders.
+  static constexpr std::array<std::string_view, 14> flag_captions = {
+      "English",  "한국어", "Русский", "Deutsch", "Français",  "Italiano", "简体中文",
+      "繁體中文", "日本語", "Polski",  "Español", "Português", "Türkçe",   "Bahasa Indonesia"};
+  static constexpr std::array<engine::text_language, 14> flag_languages = {
+      engine::text_language::ENGLISH, engine::text_language::KOREA,    engine::text_language::RUSIA,
+      engine::text_language::GERMANY, engine::text_language::FRANCE,   engine::text_language::ITALY,
+      engine::text_language::CHINA,   engine::text_language::TAIWAN,   engine::text_language::JAPAN,
+      engine::text_language::POLAND,  engine::text_language::SPAIN,    engine::text_language::PORTUGAL,
+      engine::text_language::TURKEY,  engine::text_language::INDONESIA};
   for (std::size_t i = 0; i < text_script::flag_image_names.size(); ++i) {
     engine::game_object& flag = child(s, text_script::flag_image_names[i], &panel);
     flag.transform().set_local_position(
         {-270.0f + 90.0f * static_cast<float>(i % 7), i < 7 ? 60.0f : -60.0f, 0.0f});
     flag.add_component<engine::rect_size>(engine::vec2{80, 80});
     flag.add_component<engine::ui_image>().set_sprite("language_flag");
+    engine::game_object& caption =
+        child(s, std::string(text_script::flag_image_names[i]) + "_caption", &flag);
+    caption.transform().set_local_position({0, -28, -1});
+    caption.add_component<engine::rect_size>(engine::vec2{88, 30});
+    engine::ui_text& caption_text = caption.add_component<engine::ui_text>();
+    caption_text.set_text(flag_captions[i]);
+    caption_text.set_language(flag_languages[i]);
+    caption_text.set_font_size(14);
+    caption_text.set_best_fit(true);
+    caption_text.set_best_fit_max_size(14);
+    caption_text.set_alignment(engine::text_alignment::middle_center);
     engine::button& press = flag.add_component<engine::button>();
     const int n = static_cast<int>(i) + 1;
     if (n == 1) {
@@ -86,18 +104,41 @@ void build_language_panel(engine::scene& s, text_script& texts) {
   }
   // Arabic has no flag; this control offers it.
   engine::game_object& arabic = child(s, "btn_egypt", &panel);
-  arabic.transform().set_local_position({0.0f, -160.0f, 0.0f});
+  arabic.transform().set_local_position({0.0f, -150.0f, 0.0f});
   arabic.add_component<engine::rect_size>(engine::vec2{160, 60});
+  arabic.add_component<engine::ui_image>().set_sprite("language_flag");
   arabic.add_component<engine::button>().add_listener("text_egypt_set", [&texts] { texts.text_egypt_set(); });
+  engine::game_object& arabic_caption = child(s, "btn_egypt_caption", &arabic);
+  arabic_caption.transform().set_local_position({0, 0, -1});
+  arabic_caption.add_component<engine::rect_size>(engine::vec2{150, 50});
+  engine::ui_text& arabic_text = arabic_caption.add_component<engine::ui_text>();
+  arabic_text.set_text("العربية");
+  arabic_text.set_language(engine::text_language::EGYPT);
+  arabic_text.set_font_size(22);
+  arabic_text.set_alignment(engine::text_alignment::middle_center);
 
-  engine::game_object& pop = child(s, "language_set_pop", nullptr, false);
-  text_child(s, "language_set_pop_text", &pop);
+  // The question of a language switch, in front of the options it comes from.
+  engine::game_object& pop = child(s, "language_set_pop", &ui, false);
+  pop.transform().set_local_z(-35);
+  pop.add_component<engine::rect_size>(engine::vec2{560, 360});
+  engine::ui_image& backdrop = pop.add_component<engine::ui_image>();
+  backdrop.set_color({0.15f, 0.17f, 0.22f, 0.95f});
+  backdrop.set_blocks_pointer(true);
+  engine::game_object& question = child(s, "language_set_pop_text", &pop);
+  question.transform().set_local_position({0, 60, 0});
+  question.add_component<engine::rect_size>(engine::vec2{520, 140});
+  engine::ui_text& question_text = question.add_component<engine::ui_text>();
+  question_text.set_font_size(26);
+  question_text.set_alignment(engine::text_alignment::middle_center);
   for (const auto& [name, yes] :
        {std::pair{"language_set_pop_text_yes", true}, std::pair{"language_set_pop_text_no", false}}) {
     engine::game_object& answer = child(s, name, &pop);
     answer.transform().set_local_position({yes ? -120.0f : 120.0f, -120.0f, 0.0f});
     answer.add_component<engine::rect_size>(engine::vec2{200, 70});
-    answer.add_component<engine::ui_text>();
+    answer.add_component<engine::ui_image>().set_sprite(name);
+    engine::ui_text& answer_text = answer.add_component<engine::ui_text>();
+    answer_text.set_font_size(28);
+    answer_text.set_alignment(engine::text_alignment::middle_center);
     engine::button& press = answer.add_component<engine::button>();
     if (yes) {
       press.add_listener("btn_language_select", [&texts] { texts.btn_language_select(); });
@@ -108,8 +149,8 @@ void build_language_panel(engine::scene& s, text_script& texts) {
 }
 
 // The banner's two rows wait off to the side until a wave begins.
-void build_stage_banner(engine::scene& s) {
-  engine::game_object& banner = child(s, "stage_view", nullptr);
+void build_stage_banner(engine::scene& s, engine::game_object& ui) {
+  engine::game_object& banner = child(s, "stage_view", &ui);
   banner.transform().set_local_position({0.0f, 300.0f, 0.0f});
   for (const auto& [name, y, size] :
        {std::tuple{"stage_num_obj", 40.0f, 48}, std::tuple{"stage_name_obj", -30.0f, 36}}) {
@@ -168,8 +209,11 @@ void build_texts_objects(engine::scene& s) {
   }
   text_child(s, "blacksmith_no_cost", &interface_texts);
 
-  build_language_panel(s, *texts);
-  build_stage_banner(s);
+  // The texts a player sees on screen, on a canvas of their own.
+  engine::game_object& ui = s.create_object("texts_canvas");
+  ui.add_component<engine::canvas>();
+  build_language_panel(s, *texts, ui);
+  build_stage_banner(s, ui);
 
   build_panel_labels<NavigationLocalization>(s, "NavigationLocalization", "navigation_texts");
   build_panel_labels<UnlockRequirementsLocalization>(s, "UnlockRequirementsLocalization",

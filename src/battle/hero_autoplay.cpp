@@ -152,7 +152,23 @@ void hero_autoplay::auto_play_end() {
   }
   show(hero->auto_play_bottom_obj, false);
   state_.auto_play = false;
-  // The pets' cooldowns start again from 10 with the pets' skills.
+  // The pets' cooldowns start again from 10: a running one is set back, a finished one begins anew.
+  const auto restart = [](int& count, const engine::ui_text* label, auto start) {
+    if (label == nullptr) {
+      return;
+    }
+    if (!label->text().empty()) {
+      count = 10;
+    } else {
+      start();
+    }
+  };
+  if (state_.pet_1_level > 0) {
+    restart(hero->pet_1_count, hero->pet_1_count_text, [this] { hero->pet_heal_count_start(); });
+  }
+  if (state_.pet_2_level >= 1) {
+    restart(hero->pet_2_count, hero->pet_2_count_text, [this] { hero->pet_magic_count_start(); });
+  }
 }
 
 void hero_autoplay::auto_play_end_event() {

@@ -119,10 +119,10 @@ void hero_death::player_damage_ani() {
     chk_magic_combo_count = engine::float_math::round_half_even(static_cast<float>(magic) * 0.1f);
   }
   const float heal_tens = static_cast<float>(hero->heal_combo_count) * 0.1f;
-  if (heal_per != nullptr) {
+  if (engine::ui_text* heal_per = hero->heal_per) {
     heal_per->set_text(std::to_string(10 + state_.pet_heal_bonus + static_cast<int>(heal_tens)) + "%");
   }
-  if (magic_per != nullptr) {
+  if (engine::ui_text* magic_per = hero->magic_per) {
     const float percent = chk_magic_combo_count * 10.0f + static_cast<float>(state_.pet_skill_bonus) + 200.0f;
     magic_per->set_text(std::to_string(static_cast<long long>(percent)) + "%");
   }

@@ -43,9 +43,6 @@ class hero_death : public engine::behaviour {
   engine::game_object* continue_pop_icon = nullptr;
   engine::ui_text* revivla_ad_count = nullptr;
   engine::game_object* revival_light_obj = nullptr;
-  // The pets' percent texts; absent until the pets' part of the screen exists.
-  engine::ui_text* heal_per = nullptr;
-  engine::ui_text* magic_per = nullptr;
 
  private:
   engine::routine camera_shake_miss();

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "engine/behaviour.h"
 #include "engine/decimal.h"
 
-struct game_state;
 class battle_ui_script;
 class monster_script;
 class game_manager;
@@ -53,6 +54,69 @@ class player_act : public engine::behaviour {
   void start() override;
   void update() override;
   void fixed_update(float step) override;
+
+  // The party: companions and pets beside the hero, their attacks, the pets' skills, the summoned
+  // creature and the combo words.
+  void state_friend_pos_up();
+  void state_friend_pos_down();
+  void all_idle();
+  // Shows rig 1 to 4 of the summon alone; any other value changes nothing.
+  void summon_setactive(int rig);
+  void summon_chk();
+  void pet_heal_count_start();
+  void pet_magic_count_start();
+
+  // Attackers in loop order: the five companions, then the dragon pet.
+  static constexpr int attacker_count = friend_count + 1;
+  static constexpr int dragon_attacker = friend_count;
+  static constexpr int summon_rig_count = 4;
+
+  // Companions' and pets' scene parts beyond their figures.
+  engine::game_object* pet_heal_obj = nullptr;
+  engine::game_object* pet_magic_obj = nullptr;
+  engine::game_object* heal_per_obj = nullptr;
+  engine::game_object* magic_per_obj = nullptr;
+  engine::ui_image* pet_heal_Image = nullptr;
+  engine::ui_image* pet_magic_Image = nullptr;
+  std::vector<std::string> pet_heal_sprite_script;
+  std::vector<std::string> pet_magic_sprite_script;
+  engine::ui_image* pet_heal_Image_top = nullptr;
+  engine::ui_image* pet_magic_Image_top = nullptr;
+  std::vector<std::string> pet_heal_sprite_script_top;
+  std::vector<std::string> pet_magic_sprite_script_top;
+  engine::ui_text* pet_1_count_text = nullptr;
+  engine::ui_text* pet_2_count_text = nullptr;
+  engine::ui_text* heal_per = nullptr;
+  engine::ui_text* magic_per = nullptr;
+  engine::sprite_renderer* heal_effect_SpriteRenderer = nullptr;
+  std::vector<std::string> heal_effect_sprite_script;
+  // The summon's four rigs: wolf, golem, ogre and ares.
+  std::array<engine::game_object*, summon_rig_count> summon_rig_obj{};
+  std::array<engine::skeleton_animation*, summon_rig_count> summon_rig_ani{};
+  engine::ui_text* combo_text_2_text = nullptr;
+  engine::ui_text* combo_text_3_text = nullptr;
+  engine::ui_text* combo_text_chk_text = nullptr;
+
+  // Positions kept while the stats page lines the party up.
+  std::array<float, friend_count> friend_x_pos_chk{};
+  std::array<float, pet_count> pet_x_pos_chk{};
+  std::array<float, pet_count> pet_y_pos_chk{};
+
+  // Attacks: a loop has been begun in this battle; an attack has begun and its hit is pending.
+  std::array<bool, friend_count> f_act_bool{};
+  bool pet_dragon_bool = false;
+
+  // Pet skills.
+  int pet_1_count = 0;
+  int pet_2_count = 0;
+  int heal_ani_count = 0;
+
+  // The summon.
+  int summon_type = 0;
+  bool summon_act_bool = false;
+
+  // One wait of an attacker's cycle, shortened by the two speed artifacts.
+  static float attack_wait(float base, float k, int artifact_22, int artifact_24);
 
   // Display.
   void player_hide();
@@ -252,33 +316,57 @@ class player_act : public engine::behaviour {
   engine::routine house_music_off_corou();
   engine::routine combo_text_3_ani();
 
+  // The party's routines.
+  engine::routine pet_skill_spine_ani_delay();
+  engine::routine attack_corou(int attacker);
+  engine::routine attack_effect_show(int attacker);
+  engine::routine pet_count_corou(bool heal);
+  engine::routine pet_heal_effect_corou();
+  engine::routine heal_re_start();
+  engine::routine pet_2_attack_re();
+  engine::routine skill_zoom();
+  engine::routine per_size_corou(bool heal);
+  engine::routine summon_act();
+  engine::routine summon_effect_show();
+  engine::routine summon_hide_corou();
+  engine::routine combo_text_ani_corou();
+  engine::routine combo_text_2_ani();
+  engine::routine word_pulse(engine::game_object* word);
+  engine::routine combo_text_effect();
+  engine::routine combo_text_chk_ani_corou();
+  engine::routine combo_text_chk_ani_ani();
+  bool fighting() const;
+  bool attacker_present(int attacker) const;
+  void set_pet_sprites(bool heal, bool ready);
+  void summon_rigs_play(std::string_view name, bool loop);
+
   game_state& state_;
 
  public:
-  // Used by effects.
+  // Used by effects. Process-wide values kept in the game state, so there is one copy of each.
   // The magic pet's strike is being rolled; the hit then follows the skill rule.
-  static inline bool skill_attack_bool = false;
-  static inline int magic_combo_count = 0;
+  bool& skill_attack_bool = state_.player.skill_attack_bool;
+  int& magic_combo_count = state_.player.magic_combo_count;
   // The health restored by the last pet or treasure heal.
-  static inline engine::decimal heal_plus;
+  engine::decimal& heal_plus = state_.player.heal_plus;
 
   // Used by hearts.
   // The heal pet's heal animation, shown with every restore of the battle health.
-  void pet_heal_effect_start() {}
-  // The companions, pets, summon, combo texts, autoplay, hurt reaction and dungeon of the battle are
-  // other parts of the hero; until they are built these keep only what the battle loop needs of them.
+  void pet_heal_effect_start();
+  // The party's operations the other managers call, and the autoplay, hurt and jump operations that
+  // forward to their components.
   void friend_show_chk();
-  void pet_combo_set() {}
-  void skill_heal() {}
-  void skill_attack() {}
-  void combo_text_ani() {}
-  void combo_text_chk_ani() {}
-  void summon_first_set() {}
-  void summon_walk() {}
-  void summon_walk_idle() {}
-  void summon_idle() {}
+  void pet_combo_set();
+  void skill_heal();
+  void skill_attack();
+  void combo_text_ani();
+  void combo_text_chk_ani();
+  void summon_first_set();
+  void summon_walk();
+  void summon_walk_idle();
+  void summon_idle();
   void summon_hide();
-  void summon_show() {}
+  void summon_show();
   void auto_play_start();
   void auto_play_end();
   void camera_miss();
@@ -290,7 +378,7 @@ class player_act : public engine::behaviour {
   void DebugHPStatus();
 
  private:
-  engine::routine friend_idle_corou();
+  engine::routine friend_idle_delay();
 
  public:
   // Used by monsters.

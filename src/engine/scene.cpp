@@ -68,6 +68,10 @@ game_object* scene::find_checked(std::string_view name) const {
   return o;
 }
 
+void scene::report_missing_component(std::string_view name) const {
+  logger::error("scene " + name_ + ": object " + std::string(name) + " lacks the component a link needs");
+}
+
 void scene::awake_all() {
   // A wake may add objects, or move its own object to another scene; work from a snapshot and look
   // again until nothing new is left, so no behaviour is skipped.

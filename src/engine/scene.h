@@ -36,6 +36,21 @@ class scene {
   // As find, but logs an error naming what is missing.
   game_object* find_checked(std::string_view name) const;
 
+  // The component of the named object, for links bound by name: a missing object or component is logged
+  // as an error and gives null.
+  template <typename T>
+  T* find_component_checked(std::string_view name) const {
+    game_object* object = find_checked(name);
+    if (object == nullptr) {
+      return nullptr;
+    }
+    T* found = object->get_component<T>();
+    if (found == nullptr) {
+      report_missing_component(name);
+    }
+    return found;
+  }
+
   template <typename T>
   T* find_behaviour() const {
     for (behaviour* b : behaviours_) {
@@ -73,6 +88,7 @@ class scene {
 
  private:
   void destroy_now(game_object& object);
+  void report_missing_component(std::string_view name) const;
   engine::runtime& runtime_;
   std::string name_;
   std::vector<std::unique_ptr<game_object>> objects_;

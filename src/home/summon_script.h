@@ -29,4 +29,10 @@ class summon_script : public engine::behaviour {
   // Used by effects.
   // The equipped summon's damage in percent of the hero's.
   static inline int summon_atk = 0;
+
+ public:
+  // Used by the party.
+  // The equipped summon's entry combo and whole seconds between its strikes.
+  static inline int summon_show_combo = 0;
+  static inline int summon_speed = 0;
 };

@@ -87,7 +87,7 @@ TEST(damage_numbers, autoplay_and_skill_hits_show_no_command_flash) {
   for (const bool autoplay : {true, false}) {
     effects_game game;
     game.state.auto_play = autoplay;
-    player_act::skill_attack_bool = !autoplay;
+    game.state.player.skill_attack_bool = !autoplay;
     normal_hit(game, 2);
     EXPECT_EQ(visible(game.damage().command_effect_Image), std::vector<bool>(5, false)) << autoplay;
     EXPECT_EQ(visible(game.damage().hit_effect_Image), std::vector<bool>({false, false, true, false}))
@@ -179,7 +179,7 @@ TEST(damage_numbers, the_heal_number_rises_straight_up_with_the_last_heal) {
   EXPECT_EQ(n.obj->transform().local_position().x, -80.0f);
   EXPECT_EQ(n.obj->transform().local_position().y, 100.0f);
   EXPECT_EQ(n.Rigidbody2D->velocity(), (engine::vec2{0, 1200}));
-  player_act::heal_plus = engine::decimal(12345);
+  game.state.player.heal_plus = engine::decimal(12345);
   game.damage().heal_start();
   EXPECT_EQ(n.Text->text(), "12.3K");
 }

@@ -85,7 +85,7 @@ TEST(damage_rules, a_skill_hit_replaces_critical_random_and_combo) {
     engine::logger::capture log;
     game.state.dark_o_int = 1;
     game.state.combo_count = 500;
-    player_act::skill_attack_bool = true;
+    game.state.player.skill_attack_bool = true;
     const engine::decimal before = game.bars().hp_monster_now;
     game.feed(hero_launch);
     game.feed({static_cast<double>(roll), 1.2});
@@ -96,8 +96,8 @@ TEST(damage_rules, a_skill_hit_replaces_critical_random_and_combo) {
     EXPECT_TRUE(log.contains("SKILL DAMAGE = 2.00002")) << roll;
   }
   effects_game game;
-  player_act::skill_attack_bool = true;
-  player_act::magic_combo_count = 30;
+  game.state.player.skill_attack_bool = true;
+  game.state.player.magic_combo_count = 30;
   game.state.pet_skill_bonus = 70;
   game.feed(hero_launch);
   game.feed({50, 1.0});

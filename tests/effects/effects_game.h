@@ -18,9 +18,6 @@
 class effects_game : public headless_game {
  public:
   effects_game() {
-    player_act::skill_attack_bool = false;
-    player_act::magic_combo_count = 0;
-    player_act::heal_plus = engine::decimal(0);
     summon_script::summon_atk = 0;
     effect_script::fever_bool = false;
     effect_script::friend_5_red_effect_bool = false;

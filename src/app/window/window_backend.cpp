@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/screen.h"
+#include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -72,6 +73,31 @@ SDL_Color label_color(engine::color box, float alpha) {
   const float light = 0.299f * box.r + 0.587f * box.g + 0.114f * box.b;
   const Uint8 v = light > 0.55f ? 20 : 235;
   return {v, v, v, channel(alpha)};
+}
+
+// Where a box's name is written: its top left corner, moved onto the screen when the box reaches past the
+// edges (a background tile is wider than the screen, and its corner is usually out of sight).
+// Empty when the box is out of sight.
+engine::screen_rect label_area(const engine::screen_rect& r, float screen_w, float screen_h) {
+  const float x0 = std::max(r.x, 0.0f);
+  const float y0 = std::max(r.y, 0.0f);
+  const float x1 = std::min(r.x + r.w, screen_w);
+  const float y1 = std::min(r.y + r.h, screen_h);
+  if (x1 - x0 < 12 || y1 - y0 < 8) {
+    return {};
+  }
+  return {x0 + 3, y0 + 2, x1 - x0 - 6, y1 - y0};
+}
+
+// A figure with nothing on its track has no pose to show (an effect's banner before its first use); one
+// whose single play has ended with nothing after it is shown faded, as the pose it ended on.
+float figure_presence(const engine::skeleton_animation& figure) {
+  if (!figure.has_current()) {
+    return 0.0f;
+  }
+  const bool ended = !figure.current_loop() && figure.queue().empty() &&
+                     figure.track_time() >= figure.length_of(figure.current_name());
+  return ended ? 0.35f : 1.0f;
 }
 
 int label_size(const engine::screen_rect& r) {
@@ -330,8 +356,10 @@ void window_backend::draw_item(const engine::draw_item& item) {
     const float alpha = clamp01(c.a);
     fill(renderer_, r, c);
     outline(renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
-    if (alpha > 0.05f) {
-      texts_->draw_label(sprite->sprite(), r.x + 3, r.y + 2, r.w - 6, label_size(r), label_color(c, alpha));
+    if (const engine::screen_rect at = label_area(r, static_cast<float>(options_.logical_width),
+                                                  static_cast<float>(options_.logical_height));
+        alpha > 0.05f && !at.empty()) {
+      texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
     }
     drew_box = true;
   }
@@ -364,8 +392,11 @@ void window_backend::draw_item(const engine::draw_item& item) {
       fill(renderer_, r, c);
     }
     outline(renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
-    if (alpha > 0.05f && !image->sprite().empty() && object.get_component<engine::ui_text>() == nullptr) {
-      texts_->draw_label(image->sprite(), r.x + 3, r.y + 2, r.w - 6, label_size(r), label_color(c, alpha));
+    if (const engine::screen_rect at = label_area(r, static_cast<float>(options_.logical_width),
+                                                  static_cast<float>(options_.logical_height));
+        alpha > 0.05f && !at.empty() && !image->sprite().empty() &&
+        object.get_component<engine::ui_text>() == nullptr) {
+      texts_->draw_label(image->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
     }
     drew_box = true;
   }
@@ -383,9 +414,15 @@ void window_backend::draw_item(const engine::draw_item& item) {
       }
     }
   }
-  if (extra) {
+  float presence = 1.0f;
+  if (const auto* figure = object.get_component<engine::skeleton_animation>();
+      figure != nullptr && figure->enabled()) {
+    presence = figure_presence(*figure);
+  }
+  if (extra && presence > 0) {
     const engine::screen_rect box = r;
-    const engine::color c = extra->color;
+    engine::color c = extra->color;
+    c.a *= presence;
     fill(renderer_, box, {c.r, c.g, c.b, clamp01(c.a) * 0.3f});
     outline(renderer_, box, c);
     // A tick on the side the figure faces.
