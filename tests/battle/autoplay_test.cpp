@@ -4,6 +4,7 @@
 #include "battle/hero_autoplay.h"
 #include "core/game_state.h"
 #include "engine/skeleton_animation.h"
+#include "engine/ui_text.h"
 #include "equipment/sword_script.h"
 
 namespace {
@@ -169,6 +170,25 @@ TEST(autoplay, two_starters_leave_one_loop) {
   }
   // Two seconds at one strike every half second, plus the strike each start makes at once.
   EXPECT_LE(game.autoplay().auto_attacks - before, 6);
+}
+
+TEST(autoplay, its_end_starts_the_pets_cooldowns_again_from_10) {
+  autoplay_game game;
+  game.state.pet_1_level = 1;
+  game.state.pet_2_level = 1;
+  player_act& hero = game.hero();
+  hero.auto_play_btn();
+  game.step_seconds(1);
+  // The heal pet's cooldown has run out; the magic pet's is running at 4.
+  ASSERT_TRUE(hero.pet_1_count_text->text().empty());
+  hero.auto_play_end();
+  hero.pet_magic_count_start();
+  hero.pet_2_count = 4;
+  hero.auto_play_end();
+  EXPECT_EQ(hero.pet_1_count_text->text(), "10");
+  EXPECT_EQ(hero.pet_2_count, 10);
+  EXPECT_FALSE(game.state.auto_play);
+  EXPECT_FALSE(hero.isAuto);
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ TEST(hero_hurt, a_blow_costs_the_pets_fifty_combo) {
     EXPECT_EQ(game.hero().heal_combo_count, 0);
     EXPECT_EQ(game.state.combo_count, 0);
     EXPECT_EQ(game.hero().combo_text_text->text(), "MISS!");
+    EXPECT_EQ(game.hero().heal_per->text(), "10%");
+    EXPECT_EQ(game.hero().magic_per->text(), std::to_string(static_cast<int>(r.tens_after) * 10 + 200) + "%");
   }
 }
 
