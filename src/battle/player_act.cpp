@@ -1227,6 +1227,32 @@ void player_act::battle_start() {
   engine::logger::info("=== BATTLE START COMPLETE ===");
 }
 
+// Both forms of the battle entry lay out the field the same way once the run-in has begun.
+void player_act::battle_entry_set_up(engine::transform& hero) {
+  if (effect != nullptr) {
+    effect->effect_show_first();
+  }
+  if (damage_num != nullptr) {
+    damage_num->first_load_resource();
+  }
+  summon_first_set();
+  if (monster != nullptr) {
+    monster->monster_face_empty();
+  }
+  player_taget_x = -100;
+  if (bg_repeat != nullptr) {
+    bg_repeat->command_reset();
+  }
+  show(home_obj, false);
+  set_x(camera_obj, 0);
+  set_x(bg_black_bg_obj, 0);
+  if (bg_repeat != nullptr) {
+    bg_repeat->bg_reset_position();
+  }
+  hero.set_x(-400);
+  hero.set_local_z(-7);
+}
+
 engine::routine player_act::battle_first() {
   engine::transform& hero = object().transform();
   if (bg_repeat != nullptr) {
@@ -1268,28 +1294,7 @@ engine::routine player_act::battle_first() {
   co_await engine::wait_seconds{0.9};
 
   set_x(cloud_set_obj, 0);
-  if (effect != nullptr) {
-    effect->effect_show_first();
-  }
-  if (damage_num != nullptr) {
-    damage_num->first_load_resource();
-  }
-  summon_first_set();
-  if (monster != nullptr) {
-    monster->monster_face_empty();
-  }
-  player_taget_x = -100;
-  if (bg_repeat != nullptr) {
-    bg_repeat->command_reset();
-  }
-  show(home_obj, false);
-  set_x(camera_obj, 0);
-  set_x(bg_black_bg_obj, 0);
-  if (bg_repeat != nullptr) {
-    bg_repeat->bg_reset_position();
-  }
-  hero.set_x(-400);
-  hero.set_local_z(-7);
+  battle_entry_set_up(hero);
   for (engine::game_object* f : friend_obj) {
     set_x(f, -800);
   }
@@ -1363,28 +1368,7 @@ engine::routine player_act::battle_first_intro() {
   play(skeleton_ani, "run", true);
   co_await engine::wait_seconds{0.9};
 
-  if (effect != nullptr) {
-    effect->effect_show_first();
-  }
-  if (damage_num != nullptr) {
-    damage_num->first_load_resource();
-  }
-  summon_first_set();
-  if (monster != nullptr) {
-    monster->monster_face_empty();
-  }
-  player_taget_x = -100;
-  if (bg_repeat != nullptr) {
-    bg_repeat->command_reset();
-  }
-  show(home_obj, false);
-  set_x(camera_obj, 0);
-  set_x(bg_black_bg_obj, 0);
-  if (bg_repeat != nullptr) {
-    bg_repeat->bg_reset_position();
-  }
-  hero.set_x(-400);
-  hero.set_local_z(-7);
+  battle_entry_set_up(hero);
   state_.player.battle_ready = 3;
   state_.battle_start = true;
   if (npc != nullptr) {

@@ -30,6 +30,7 @@ class text_script;
 
 namespace engine {
 class game_object;
+class transform;
 class skeleton_animation;
 class rigid_body_2d;
 class box_collider_2d;
@@ -285,6 +286,7 @@ class player_act : public engine::behaviour {
   bool wasAutoPlayActiveBeforeDeath = false;
 
  private:
+  void battle_entry_set_up(engine::transform& hero);
   float hero_x() const;
   bool story_layer_shown() const;
   float overlay_alpha() const;
