@@ -1,6 +1,8 @@
 #include "story/event_script.h"
 
+#include "battle/battle_ui_script.h"
 #include "battle/player_act.h"
+#include "core/game_manager.h"
 #include "core/game_state.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
@@ -32,6 +34,16 @@ engine::routine event_script::prologue_stand_in_corou() {
   state_.stage_sub_num = 1;
   state_.player_level = 1;
   state_.player_now_exp = engine::decimal();
+  // The demonstration's level and health give way to the hero's own: refresh and fill the bars.
+  if (auto* manager = runtime().scenes().find_behaviour<::game_manager>()) {
+    manager->player_state_set();
+  }
+  if (auto* bars = runtime().scenes().find_behaviour<battle_ui_script>()) {
+    bars->hp_player_now = state_.player_max_hp;
+    bars->hp_player_set();
+    bars->next_exp_set();
+    bars->player_exp_set();
+  }
   if (player != nullptr) {
     player->battle_out();
   }

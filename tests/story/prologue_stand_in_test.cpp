@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_ui_script.h"
 #include "core/headless_game.h"
 #include "story/event_script.h"
 
@@ -17,6 +18,10 @@ TEST(prologue_stand_in, a_new_game_reaches_the_first_stage) {
   EXPECT_EQ(game.store().get_int("INTRO_CHK"), 100);
   EXPECT_EQ(game.state.stage_num, 1);
   EXPECT_EQ(game.state.player_level, 1);
+  // The bars show the hero's own health and level, not the demonstration's.
+  const battle_ui_script& bars = game.find<battle_ui_script>();
+  EXPECT_EQ(bars.hp_player_now, game.state.player_max_hp);
+  EXPECT_LT(game.state.player_max_hp, engine::decimal(1000));
 }
 
 }  // namespace
