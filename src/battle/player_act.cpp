@@ -373,33 +373,26 @@ void player_act::fixed_update(float step) {
 // ---- Display
 
 void player_act::player_hide() {
-  if (skeleton_ani != nullptr) {
-    skeleton_ani->set_alpha(0);
-  }
-  for (engine::skeleton_animation* ani : friend_ani) {
-    if (ani != nullptr) {
-      ani->set_alpha(0);
-    }
-  }
-  for (engine::skeleton_animation* ani : pet_ani) {
-    if (ani != nullptr) {
-      ani->set_alpha(0);
-    }
-  }
+  set_party_alpha(0);
 }
 
 void player_act::player_show() {
+  set_party_alpha(1);
+}
+
+// The hero, companions and pets fade together.
+void player_act::set_party_alpha(float alpha) {
   if (skeleton_ani != nullptr) {
-    skeleton_ani->set_alpha(1);
+    skeleton_ani->set_alpha(alpha);
   }
   for (engine::skeleton_animation* ani : friend_ani) {
     if (ani != nullptr) {
-      ani->set_alpha(1);
+      ani->set_alpha(alpha);
     }
   }
   for (engine::skeleton_animation* ani : pet_ani) {
     if (ani != nullptr) {
-      ani->set_alpha(1);
+      ani->set_alpha(alpha);
     }
   }
 }

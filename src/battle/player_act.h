@@ -287,6 +287,7 @@ class player_act : public engine::behaviour {
 
  private:
   void battle_entry_set_up(engine::transform& hero);
+  void set_party_alpha(float alpha);
   float hero_x() const;
   bool story_layer_shown() const;
   float overlay_alpha() const;
