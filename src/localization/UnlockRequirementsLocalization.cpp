@@ -1,4 +1,5 @@
 #include "localization/UnlockRequirementsLocalization.h"
+#include "localization/label_binding.h"
 
 #include <array>
 #include <string>
@@ -96,33 +97,15 @@ void UnlockRequirementsLocalization::ApplyUnlockTexts(std::span<const label_set:
 }
 
 bool UnlockRequirementsLocalization::bind_label(std::string_view name, engine::ui_text& text) {
-  for (const label_field& field : fields) {
-    if (field.name == name) {
-      this->*field.member = &text;
-      return true;
-    }
-  }
-  engine::logger::error("UnlockRequirementsLocalization: no label named " + std::string(name));
-  return false;
+  return label_binding::bind(*this, fields, name, text, "UnlockRequirementsLocalization");
 }
 
 std::vector<std::string_view> UnlockRequirementsLocalization::label_fields() {
-  std::vector<std::string_view> names;
-  names.reserve(fields.size());
-  for (const label_field& field : fields) {
-    names.push_back(field.name);
-  }
-  return names;
+  return label_binding::names(fields);
 }
 
 std::vector<std::string_view> UnlockRequirementsLocalization::unbound_labels() const {
-  std::vector<std::string_view> unbound;
-  for (const label_field& field : fields) {
-    if (this->*field.member == nullptr) {
-      unbound.push_back(field.name);
-    }
-  }
-  return unbound;
+  return label_binding::unbound(*this, fields);
 }
 
 }  // namespace localization
