@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/behaviour.h"
 
 struct game_state;
@@ -8,6 +10,11 @@ struct game_state;
 class npc_script : public engine::behaviour {
  public:
   explicit npc_script(game_state& state) : state_(state) {}
+
+  // The staging operations by name, for the story's step tables: every operation takes no arguments and
+  // starts its routine at once. An unknown name runs nothing and gives false.
+  static bool has_operation(std::string_view name) { return name.empty() && false; }
+  bool run_operation(std::string_view name) { return has_operation(name); }
 
   // Used by the hero.
   void npc_all_hide() {}

@@ -83,16 +83,68 @@ text_table text_table::parse(std::string_view bytes, std::string_view source_nam
   return table;
 }
 
+bool text_table::is_language_file(std::string_view path, std::string_view code_name) {
+  constexpr std::string_view folder = "text/";
+  constexpr std::string_view extension = ".tsv";
+  if (!path.starts_with(folder) || !path.ends_with(extension)) {
+    return false;
+  }
+  std::string_view rest = path.substr(folder.size(), path.size() - folder.size() - extension.size());
+  // text/<CODE>.tsv, or text/<group>/<CODE>.tsv for a group of texts kept in a file of its own.
+  const std::size_t slash = rest.find('/');
+  if (slash != std::string_view::npos) {
+    if (slash == 0 || rest.find('/', slash + 1) != std::string_view::npos) {
+      return false;
+    }
+    rest.remove_prefix(slash + 1);
+  }
+  return rest == code_name;
+}
+
+void text_table::merge(text_table&& other, std::string_view source_name) {
+  bad_line_count_ += other.bad_line_count_;
+  unsorted_line_count_ += other.unsorted_line_count_;
+  if (entries_.empty()) {
+    entries_ = std::move(other.entries_);
+    return;
+  }
+  std::vector<entry> merged;
+  merged.reserve(entries_.size() + other.entries_.size());
+  auto mine = entries_.begin();
+  auto theirs = other.entries_.begin();
+  while (mine != entries_.end() || theirs != other.entries_.end()) {
+    if (theirs == other.entries_.end() || (mine != entries_.end() && mine->key < theirs->key)) {
+      merged.push_back(std::move(*mine++));
+    } else if (mine == entries_.end() || theirs->key < mine->key) {
+      merged.push_back(std::move(*theirs++));
+    } else {
+      engine::logger::warning(std::string(source_name) + ": key \"" + theirs->key +
+                              "\" is already in another file of its language; skipped");
+      ++bad_line_count_;
+      merged.push_back(std::move(*mine++));
+      ++theirs;
+    }
+  }
+  entries_ = std::move(merged);
+}
+
 const text_table& text_table::of_language(language_code code) {
   static std::array<std::unique_ptr<text_table>, language_code_count> tables;
   std::unique_ptr<text_table>& slot = tables[language_code_index(code)];
   if (!slot) {
-    const std::string path = "text/" + std::string(language_code_name(code)) + ".tsv";
-    const std::optional<std::string_view> bytes = engine::find_embedded_file(path);
-    if (!bytes) {
-      engine::logger::error("text table " + path + " is not built in; its texts are missing");
+    const std::string_view code_name = language_code_name(code);
+    slot = std::make_unique<text_table>();
+    bool found = false;
+    for (const engine::embedded_file& f : engine::embedded_files()) {
+      if (is_language_file(f.path, code_name)) {
+        found = true;
+        slot->merge(parse(f.bytes, f.path), f.path);
+      }
     }
-    slot = std::make_unique<text_table>(parse(bytes.value_or(std::string_view{}), path));
+    if (!found) {
+      engine::logger::error("text table text/" + std::string(code_name) +
+                            ".tsv is not built in; its texts are missing");
+    }
   }
   return *slot;
 }

@@ -25,8 +25,13 @@ class text_table {
   // skipped; so is a second line for a key already read. A line out of order is logged and kept.
   static text_table parse(std::string_view bytes, std::string_view source_name);
 
-  // The embedded table of a language, parsed on first use and kept for the life of the process.
+  // The embedded table of a language, parsed on first use and kept for the life of the process: every
+  // built-in file text/<CODE>.tsv and text/<group>/<CODE>.tsv of the language, merged. A key found in two
+  // files is logged and the first file's text kept.
   static const text_table& of_language(language_code code);
+  static bool is_language_file(std::string_view path, std::string_view code_name);
+  // Adds another file's texts; a key already here keeps its text, and the repeat is logged.
+  void merge(text_table&& other, std::string_view source_name);
 
   std::optional<std::string_view> find(std::string_view key) const;
   std::string_view get(std::string_view key, std::string_view fallback) const;

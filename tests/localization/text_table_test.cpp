@@ -194,3 +194,32 @@ TEST(text_files, texts_that_are_the_same_in_every_language) {
 }
 
 }  // namespace
+
+TEST(text_files, a_language_may_span_group_files) {
+  struct path_case {
+    const char* path;
+    bool of_korea;
+  };
+  const path_case cases[] = {
+      {"text/KOREA.tsv", true},       {"text/story/KOREA.tsv", true},  {"text/names/KOREA.tsv", true},
+      {"text/ENGLISH.tsv", false},    {"text/KOREA.txt", false},       {"text/a/b/KOREA.tsv", false},
+      {"text//KOREA.tsv", false},     {"KOREA.tsv", false},            {"text/story/KOREAN.tsv", false},
+  };
+  for (const path_case& c : cases) {
+    EXPECT_EQ(text_table::is_language_file(c.path, "KOREA"), c.of_korea) << c.path;
+  }
+}
+
+TEST(text_files, merged_files_keep_the_first_text_of_a_repeated_key) {
+  engine::logger::capture log;
+  text_table table = text_table::parse("a\tone\nc\tthree\n", "text/KOREA.tsv");
+  table.merge(text_table::parse("b\ttwo\nc\tother\nd\tfour\n", "text/story/KOREA.tsv"),
+              "text/story/KOREA.tsv");
+  ASSERT_EQ(table.size(), 4u);
+  EXPECT_EQ(table.find("b"), "two");
+  EXPECT_EQ(table.find("c"), "three");
+  EXPECT_EQ(table.find("d"), "four");
+  EXPECT_EQ(table.bad_line_count(), 1);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].text.find("text/story/KOREA.tsv"), std::string::npos);
+}
