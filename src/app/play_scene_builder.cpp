@@ -13,6 +13,7 @@
 #include "app/menu_scene_parts.h"
 #include "app/monsters_scene_parts.h"
 #include "app/party_scene_parts.h"
+#include "app/popups_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
@@ -270,6 +271,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_party_objects(s);
   build_death_objects(s, state);
   build_menu_objects(s, state, platform_);
+  build_popup_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());

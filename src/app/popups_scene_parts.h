@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class scene;
+}
+
+namespace app {
+
+// The menus' pop-ups, each an empty hidden panel on a canvas of their own; the screen that owns a pop-up
+// fills it and the home screen opens it by name. The backdrop behind the state page is among them.
+void build_popup_objects(engine::scene& s);
+
+}  // namespace app
