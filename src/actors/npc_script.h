@@ -19,6 +19,8 @@ class npc_script : public engine::behaviour {
   // Used by the hero.
   void npc_all_hide() {}
   void npc_set_void() {}
+  // Used by the rebirth: the villagers leave.
+  void npc_people_hide() {}
 
  private:
   [[maybe_unused]] game_state& state_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/behaviour.h"
 
 struct game_state;
@@ -10,6 +12,9 @@ class archive_script : public engine::behaviour {
   explicit archive_script(game_state& state) : state_(state) {}
 
   void start() override;
+
+  // The goal text of the line being shown, in the current language.
+  static inline std::string archive_info_text;
 
  private:
   game_state& state_;

@@ -427,4 +427,12 @@ void text_script::set_text_summon_name(int /*n*/) {}
 
 void text_script::treasure_name_string(int /*n*/) {}
 
+void text_script::sword_name_chk(int /*n*/) {}
+
+void text_script::treasure_no_text_string_set(int /*n*/) {}
+
+void text_script::treasure_top_total_text_string_set() {}
+
+void text_script::archive_info_text_set(std::string_view /*key*/) {}
+
 }  // namespace localization

@@ -158,6 +158,18 @@ class text_script : public engine::behaviour {
   // Treasure n's name and effect lines, into the treasure menu's statics.
   void treasure_name_string(int n);
 
+  // Weapon n's name (0 to 71; 62 is the king's weapon) into sword_name_string.
+  void sword_name_chk(int n);
+  static inline std::string sword_name_string;
+  // The treasure screen's notices (1 to 3) and its summary line's labels.
+  void treasure_no_text_string_set(int n);
+  static inline std::string treasure_no_text_string;
+  void treasure_top_total_text_string_set();
+  static inline std::string top_hp_text;
+  static inline std::string top_d_text;
+  // An archive goal's text by its "line_step" key ("100" for a finished line) into the archive's field.
+  void archive_info_text_set(std::string_view key);
+
  private:
   void apply_language(language_code code);
   void run_flag_routine(int flag);

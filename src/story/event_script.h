@@ -18,6 +18,8 @@ class event_script : public engine::behaviour {
   void event_chk();
   // The prologue's first and boss scenes.
   void intro_1_start();
+  // The rebirth's black-out and its lifting.
+  void all_black_bg_hide_revival_void() {}
   void intro_2_start();
   static constexpr double prologue_stand_in_seconds = 5.0;
   bool event_sommon_hide_bool = false;
