@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -50,6 +54,61 @@ bool same_value(const settings_store::value& a, const settings_store::value& b) 
 
 bool is_busy(int rc) {
   return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// Only these say the bytes are not a database of ours; every other failure is about reaching the file.
+bool is_damage(int rc) {
+  return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+}
+
+std::string errno_text(int number) {
+  return std::strerror(number);
+}
+
+// A cause a player can act on, naming the directory when the directory is at fault.
+std::string describe_failure(const fs::path& file, int rc, int sys_errno, const std::string& message) {
+  const fs::path dir = file.parent_path();
+  if ((rc & 0xff) == SQLITE_FULL || sys_errno == ENOSPC || sys_errno == EDQUOT) {
+    return "the disk holding " + dir.string() + " is full";
+  }
+  if (sys_errno == EFBIG) {
+    return "the file size limit stops writing " + file.string();
+  }
+  if (is_busy(rc)) {
+    return file.string() + " is in use by another program";
+  }
+  struct statvfs volume {};
+  if (::statvfs(dir.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0) {
+    return "the data dir " + dir.string() + " is on a read-only file system";
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    return "the data dir " + dir.string() + " is not writable (" + errno_text(errno) + ")";
+  }
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0 && ::access(file.c_str(), R_OK | W_OK) != 0) {
+    return file.string() + " is not writable (" + errno_text(errno) + ")";
+  }
+  std::string cause = "cannot use " + file.string() + ": " + message;
+  if (sys_errno != 0) {
+    cause += " (" + errno_text(sys_errno) + ")";
+  }
+  return cause;
+}
+
+// A key as the log shows it: text as it is, other bytes escaped.
+std::string printable(std::string_view bytes) {
+  std::string out;
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      std::array<char, 8> hex{};
+      std::snprintf(hex.data(), hex.size(), "\\x%02x", u);
+      out += hex.data();
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 fs::path with_suffix(const fs::path& file, const char* suffix) {
@@ -147,7 +206,13 @@ struct settings_store::database {
   struct open_result {
     std::unique_ptr<database> db;
     std::string error;
-    bool busy = false;
+    // The primary result and the system's errno behind a failure.
+    int rc = SQLITE_OK;
+    int sys_errno = 0;
+    // Not a database of ours: the only case in which a file is set aside.
+    bool damaged = false;
+    // Every entry was read before the failure (the file can be read but not written).
+    bool loaded = false;
   };
 
   database() = default;
@@ -174,7 +239,14 @@ struct settings_store::database {
     auto db = std::make_unique<database>();
     const auto fail = [&](const std::string& what, int rc) {
       result.error = what + ": " + db->message();
-      result.busy = is_busy(rc);
+      result.rc = rc;
+      result.sys_errno = db->handle != nullptr ? sqlite3_system_errno(db->handle) : 0;
+      result.damaged = is_damage(rc);
+      return std::move(result);
+    };
+    const auto reject = [&](std::string why) {
+      result.error = std::move(why);
+      result.damaged = true;
       return std::move(result);
     };
 
@@ -205,12 +277,14 @@ struct settings_store::database {
       }
       const std::string verdict = column_text(check.get(), 0);
       if (verdict != "ok") {
-        result.error = "integrity check failed: " + verdict;
-        return result;
+        return reject("integrity check failed: " + verdict);
       }
     }
 
+    // Other tables and indexes are left alone; only prefs must be ours. A file with tables but no prefs
+    // belongs to something else.
     bool has_table = false;
+    std::string other_table;
     {
       query objects(h, "SELECT type, name FROM sqlite_master");
       if (!objects.prepared()) {
@@ -221,14 +295,16 @@ struct settings_store::database {
         const std::string name = column_text(objects.get(), 1);
         if (type == "table" && name == "prefs") {
           has_table = true;
-        } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) {
-          result.error = "wrong schema: unexpected " + type + " \"" + name + "\"";
-          return result;
+        } else if (type == "table" && other_table.empty()) {
+          other_table = name;
         }
       }
       if (rc != SQLITE_DONE) {
         return fail("unreadable schema", rc);
       }
+    }
+    if (!has_table && !other_table.empty()) {
+      return reject("wrong schema: no prefs table beside table \"" + other_table + "\"");
     }
 
     if (has_table) {
@@ -236,24 +312,19 @@ struct settings_store::database {
         if (rc != SQLITE_OK) {
           return fail(why, rc);
         }
-        result.error = why;
-        return result;
+        return reject(why);
       }
       if (std::string why = load(h, loaded, rc); !why.empty()) {
         loaded.clear();
-        if (rc != SQLITE_OK) {
-          return fail(why, rc);
-        }
-        result.error = why;
-        return result;
+        return fail(why, rc);
       }
     }
+    result.loaded = true;
 
     // The file is sound (or new and empty): from here on it may be changed.
     {
       query wal(h, "PRAGMA journal_mode=WAL");
       if (!wal.prepared() || wal.step() != SQLITE_ROW) {
-        loaded.clear();
         return fail("cannot switch to WAL", wal.rc());
       }
       if (column_text(wal.get(), 0) != "wal") {
@@ -286,7 +357,6 @@ struct settings_store::database {
     for (const auto& [stmt, sql] : statements) {
       rc = sqlite3_prepare_v3(h, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
       if (rc != SQLITE_OK) {
-        loaded.clear();
         return fail("cannot prepare statements", rc);
       }
     }
@@ -340,7 +410,8 @@ struct settings_store::database {
     return "";
   }
 
-  // Reads every row; returns why a row is unusable, or "" when all are fine.
+  // Reads every row; a row that is not a valid entry is logged and skipped. Returns why the table could
+  // not be read, or "".
   static std::string load(sqlite3* h, entry_map& loaded, int& rc) {
     query rows(h, "SELECT key, kind, value FROM prefs");
     rc = rows.rc();
@@ -349,12 +420,16 @@ struct settings_store::database {
     }
     while ((rc = rows.step()) == SQLITE_ROW) {
       sqlite3_stmt* s = rows.get();
-      if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_TEXT) {
-        rc = SQLITE_OK;
-        return "bad row: key or kind is not text";
-      }
+      // Types first: reading a column as text converts it.
+      const bool text_fields =
+          sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_TEXT;
       std::string key = column_text(s, 0);
       const std::string kind = column_text(s, 1);
+      if (!text_fields) {
+        logger::warning("settings: skipped a row whose key or kind is not text (key \"" + printable(key) +
+                        "\")");
+        continue;
+      }
       const int type = sqlite3_column_type(s, 2);
       std::optional<value> v;
       if (kind == "int" && type == SQLITE_INTEGER) {
@@ -376,8 +451,9 @@ struct settings_store::database {
         v = column_text(s, 2);
       }
       if (!v) {
-        rc = SQLITE_OK;
-        return "bad row: \"" + key + "\" of kind \"" + kind + "\"";
+        logger::warning("settings: skipped the row \"" + printable(key) +
+                        "\": its value does not fit kind \"" + printable(kind) + "\"");
+        continue;
       }
       loaded.insert_or_assign(std::move(key), std::move(*v));
     }
@@ -406,15 +482,22 @@ std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path
   if (ec) {
     logger::error("settings: cannot create " + dir.string() + ": " + ec.message() +
                   "; settings are kept in memory only");
+    store->set_save_problem("cannot create the data dir " + dir.string() + " (" + ec.message() + ")");
     return store;
   }
-  if (const auto error = store->attach(dir / file_name, true)) {
-    logger::error("settings: " + *error + "; settings are kept in memory only");
+  const fs::path path = dir / file_name;
+  if (const auto error = store->attach(path, true)) {
+    logger::error("settings: " + error->detail + "; " + path.string() +
+                  " is left as it is and settings are kept in memory only");
+    store->set_save_problem(error->cause);
+    if (store->can_retry_) {
+      store->path_ = path;
+    }
   }
   return store;
 }
 
-std::optional<std::string> settings_store::attach(const std::filesystem::path& path, bool load) {
+std::optional<settings_store::problem> settings_store::attach(const std::filesystem::path& path, bool load) {
   const bool existed = exists_quietly(path);
   if (!existed && exists_quietly(with_suffix(path, "-wal"))) {
     // A log without its database would be replayed into the new file.
@@ -422,31 +505,44 @@ std::optional<std::string> settings_store::attach(const std::filesystem::path& p
     if (const auto aside = set_aside(path, error)) {
       logger::warning("settings: moved a leftover " + path.string() + "-wal to " + aside->string() + "-wal");
     } else {
-      return "leftover " + path.string() + "-wal: " + error;
+      return problem{"cannot move the leftover " + path.string() + "-wal",
+                     "leftover " + path.string() + "-wal: " + error};
     }
   }
 
   entry_map loaded;
   database::open_result opened = database::open(path, loaded);
+  if (!opened.db && (!opened.damaged || !existed)) {
+    // Not the file's fault: it stays as it is. What could be read is still the player's game.
+    problem failure{describe_failure(path, opened.rc, opened.sys_errno, opened.error), ""};
+    failure.detail = "cannot use " + path.string() + ": " + failure.cause + " [" + opened.error + "]";
+    if (load && opened.loaded) {
+      entries_ = std::move(loaded);
+      pending_.clear();
+      pending_delete_all_ = false;
+      dirty_ = false;
+    }
+    // A file that was there but could not be read must not receive this run's changes: they would mix a
+    // new game into the saved one. Anything else is tried again later.
+    can_retry_ = !load || !existed || opened.loaded;
+    return failure;
+  }
   if (!opened.db) {
-    if (opened.busy) {
-      return path.string() + " is in use (" + opened.error + ")";
-    }
-    if (!existed) {
-      return "cannot create " + path.string() + " (" + opened.error + ")";
-    }
     std::string error;
     const auto aside = set_aside(path, error);
     if (!aside) {
-      return path.string() + " is unusable (" + opened.error + ") and could not be moved aside (" + error +
-             ")";
+      const std::string cause = path.string() + " is unusable and could not be moved aside";
+      return problem{cause, cause + " (" + opened.error + "; " + error + ")"};
     }
     logger::error("settings: " + path.string() + " is unusable (" + opened.error + "); moved it to " +
                   aside->string() + " and started a new file");
     loaded.clear();
     opened = database::open(path, loaded);
     if (!opened.db) {
-      return "cannot create " + path.string() + " (" + opened.error + ")";
+      problem failure{describe_failure(path, opened.rc, opened.sys_errno, opened.error), ""};
+      failure.detail = "cannot create " + path.string() + ": " + failure.cause + " [" + opened.error + "]";
+      can_retry_ = true;
+      return failure;
     }
   }
   if (load) {
@@ -570,6 +666,12 @@ void settings_store::queue_full_rewrite() {
   dirty_ = true;
 }
 
+void settings_store::commit_if_dirty() {
+  if (dirty_ && (db_ || path_.empty() || std::chrono::steady_clock::now() >= next_attach_)) {
+    flush();
+  }
+}
+
 void settings_store::flush() {
   if (!dirty_) {
     return;
@@ -589,6 +691,7 @@ void settings_store::flush() {
   }
   if (!db_) {
     if (const auto error = attach(path_, false)) {
+      next_attach_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
       flush_failed(*error);
       return;
     }
@@ -597,37 +700,55 @@ void settings_store::flush() {
     flush_failed(*error);
     return;
   }
-  if (failed_flushes_ > 0) {
-    logger::info("settings: saved again after " + std::to_string(failed_flushes_) + " failed attempts");
+  if (failed_flushes_ > 0 || !save_problem_.empty()) {
+    logger::info("settings: saved again to " + path_.string() + " after " + std::to_string(failed_flushes_) +
+                 " failed attempts");
     failed_flushes_ = 0;
   }
+  set_save_problem("");
   pending_.clear();
   pending_delete_all_ = false;
   dirty_ = false;
 }
 
-void settings_store::flush_failed(const std::string& error) {
-  if (failed_flushes_ == 0) {
-    logger::error("settings: could not save " + path_.string() + " (" + error + "); keeping " +
+void settings_store::flush_failed(const problem& error) {
+  if (failed_flushes_ == 0 && save_problem_.empty()) {
+    logger::error("settings: could not save " + path_.string() + " (" + error.detail + "); keeping " +
                   std::to_string(pending_.size()) + " changes to retry");
   }
   ++failed_flushes_;
+  set_save_problem(error.cause);
 }
 
-std::optional<std::string> settings_store::write_pending() {
+void settings_store::set_save_problem(std::string cause) {
+  save_problem_ = std::move(cause);
+}
+
+std::optional<settings_store::problem> settings_store::write_pending() {
   database& db = *db_;
   std::string error;
+  int error_rc = SQLITE_OK;
+  int error_errno = 0;
   const auto run = [&](sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE && error.empty()) {
       error = db.message();
+      error_rc = rc;
+      error_errno = sqlite3_system_errno(db.handle);
     }
     sqlite3_reset(stmt);
     return rc == SQLITE_DONE;
   };
 
+  const auto failure = [&] {
+    if (error.empty()) {
+      error = "unknown error";
+    }
+    const std::string cause = describe_failure(path_, error_rc, error_errno, error);
+    return problem{cause, cause + " [" + error + "]"};
+  };
   if (!run(db.begin)) {
-    return error;
+    return failure();
   }
   bool ok = !pending_delete_all_ || run(db.remove_all);
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -664,7 +785,7 @@ std::optional<std::string> settings_store::write_pending() {
   if (sqlite3_get_autocommit(db.handle) == 0) {
     run(db.rollback);
   }
-  return error.empty() ? std::string("unknown error") : error;
+  return failure();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,7 +14,9 @@ namespace engine {
 
 // The game's key-value store: typed int / float / string entries. Reads and writes act on memory at once;
 // changes reach the SQLite file in one transaction on commit (end of frame), flush, pause, focus loss and
-// quit. A file that cannot be opened or fails its check is renamed aside and the store starts empty.
+// quit. A file that is not a database, fails its integrity check or holds another schema is renamed aside
+// and the store starts empty. A file that cannot be read or written for any other reason (a full disk, a
+// permission, a busy file) is left untouched and the store runs in memory, saying why.
 class settings_store {
  public:
   using value = std::variant<int, float, std::string>;
@@ -38,29 +41,37 @@ class settings_store {
 
   // Writes pending changes now (one transaction).
   void flush();
-  // End of frame: writes pending changes if there are any.
-  void commit_if_dirty() {
-    if (dirty_) {
-      flush();
-    }
-  }
+  // End of frame: writes pending changes if there are any. While the file cannot be opened, a new try is
+  // made every few seconds, not every frame.
+  void commit_if_dirty();
   bool dirty() const { return dirty_; }
   std::size_t size() const { return entries_.size(); }
   // Where the file lives; empty for a memory-only store.
   const std::filesystem::path& file_path() const { return path_; }
+  // Why changes are not reaching the file right now (memory only, or the last write failed); empty while
+  // saving works. A store made without a file for tests has no problem.
+  const std::string& save_problem() const { return save_problem_; }
 
  private:
   struct database;
   using entry_map = std::map<std::string, value, std::less<>>;
 
-  // Opens (or creates) the file at path; a bad file is set aside first. Returns the error when no file
-  // could be attached. With load the file's entries replace the ones in memory.
-  std::optional<std::string> attach(const std::filesystem::path& path, bool load);
-  // Writes pending_ in one transaction; returns the error when it was rolled back.
-  std::optional<std::string> write_pending();
+  // Why the file could not be used: a short cause for the player and the details for the log.
+  struct problem {
+    std::string cause;
+    std::string detail;
+  };
+
+  // Opens (or creates) the file at path; a file that is not a sound store is set aside first. Returns the
+  // problem when no file could be attached. With load the file's entries replace the ones in memory (also
+  // when they could be read but the file cannot be written).
+  std::optional<problem> attach(const std::filesystem::path& path, bool load);
+  // Writes pending_ in one transaction; returns the problem when it was rolled back.
+  std::optional<problem> write_pending();
   // After the file vanished: the next write rebuilds it from memory.
   void queue_full_rewrite();
-  void flush_failed(const std::string& error);
+  void flush_failed(const problem& error);
+  void set_save_problem(std::string cause);
   void put(std::string_view key, value v);
   void warn_kind(std::string_view key, const value& held, const char* wanted) const;
 
@@ -73,6 +84,11 @@ class settings_store {
   std::unique_ptr<database> db_;
   // Flushes failed in a row; only the first of a run is logged so a full disk does not flood the log.
   int failed_flushes_ = 0;
+  std::string save_problem_;
+  // After a failed attach: whether the file may be attached later in this run.
+  bool can_retry_ = true;
+  // No new try to open the file before this (a file that failed to open costs a check each try).
+  std::chrono::steady_clock::time_point next_attach_{};
   // Keys already warned about for a read of the wrong kind.
   mutable std::set<std::string, std::less<>> warned_keys_;
 };

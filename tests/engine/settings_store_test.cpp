@@ -1,8 +1,10 @@
 #include "engine/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,6 +94,63 @@ bool has_errors(const logger::capture& log) {
     }
   }
   return false;
+}
+
+bool write_text(const char* path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+// Runs body in a child process that has a mount namespace of its own with a small tmpfs on dir, so that
+// the disk can be filled or made read-only. Returns the child's status: 0 when body passed, 77 when this
+// machine does not allow the mount.
+int in_own_tmpfs(const fs::path& dir, const std::function<void()>& body) {
+  fs::create_directories(dir);
+  const uid_t uid = ::getuid();
+  const gid_t gid = ::getgid();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !write_text("/proc/self/setgroups", "deny") ||
+          !write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+          !write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+        ::_exit(77);
+      }
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      ::_exit(77);
+    }
+    body();
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+#define RUN_IN_OWN_TMPFS(dir, body)                                    \
+  do {                                                                 \
+    const int status_ = in_own_tmpfs(dir, body);                       \
+    if (status_ == 77) {                                               \
+      GTEST_SKIP() << "this machine allows no private tmpfs mount";    \
+    }                                                                  \
+    EXPECT_EQ(status_, 0) << "the checks in the child process failed"; \
+  } while (false)
+
+// Fills the file system holding dir; returns the filler to remove.
+fs::path fill_disk(const fs::path& dir) {
+  const fs::path filler = dir / "filler";
+  std::FILE* out = std::fopen(filler.c_str(), "wb");
+  const std::string block(4096, 'f');
+  while (out != nullptr && std::fwrite(block.data(), 1, block.size(), out) == block.size() &&
+         std::fflush(out) == 0) {
+  }
+  if (out != nullptr) {
+    std::fclose(out);
+  }
+  return filler;
 }
 
 class settings_store_test : public testing::Test {
@@ -363,8 +422,6 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
          run_sql(file, "CREATE TABLE other(x); INSERT INTO other VALUES(1);", true);
          ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
        }},
-      {"another table beside prefs",
-       [](const fs::path& file) { run_sql(file, std::string(good_table) + "CREATE TABLE extra(x);"); }},
       {"an extra column",
        [](const fs::path& file) {
          run_sql(
@@ -375,23 +432,9 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
        [](const fs::path& file) {
          run_sql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);");
        }},
-      {"a bad kind",
+      {"a prefs table of another shape",
        [](const fs::path& file) {
-         run_sql(file,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
-                 "INSERT INTO prefs VALUES('ok', 'int', 1), ('flag', 'bool', 1);");
-       }},
-      {"text under kind int",
-       [](const fs::path& file) {
-         run_sql(file, std::string(good_table) + "INSERT INTO prefs VALUES('k', 'int', 'ten');");
-       }},
-      {"an int out of range",
-       [](const fs::path& file) {
-         run_sql(file, std::string(good_table) + "INSERT INTO prefs VALUES('k', 'int', 5000000000);");
-       }},
-      {"a blob key",
-       [](const fs::path& file) {
-         run_sql(file, std::string(good_table) + "INSERT INTO prefs VALUES(x'00ff', 'int', 1);");
+         run_sql(file, "CREATE TABLE prefs(key INTEGER PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
        }},
   };
 
@@ -429,6 +472,134 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
     EXPECT_EQ(store->get_int("fresh"), 5);
     EXPECT_EQ(set_aside_files(dir).size(), 1u);
   }
+}
+
+TEST_F(settings_store_test, a_bad_row_costs_that_row_only_and_other_tables_stay) {
+  fs::create_directories(dir_);
+  run_sql(
+      file(),
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+      "INSERT INTO prefs VALUES('STAGE_NUM', 'int', 42), ('GOLD', 'string', '1200'), ('speed', 'float', 1.5),"
+      "('flag', 'bool', 1), ('ten', 'int', 'ten'), ('huge', 'int', 5000000000), (x'00ff', 'int', 1),"
+      "('odd kind', x'01', 1), ('s', 'string', 7);"
+      "CREATE TABLE extra(x); INSERT INTO extra VALUES(9); CREATE INDEX prefs_by_kind ON prefs(kind);");
+  logger::capture log;
+  auto store = settings_store::open(dir_);
+  EXPECT_FALSE(has_errors(log));
+  EXPECT_TRUE(set_aside_files(dir_).empty());
+  EXPECT_EQ(store->size(), 3u);
+  EXPECT_EQ(store->get_int("STAGE_NUM"), 42);
+  EXPECT_EQ(store->get_string("GOLD"), "1200");
+  EXPECT_EQ(store->get_float("speed"), 1.5f);
+  for (const char* named : {"\"flag\"", "\"ten\"", "\"huge\"", "\"\\x00", "\"odd kind\"", "\"s\""}) {
+    EXPECT_TRUE(log.contains(log_level::warning, named)) << named;
+  }
+  EXPECT_TRUE(store->save_problem().empty());
+
+  // A new value for a skipped key replaces its row; the other table and the index are still there.
+  store->set_int("ten", 10);
+  store->set_int("STAGE_NUM", 43);
+  store->flush();
+  store.reset();
+  store = settings_store::open(dir_);
+  EXPECT_EQ(store->get_int("ten"), 10);
+  EXPECT_EQ(store->get_int("STAGE_NUM"), 43);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(
+      db, "SELECT (SELECT x FROM extra), (SELECT count(*) FROM sqlite_master WHERE name = 'prefs_by_kind')",
+      -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 9);
+  EXPECT_EQ(sqlite3_column_int(stmt, 1), 1);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+TEST_F(settings_store_test, a_busy_file_is_kept_and_the_store_runs_in_memory) {
+  {
+    auto store = settings_store::open(dir_);
+    store->set_int("STAGE_NUM", 7);
+  }
+  const std::string original = read_bytes(file());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  logger::capture log;
+  auto store = settings_store::open(dir_);
+  EXPECT_TRUE(log.contains(log_level::error, "kept in memory only"));
+  EXPECT_TRUE(set_aside_files(dir_).empty());
+  EXPECT_NE(store->save_problem().find("in use"), std::string::npos) << store->save_problem();
+  store->set_int("STAGE_NUM", 8);
+  store->flush();
+  store.reset();
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(read_bytes(file()) == original);
+  EXPECT_EQ(settings_store::open(dir_)->get_int("STAGE_NUM"), 7);
+}
+
+TEST_F(settings_store_test, a_full_disk_at_start_keeps_the_file_which_loads_once_space_is_back) {
+  const fs::path dir = dir_ / "small";
+  RUN_IN_OWN_TMPFS(dir, [&] {
+    {
+      auto store = settings_store::open(dir);
+      store->set_int("STAGE_NUM", 12);
+      store->set_string("GOLD", std::string(2000, '9'));
+    }
+    const fs::path filler = fill_disk(dir);
+    const std::string original = read_bytes(dir / "settings.sqlite3");
+    {
+      logger::capture log;
+      auto store = settings_store::open(dir);
+      EXPECT_TRUE(log.contains(log_level::error, "kept in memory only"));
+      EXPECT_FALSE(log.contains(log_level::error, "moved it to"));
+      EXPECT_NE(store->save_problem().find("is full"), std::string::npos) << store->save_problem();
+      store->set_int("STAGE_NUM", 1);
+      store->flush();
+      EXPECT_FALSE(store->save_problem().empty());
+    }
+    EXPECT_TRUE(set_aside_files(dir).empty());
+    EXPECT_TRUE(read_bytes(dir / "settings.sqlite3") == original) << "the file is untouched";
+
+    fs::remove(filler);
+    logger::capture log;
+    auto store = settings_store::open(dir);
+    EXPECT_FALSE(has_errors(log));
+    EXPECT_TRUE(store->save_problem().empty());
+    EXPECT_EQ(store->get_int("STAGE_NUM"), 12);
+    EXPECT_EQ(store->get_string("GOLD").size(), 2000u);
+  });
+}
+
+TEST_F(settings_store_test, a_read_only_data_dir_is_named_and_its_file_kept) {
+  const fs::path dir = dir_ / "ro";
+  RUN_IN_OWN_TMPFS(dir, [&] {
+    {
+      auto store = settings_store::open(dir);
+      store->set_int("STAGE_NUM", 5);
+    }
+    const fs::path empty = dir / "empty";
+    fs::create_directories(empty);
+    ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k"), 0);
+    for (const fs::path& d : {dir, empty}) {
+      SCOPED_TRACE(d.string());
+      logger::capture log;
+      auto store = settings_store::open(d);
+      EXPECT_TRUE(log.contains(log_level::error, "kept in memory only"));
+      EXPECT_NE(store->save_problem().find("the data dir " + d.string() + " is on a read-only file system"),
+                std::string::npos)
+          << store->save_problem();
+      store->set_int("STAGE_NUM", 1);
+      store->flush();
+      EXPECT_EQ(store->get_int("STAGE_NUM"), 1);
+    }
+    EXPECT_TRUE(set_aside_files(dir).empty());
+    ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, "size=256k"), 0);
+    EXPECT_EQ(settings_store::open(dir)->get_int("STAGE_NUM"), 5);
+  });
 }
 
 TEST_F(settings_store_test, a_second_bad_file_does_not_replace_the_first) {
@@ -499,6 +670,7 @@ TEST_F(settings_store_test, failed_write_keeps_the_changes_for_the_next_flush) {
     store->flush();
     EXPECT_TRUE(store->dirty());
     EXPECT_TRUE(log.contains(log_level::error, "could not save"));
+    EXPECT_NE(store->save_problem().find("file size limit"), std::string::npos) << store->save_problem();
     store->commit_if_dirty();
     EXPECT_TRUE(store->dirty());
     EXPECT_EQ(log.lines().size(), 1u) << "a run of failures is logged once";
@@ -507,6 +679,7 @@ TEST_F(settings_store_test, failed_write_keeps_the_changes_for_the_next_flush) {
   store->commit_if_dirty();
   EXPECT_FALSE(store->dirty());
   EXPECT_TRUE(log.contains(log_level::info, "saved again"));
+  EXPECT_TRUE(store->save_problem().empty());
   store.reset();
 
   store = settings_store::open(dir_);
