@@ -19,6 +19,7 @@
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
+#include "core/autosave_script.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "effects/damage_num_script.h"
@@ -236,6 +237,7 @@ void play_scene_builder::build(engine::scene& s) const {
   engine::game_object& manager_object = s.create_object("game_manager");
   game_manager& gm = manager_object.add_component<game_manager>(state);
   gm.set_start_group(group::game_manager);
+  manager_object.add_component<autosave_script>(gm, state);
 
   add_manager<player_act>(s, "player_spine", group::others, state);
   add_manager<battle_ui_script>(s, "battle_ui", group::others, state);

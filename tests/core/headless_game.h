@@ -19,7 +19,11 @@ class headless_game {
  public:
   static constexpr double frame = 1.0 / 60;
 
-  explicit headless_game(std::uint64_t seed = 7) : runtime(std::make_unique<engine::settings_store>(), seed) {
+  explicit headless_game(std::uint64_t seed = 7)
+      : headless_game(std::make_unique<engine::settings_store>(), seed) {}
+  // On a store of the test's choosing (a file store for tests about what reaches the disk).
+  headless_game(std::unique_ptr<engine::settings_store> store, std::uint64_t seed)
+      : runtime(std::move(store), seed) {
     engine::logger::set_stderr_enabled(false);
     auto fixed = std::make_unique<engine::platform::fixed_clock>(
         engine::platform::date_time{2024, 3, 10, 12, 0, 0, 0}, 60);

@@ -1,0 +1,19 @@
+#include "core/autosave_script.h"
+
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "engine/runtime.h"
+
+void autosave_script::start() {
+  last_stage_ = state_.stage_num;
+}
+
+void autosave_script::update() {
+  since_save_ += runtime().time().unscaled_delta_time_precise();
+  const bool stage_changed = state_.stage_num != last_stage_;
+  last_stage_ = state_.stage_num;
+  if (stage_changed || since_save_ + 1e-9 >= interval_seconds) {
+    since_save_ = 0;
+    manager_.game_save();
+  }
+}
