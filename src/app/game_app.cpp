@@ -1,11 +1,46 @@
 #include "app/game_app.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <system_error>
 
 #include "app/register_game_scenes.h"
 #include "engine/logger.h"
 
 namespace app {
+namespace {
+
+volatile std::sig_atomic_t stop_signal = 0;
+
+void on_stop_signal(int number) {
+  stop_signal = number;
+}
+
+// SIGINT, SIGTERM and SIGHUP end a headless run as a quit action does.
+void catch_stop_signals() {
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+    sigaction(number, &action, nullptr);
+  }
+}
+
+const char* signal_name(int number) {
+  switch (number) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "a signal";
+  }
+}
+
+}  // namespace
 
 game_app::game_app(app_options options, input_script script)
     : options_(std::move(options)), script_(std::move(script)) {}
@@ -17,11 +52,31 @@ game_app::~game_app() {
 }
 
 bool game_app::init() {
-  if (!options_.log_file.empty() && !engine::logger::open_file(options_.log_file)) {
-    engine::logger::error("Cannot open the log file " + options_.log_file.string());
+  if (options_.headless) {
+    // From the start, so that a signal during loading still ends through the quit path. The window
+    // leaves them to its own library, which turns them into a close.
+    stop_signal = 0;
+    catch_stop_signals();
   }
   std::error_code ec;
   std::filesystem::create_directories(options_.data_dir, ec);
+  // The lock comes before anything is written, the log included: a second copy must change nothing.
+  if (!ec) {
+    switch (lock_.acquire(options_.data_dir)) {
+      case data_dir_lock::outcome::locked:
+        break;
+      case data_dir_lock::outcome::held_elsewhere:
+        engine::logger::error("Not started: " + lock_.error() + "; one game at a time may use a data dir");
+        init_exit_code_ = exit_data_dir_in_use;
+        return false;
+      case data_dir_lock::outcome::unavailable:
+        engine::logger::warning("Running without the data dir lock: " + lock_.error());
+        break;
+    }
+  }
+  if (!options_.log_file.empty() && !engine::logger::open_file(options_.log_file)) {
+    engine::logger::error("Cannot open the log file " + options_.log_file.string());
+  }
   if (ec) {
     engine::logger::error("Cannot create the data dir " + options_.data_dir.string() + ": " + ec.message());
     return false;
@@ -39,6 +94,9 @@ bool game_app::init() {
   runtime_ =
       std::make_unique<engine::runtime>(engine::settings_store::open(options_.data_dir), options_.seed);
   runtime_->add_input_hook([this] { platform_->main_thread().run_pending(); });
+  // After each frame's store commit: the notice appears in the log once, and once again when it clears.
+  notice_log_.watch(runtime_->store());
+  runtime_->add_render_hook([this] { notice_log_.watch(runtime_->store()); });
   register_game_scenes(runtime_->scenes(), *state_, *platform_);
   return runtime_->scenes().load_now("haldo_load");
 }
@@ -88,6 +146,10 @@ int game_app::run_headless() {
   // Frames counted in whole steps, so a long run's clock does not drift.
   long long frames = 0;
   while (true) {
+    if (stop_signal != 0) {
+      engine::logger::info(std::string("Stopped by ") + signal_name(stop_signal));
+      break;
+    }
     if (!apply_script(clock)) {
       break;
     }

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "app/app_options.h"
+#include "app/data_dir_lock.h"
 #include "app/input_script.h"
+#include "app/save_notice.h"
 #include "core/game_state.h"
 #include "engine/platform/fixed_clock.h"
 #include "engine/platform/platform_services.h"
@@ -18,9 +20,15 @@ class game_app {
   game_app(app_options options, input_script script);
   ~game_app();
 
-  // Opens the store and the log and loads the first scene. False when the data dir cannot be used.
+  // Exit code of a run refused because another copy of the game holds the data dir.
+  static constexpr int exit_data_dir_in_use = 3;
+
+  // Locks the data dir, opens the store and the log and loads the first scene. False when the data dir
+  // cannot be used; init_exit_code() then says how the process should end.
   bool init();
-  // Runs frames on a fixed step with no window until --seconds, a quit action or a quit request.
+  int init_exit_code() const { return init_exit_code_; }
+  // Runs frames on a fixed step with no window until --seconds, a quit action, a quit request or SIGINT,
+  // SIGTERM or SIGHUP; each ends through the quit path (the quit save, the store written) with code 0.
   int run_headless();
 
   engine::runtime& runtime() { return *runtime_; }
@@ -43,6 +51,10 @@ class game_app {
   engine::platform::fixed_clock* virtual_clock_ = nullptr;
   bool paused_ = false;
   bool finished_ = false;
+  int init_exit_code_ = 1;
+  // Held until the destructor has closed the store.
+  data_dir_lock lock_;
+  save_notice_log notice_log_;
 };
 
 }  // namespace app

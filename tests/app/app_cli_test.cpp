@@ -1,13 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/app_options.h"
 #include "app/input_script.h"
+#include "engine/settings_store.h"
 
 namespace {
 
@@ -89,6 +97,39 @@ class haldo_binary : public ::testing::Test {
     std::ifstream in(dir / name);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  // Starts the game in the background on dir/data, logging to dir/<log>; returns its process id.
+  pid_t start(const std::string& log) {
+    const std::string binary = std::string(HALDO_BINARY_DIR) + "/src/haldo";
+    std::vector<std::string> args = {binary,      "--headless", "--data-dir", (dir / "data").string(),
+                                     "--seconds", "100000",     "--log",      (dir / log).string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+      argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    posix_spawn(&pid, binary.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+  }
+  // Waits until the log holds text; false after ten seconds.
+  bool wait_for_log(const std::string& log, const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+      if (read(log).find(text) != std::string::npos) {
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  static int exit_code(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
   std::filesystem::path dir;
 };
 
@@ -110,6 +151,43 @@ TEST_F(haldo_binary, bad_option_or_script_exits_2_before_running) {
       run("--headless --data-dir " + (dir / "data").string() + " --input " + (dir / "bad.txt").string()), 2);
   EXPECT_NE(read("err").find(":2:"), std::string::npos) << read("err");
   EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+}
+
+TEST_F(haldo_binary, a_stop_signal_ends_a_headless_run_through_the_quit_save) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::remove(dir / "log.txt");
+    const pid_t game = start("log.txt");
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(wait_for_log("log.txt", "prologue done")) << read("log.txt");
+    ::kill(game, number);
+    EXPECT_EQ(exit_code(game), 0);
+    const std::string log = read("log.txt");
+    EXPECT_NE(log.find("Stopped by SIG"), std::string::npos) << log;
+    EXPECT_NE(log.find("Quit after"), std::string::npos);
+    auto store = engine::settings_store::open(dir / "data");
+    EXPECT_EQ(store->get_int("INTRO_CHK"), 100);
+    EXPECT_GE(store->get_int("STAGE_NUM"), 1);
+    EXPECT_TRUE(store->has_key("SAVE_GAME_CLOSE_TIME")) << "the quit save ran";
+  }
+}
+
+TEST_F(haldo_binary, a_second_copy_on_the_same_data_dir_exits_3_writing_nothing) {
+  const pid_t first = start("first.txt");
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(wait_for_log("first.txt", "Scene loaded: play"));
+  EXPECT_EQ(run("--headless --seconds 5 --data-dir " + (dir / "data").string() + " --log " +
+                (dir / "second.txt").string()),
+            3);
+  EXPECT_NE(read("err").find("another copy of the game is running on " + (dir / "data").string()),
+            std::string::npos)
+      << read("err");
+  EXPECT_FALSE(std::filesystem::exists(dir / "second.txt"));
+  ::kill(first, SIGTERM);
+  EXPECT_EQ(exit_code(first), 0);
+  // Once the first has ended, the data dir is free again.
+  EXPECT_EQ(run("--headless --seconds 1 --data-dir " + (dir / "data").string()), 0) << read("err");
 }
 
 }  // namespace

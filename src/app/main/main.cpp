@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
 #endif
   app::game_app game(options, std::move(script));
   if (!game.init()) {
-    return 1;
+    return game.init_exit_code();
   }
 #ifdef HALDO_HAS_WINDOW
   if (!options.headless) {
