@@ -77,6 +77,11 @@ std::string describe_failure(const fs::path& file, int rc, int sys_errno, const 
   if (is_busy(rc)) {
     return file.string() + " is in use by another program";
   }
+  std::error_code ec;
+  if (const fs::file_status status = fs::status(dir, ec); status.type() != fs::file_type::directory) {
+    return "the data dir " + dir.string() +
+           (status.type() == fs::file_type::not_found ? " is missing" : " is not a directory");
+  }
   struct statvfs volume {};
   if (::statvfs(dir.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0) {
     return "the data dir " + dir.string() + " is on a read-only file system";
@@ -88,11 +93,7 @@ std::string describe_failure(const fs::path& file, int rc, int sys_errno, const 
   if (::stat(file.c_str(), &st) == 0 && ::access(file.c_str(), R_OK | W_OK) != 0) {
     return file.string() + " is not writable (" + errno_text(errno) + ")";
   }
-  std::string cause = "cannot use " + file.string() + ": " + message;
-  if (sys_errno != 0) {
-    cause += " (" + errno_text(sys_errno) + ")";
-  }
-  return cause;
+  return file.string() + ": " + (sys_errno != 0 ? errno_text(sys_errno) : message);
 }
 
 // A key as the log shows it: text as it is, other bytes escaped.
@@ -515,7 +516,7 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
   if (!opened.db && (!opened.damaged || !existed)) {
     // Not the file's fault: it stays as it is. What could be read is still the player's game.
     problem failure{describe_failure(path, opened.rc, opened.sys_errno, opened.error), ""};
-    failure.detail = "cannot use " + path.string() + ": " + failure.cause + " [" + opened.error + "]";
+    failure.detail = failure.cause + " [" + opened.error + "]";
     if (load && opened.loaded) {
       entries_ = std::move(loaded);
       pending_.clear();
@@ -540,7 +541,7 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
     opened = database::open(path, loaded);
     if (!opened.db) {
       problem failure{describe_failure(path, opened.rc, opened.sys_errno, opened.error), ""};
-      failure.detail = "cannot create " + path.string() + ": " + failure.cause + " [" + opened.error + "]";
+      failure.detail = "cannot create a new file: " + failure.cause + " [" + opened.error + "]";
       can_retry_ = true;
       return failure;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/save_notice.h"
 #include "engine/button.h"
 #include "engine/drawable_label.h"
 #include "engine/game_object.h"
@@ -337,12 +338,22 @@ void window_backend::render(engine::runtime& rt) {
   for (const engine::draw_item& item : list_.items()) {
     draw_item(item);
   }
+  draw_save_notice(save_notice(rt.store()));
   texts_->end_frame();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+void window_backend::draw_save_notice(const std::string& notice) {
+  if (notice.empty()) {
+    return;
+  }
+  const auto width = static_cast<float>(options_.logical_width);
+  fill(renderer_, {0, 0, width, save_notice_height}, save_notice_color);
+  texts_->draw_label(notice, 8, 7, width - 16, 16, {255, 255, 255, 255});
 }
 
 void window_backend::draw_item(const engine::draw_item& item) {

@@ -38,11 +38,16 @@ class window_backend {
   // draw_extra: shows components the window does not know (a skeleton as a figure box with its skin and
   // animation). Components can instead mix in engine::drawable_label.
   void set_draw_extra(engine::draw_list::extra_source source) { list_.set_extra_source(std::move(source)); }
+  // While progress cannot be saved: a band across the top of the screen with the notice in one line.
+  static constexpr float save_notice_height = 30;
+  static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 0.92f};
+
   // The last frame drawn, in the logical size, as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
 
  private:
   void draw_item(const engine::draw_item& item);
+  void draw_save_notice(const std::string& notice);
   void apply_screen_settings();
 
   window_options options_;

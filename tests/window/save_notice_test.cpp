@@ -1,0 +1,127 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "app/save_notice.h"
+#include "app/window/window_backend.h"
+#include "engine/camera.h"
+#include "engine/logger.h"
+#include "engine/runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct top_band {
+  int red_pixels = 0;
+  int light_pixels = 0;
+};
+
+// Counts the band's red and the writing's light pixels in the top 30 rows of a screenshot.
+top_band read_top_band(const fs::path& shot) {
+  top_band band;
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  if (loaded == nullptr) {
+    return band;
+  }
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  for (int row = 0; row < 30; ++row) {
+    const auto* line =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch);
+    for (int col = 0; col < pixels->w; ++col) {
+      const Uint32 p = line[col];
+      const int r = static_cast<int>((p >> 16) & 0xff);
+      const int g = static_cast<int>((p >> 8) & 0xff);
+      const int b = static_cast<int>(p & 0xff);
+      band.red_pixels += r > 120 && g < 60 && b < 60 ? 1 : 0;
+      band.light_pixels += r > 200 && g > 200 && b > 200 ? 1 : 0;
+    }
+  }
+  SDL_FreeSurface(pixels);
+  return band;
+}
+
+TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    GTEST_SKIP() << "no display";
+  }
+  engine::logger::set_stderr_enabled(false);
+  const fs::path dir = fs::temp_directory_path() / ("haldo_notice_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "not a dir") << "x";
+
+  struct run_case {
+    const char* name;
+    bool failing;
+  };
+  for (const run_case c : {run_case{"saving works", false}, run_case{"memory only", true}}) {
+    SCOPED_TRACE(c.name);
+    engine::runtime rt(c.failing ? engine::settings_store::open(dir / "not a dir" / "data")
+                                 : engine::settings_store::open(dir / "good"));
+    const std::string notice = app::save_notice(rt.store());
+    EXPECT_EQ(notice.empty(), !c.failing);
+    if (c.failing) {
+      EXPECT_EQ(notice.rfind("Progress cannot be saved: cannot create the data dir ", 0), 0u) << notice;
+    }
+    rt.scenes().register_scene("play", [](engine::scene& s) {
+      s.create_object("Main Camera").add_component<engine::camera>().set_orthographic_size(640);
+    });
+    rt.scenes().load_now("play");
+    rt.step_frame(1.0 / 60);
+
+    app::window_backend window;
+    app::window_options options;
+    options.window_height = 1280;
+    ASSERT_TRUE(window.open(options));
+    window.render(rt);
+    const fs::path shot = dir / (std::string(c.name) + ".png");
+    ASSERT_TRUE(window.save_screenshot(shot));
+    const top_band band = read_top_band(shot);
+    if (c.failing) {
+      EXPECT_GT(band.red_pixels, 720 * 20);
+      EXPECT_GT(band.light_pixels, 100) << "the notice is written in the band";
+    } else {
+      EXPECT_EQ(band.red_pixels, 0);
+    }
+    window.close();
+  }
+  engine::logger::set_stderr_enabled(true);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+TEST(save_notice, logged_once_when_it_appears_and_once_when_it_clears) {
+  const fs::path dir = fs::temp_directory_path() / ("haldo_notice_log_" + std::to_string(::getpid()));
+  auto store = engine::settings_store::open(dir);
+  engine::logger::capture log;
+  app::save_notice_log watch;
+  watch.watch(*store);
+  EXPECT_TRUE(log.lines().empty());
+  fs::remove_all(dir);
+  std::ofstream(dir) << "a file where the data dir was";
+  store->set_int("STAGE_NUM", 3);
+  for (int frame = 0; frame < 5; ++frame) {
+    store->flush();
+    watch.watch(*store);
+  }
+  ASSERT_EQ(log.lines().size(), 3u) << "the store's line and the disappearance, then the notice once";
+  EXPECT_TRUE(log.contains(engine::log_level::error, "Progress cannot be saved: "));
+  fs::remove(dir);
+  fs::create_directories(dir);
+  store->flush();
+  watch.watch(*store);
+  EXPECT_TRUE(log.contains(engine::log_level::info, "Progress is saved again"));
+  EXPECT_TRUE(app::save_notice(*store).empty());
+  store.reset();
+  fs::remove_all(dir);
+}
+
+}  // namespace
