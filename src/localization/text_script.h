@@ -22,6 +22,8 @@ class ui_text;
 
 namespace localization {
 
+class text_table;
+
 // The text manager: holds the current language and rewrites every interface text of the play scene
 // when a language is applied, lights the chosen flag of the language panel, and restores the stored (or
 // the device's) language when it starts. It also keeps the battle screen's stage counter and the stage
@@ -113,8 +115,11 @@ class text_script : public engine::behaviour {
   void stage_num_set();
   // Shows the banner for the wave that begins, or the boss warning on the boss wave.
   void stage_text_view();
-  // Writes the stage's title into the banner's title row.
+  // Writes the stage's title into the banner's title row: empty for a stage without a title or whose
+  // story scene has played; a language code outside the 15 leaves the row as it is.
   void stage_name_language_set();
+  // The stages that have a title, in table order.
+  static const std::vector<int>& stage_title_stages();
   // Moves the banner's two rows by their motion values.
   void update() override;
 
@@ -171,6 +176,11 @@ class text_script : public engine::behaviour {
   void archive_info_text_set(std::string_view key);
 
  private:
+  // The current language's texts, or null when the code names none of the 15.
+  static const text_table* current_text_table();
+  // Copies the current language's text of key into target; a miss leaves target as it was.
+  static bool take_text(std::string& target, std::string_view key);
+
   void apply_language(language_code code);
   void run_flag_routine(int flag);
   std::array<engine::ui_image*, 14> flag_images() const;
