@@ -409,16 +409,4 @@ void text_script::blacksmith_no_cost_text_view() {
   }
 }
 
-// Used by loot.
-
-void text_script::set_text_summon_name(int /*n*/) {}
-
-void text_script::treasure_name_string(int /*n*/) {}
-
-void text_script::treasure_no_text_string_set(int /*n*/) {}
-
-void text_script::treasure_top_total_text_string_set() {}
-
-void text_script::archive_info_text_set(std::string_view /*key*/) {}
-
 }  // namespace localization

@@ -160,8 +160,10 @@ class text_script : public engine::behaviour {
   std::string summon_string;
   std::string summon_name_string;
   std::string summon_skill_string;
-  // Treasure n's name and effect lines, into the treasure menu's statics.
+  // Treasure n's name and effect lines, into the treasure menu's statics (0 to 24, 27 to 33).
   void treasure_name_string(int n);
+  // The rebirth percentage treasure 0 shows: 10 a rebirth up to 10000, doubled by the merchant's necklace.
+  int rebirth_bonus = 0;
 
   // Weapon n's name (0 to 71; 62 is the king's weapon) into sword_name_string.
   void sword_name_chk(int n);
@@ -180,6 +182,9 @@ class text_script : public engine::behaviour {
   static const text_table* current_text_table();
   // Copies the current language's text of key into target; a miss leaves target as it was.
   static bool take_text(std::string& target, std::string_view key);
+
+  // The mark behind a summon's attack: "% X2" while summons hit double.
+  std::string summon_atk_2_string;
 
   void apply_language(language_code code);
   void run_flag_routine(int flag);

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/headless_game.h"
 #include "engine/logger.h"
+#include "engine/rich_text.h"
 #include "engine/ui_text.h"
 #include "localization/language_code.h"
 #include "localization/text_script.h"
@@ -192,6 +193,18 @@ TEST_F(name_texts, armor_names_and_effect_lines) {
     EXPECT_EQ(texts.armor_name_string, c.name) << c.code << " " << c.number;
     EXPECT_EQ(texts.armor_skill_string, c.skill) << c.code << " " << c.number;
   }
+}
+
+// Some Arabic lines close a colour they never opened; the label drops the stray tag and shows the rest.
+TEST_F(name_texts, arabic_lines_with_a_stray_closing_tag_still_show) {
+  use("EGYPT");
+  texts.set_text_armor_name(4);
+  const engine::rich_text shown(texts.armor_skill_string, {1, 1, 1, 1}, 30);
+  EXPECT_EQ(shown.plain(), "مكافأة الذهب +%100\nمكافأة الحديد +%50%");
+  ASSERT_FALSE(shown.runs().empty());
+  EXPECT_EQ(shown.runs().back().text, "50%");
+  EXPECT_EQ(shown.runs().back().color, (engine::color{1, 1, 1, 1}))
+      << "after the stray tag, the label's colour";
 }
 
 TEST_F(name_texts, armor_numbers_and_codes_outside_the_table_change_nothing) {
