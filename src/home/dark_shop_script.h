@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/behaviour.h"
 
 struct game_state;
+
+namespace engine {
+class ui_text;
+}
 
 // The dark shop. Its item string lives in the game state.
 class dark_shop_script : public engine::behaviour {
@@ -17,5 +23,14 @@ class dark_shop_script : public engine::behaviour {
  public:
   // Used by localization.
   // Writes the merchant's notices and item texts in the language of a three-letter code ("ENG", ...).
+  // Defined with the texts, in localization/dark_item_texts.cpp.
   void dark_item_name_set(std::string_view code);
+  // The screen's texts it writes, bound by the scene: the two notices, and each row's name, info and buy
+  // label (index 0 is row 1).
+  static constexpr std::size_t dark_item_count = 15;
+  engine::ui_text* dark_no_500_text = nullptr;
+  engine::ui_text* dark_text_2 = nullptr;
+  std::array<engine::ui_text*, dark_item_count> dark_item_name{};
+  std::array<engine::ui_text*, dark_item_count> dark_item_info{};
+  std::array<engine::ui_text*, dark_item_count> dark_item_btn{};
 };

@@ -154,14 +154,6 @@ void text_script::stage_text_view() {
   }
 }
 
-void text_script::stage_name_language_set() {
-  if (stage_name == nullptr || !parse_language_code(language_string)) {
-    return;
-  }
-  // No stage has a title of its own yet.
-  stage_name->set_text("");
-}
-
 engine::routine text_script::stage_view_ani_corou() {
   // Only the first wave of a stage shows the title; the others slide an empty row.
   const bool first_wave = state != nullptr && state->stage_sub_num == 1;
@@ -416,23 +408,5 @@ void text_script::blacksmith_no_cost_text_view() {
     write(blacksmith_no_cost, *text, *code);
   }
 }
-
-// Used by loot.
-
-void text_script::sword_make_name_chk(int /*n*/) {}
-
-void text_script::set_text_armor_name(int /*n*/) {}
-
-void text_script::set_text_summon_name(int /*n*/) {}
-
-void text_script::treasure_name_string(int /*n*/) {}
-
-void text_script::sword_name_chk(int /*n*/) {}
-
-void text_script::treasure_no_text_string_set(int /*n*/) {}
-
-void text_script::treasure_top_total_text_string_set() {}
-
-void text_script::archive_info_text_set(std::string_view /*key*/) {}
 
 }  // namespace localization

@@ -22,6 +22,8 @@ class ui_text;
 
 namespace localization {
 
+class text_table;
+
 // The text manager: holds the current language and rewrites every interface text of the play scene
 // when a language is applied, lights the chosen flag of the language panel, and restores the stored (or
 // the device's) language when it starts. It also keeps the battle screen's stage counter and the stage
@@ -113,8 +115,11 @@ class text_script : public engine::behaviour {
   void stage_num_set();
   // Shows the banner for the wave that begins, or the boss warning on the boss wave.
   void stage_text_view();
-  // Writes the stage's title into the banner's title row.
+  // Writes the stage's title into the banner's title row: empty for a stage without a title or whose
+  // story scene has played; a language code outside the 15 leaves the row as it is.
   void stage_name_language_set();
+  // The stages that have a title, in table order.
+  static const std::vector<int>& stage_title_stages();
   // Moves the banner's two rows by their motion values.
   void update() override;
 
@@ -155,8 +160,10 @@ class text_script : public engine::behaviour {
   std::string summon_string;
   std::string summon_name_string;
   std::string summon_skill_string;
-  // Treasure n's name and effect lines, into the treasure menu's statics.
+  // Treasure n's name and effect lines, into the treasure menu's statics (0 to 24, 27 to 33).
   void treasure_name_string(int n);
+  // The rebirth percentage treasure 0 shows: 10 a rebirth up to 10000, doubled by the merchant's necklace.
+  int rebirth_bonus = 0;
 
   // Weapon n's name (0 to 71; 62 is the king's weapon) into sword_name_string.
   void sword_name_chk(int n);
@@ -171,6 +178,14 @@ class text_script : public engine::behaviour {
   void archive_info_text_set(std::string_view key);
 
  private:
+  // The current language's texts, or null when the code names none of the 15.
+  static const text_table* current_text_table();
+  // Copies the current language's text of key into target; a miss leaves target as it was.
+  static bool take_text(std::string& target, std::string_view key);
+
+  // The mark behind a summon's attack: "% X2" while summons hit double.
+  std::string summon_atk_2_string;
+
   void apply_language(language_code code);
   void run_flag_routine(int flag);
   std::array<engine::ui_image*, 14> flag_images() const;
