@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/actors_scene_parts.h"
 #include "app/death_scene_parts.h"
 #include "app/effects_scene_parts.h"
 #include "app/hero_scene_parts.h"
@@ -274,11 +275,13 @@ void play_scene_builder::build(engine::scene& s) const {
   build_death_objects(s, state);
   build_menu_objects(s, state, platform_);
   build_popup_objects(s);
+  build_actors_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
   bind_hero_links(s, platform_);
   bind_party_links(s);
+  bind_actors_links(s);
   bind_death_links(s);
   bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {

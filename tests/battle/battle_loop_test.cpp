@@ -153,9 +153,10 @@ TEST(battle_loop, a_boss_kill_slows_time_then_moves_on_to_the_next_stage) {
   // 0.15 s of game time at a tenth of the speed.
   const double slow = game.step_until([&] { return time.time_scale() == 1.0f; }, 3);
   EXPECT_NEAR(slow, 1.5, 2 * frame);
-  // The loot's wait, the 2 s walk, then the next stage begins at once; commands come 1.5 s later.
-  const double to_next = game.step_until([&] { return game.state.stage_num == 8; }, 6);
-  EXPECT_NEAR(to_next, 4.0, 3 * frame);
+  // The loot's wait (longer when the chest gives a weapon), the 2 s walk, then the next stage begins at
+  // once; commands come 1.5 s later.
+  const double to_next = game.step_until([&] { return game.state.stage_num == 8; }, 8);
+  EXPECT_NEAR(to_next, game.state.player.drop_wait_time + 2.0, 3 * frame);
   EXPECT_EQ(game.state.stage_sub_num, 1);
   EXPECT_FALSE(game.hero().event_chk_bool);
   const double to_commands = game.step_until([&] { return game.state.command_start; }, 3);
