@@ -15,6 +15,7 @@
 #include "engine/ui_text.h"
 #include "story/chapter_index.h"
 #include "story/scene_table.h"
+#include "story/story_validate.h"
 
 namespace {
 
@@ -96,7 +97,14 @@ void event_script::event_chk() {
     return;
   }
   begin_scene(row->steps);
-  const bool has_steps = story::chapter_scene(row->stage) != nullptr;
+  const story::scene_script* script = story::chapter_scene(row->stage);
+  const bool has_steps = script != nullptr;
+  if (has_steps) {
+    // The scene still plays; what it cannot find is skipped as it runs.
+    for (const std::string& error : story::validate(object().owner_scene(), *row, *script)) {
+      engine::logger::error("story: " + error);
+    }
+  }
   const auto first_step = [&] {
     if (has_steps) {
       start_stage_step(1);
