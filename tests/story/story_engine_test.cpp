@@ -7,6 +7,7 @@
 #include "battle/monster_script.h"
 #include "core/game_state.h"
 #include "core/headless_game.h"
+#include "engine/audio_log.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/typewriter.h"
@@ -266,6 +267,8 @@ TEST(info_panel, the_rush_shows_for_two_seconds) {
   story_game game;
   event_script& e = game.event();
   game.object("info_icon_Image").get_component<engine::ui_image>()->set_color({1, 1, 1, 1});
+  engine::audio_log::clear();
+  const double start = engine::audio_log::time();
   e.stage_no_delay();
   EXPECT_FLOAT_EQ(game.object("info_icon_Image").get_component<engine::ui_image>()->color().a, 0);
   EXPECT_EQ(game.text("info_text_1"), "Rush!");
@@ -273,6 +276,15 @@ TEST(info_panel, the_rush_shows_for_two_seconds) {
   EXPECT_EQ(e.event_info_y_pos, 60);
   const double away = game.step_until([&] { return e.event_info_y_pos == 400; }, 3);
   EXPECT_NEAR(away, 2.2, 2 * headless_game::frame);
+  // The fanfare at 0.2 s.
+  int clips = 0;
+  for (const engine::audio_play& play : engine::audio_log::plays()) {
+    if (play.clip == "fever_start" || play.clip == "item_get") {
+      ++clips;
+      EXPECT_NEAR(play.time - start, 0.2, 2 * headless_game::frame) << play.clip;
+    }
+  }
+  EXPECT_EQ(clips, 2);
 }
 
 TEST(info_panel, an_unknown_language_keeps_the_texts) {
