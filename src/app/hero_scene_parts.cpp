@@ -325,7 +325,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
     bars->monster = monster;
   }
   if (event != nullptr) {
-    event->player = hero;
+    event->player_obj_player_act = hero;
   }
   if (auto* damage = link<damage_num_script>(s, "damage_manager")) {
     damage->battle_ui = bars;

@@ -15,6 +15,7 @@
 #include "app/monsters_scene_parts.h"
 #include "app/party_scene_parts.h"
 #include "app/popups_scene_parts.h"
+#include "app/story_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
@@ -276,6 +277,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_menu_objects(s, state, platform_);
   build_popup_objects(s);
   build_actors_objects(s);
+  build_story_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -306,6 +308,7 @@ void play_scene_builder::build(engine::scene& s) const {
   bind_hearts_links(s, gm, platform_);
   bind_effects_links(s);
   bind_menu_links(s);
+  bind_story_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }

@@ -4,6 +4,8 @@
 
 #include "core/game_state.h"
 #include "engine/float_math.h"
+#include "engine/runtime.h"
+#include "engine/settings_store.h"
 #include "home/summon_script.h"
 
 namespace {
@@ -139,6 +141,11 @@ void sword_script::player_hp_total_set() {
 }
 
 void sword_script::sword_now_set() {}
+
+void sword_script::king_sword_get() {
+  state_.sword_level[62] = 1;
+  runtime().store().set_int("SWORD_62_LEVEL", 1);
+}
 
 void sword_script::auto_sword_set() {
   if (state_.auto_sword_get != 1) {

@@ -26,6 +26,10 @@ class sword_script : public engine::behaviour {
 
   summon_script* summon = nullptr;
 
+  // Used by the story.
+  // The story's last reward: the king's weapon (62) owned at level 1, stored at once.
+  void king_sword_get();
+
   // Used by loot.
   // Counts weapons 1 to 71 whose level code is not 0 into sword_get_total_int.
   void get_sword_total_count();

@@ -14,6 +14,8 @@
 #include "home/treasure_script.h"
 #include "localization/interface_text_rows.h"
 #include "localization/text_table.h"
+#include "story/event_script.h"
+#include "story/speaker_names.h"
 
 namespace localization {
 namespace {
@@ -406,6 +408,30 @@ void text_script::blacksmith_no_cost_text_view() {
   }
   if (text) {
     write(blacksmith_no_cost, *text, *code);
+  }
+}
+
+void text_script::name_string_set(std::string_view name) {
+  if (event_manager_event_script != nullptr) {
+    event_manager_event_script->pop_right_down();
+  }
+  const story::speaker_key* speaker = story::find_speaker(name);
+  if (speaker == nullptr) {
+    return;
+  }
+  if (speaker->raises_right_box && event_manager_event_script != nullptr) {
+    event_manager_event_script->pop_right_up();
+  }
+  if (name == story::unnamed_speaker) {
+    name_string = story::unnamed_speaker_name;
+    return;
+  }
+  const std::optional<language_code> code = parse_language_code(language_string);
+  if (!code) {
+    return;
+  }
+  if (const auto text = text_table::of_language(*code).find(story::speaker_text_key(name))) {
+    name_string = *text;
   }
 }
 

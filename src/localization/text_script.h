@@ -11,6 +11,7 @@
 
 struct game_state;
 class dark_shop_script;
+class event_script;
 class effect_script;
 class treasure_script;
 
@@ -176,6 +177,13 @@ class text_script : public engine::behaviour {
   static inline std::string top_d_text;
   // An archive goal's text by its "line_step" key ("100" for a finished line) into the archive's field.
   void archive_info_text_set(std::string_view key);
+
+  // Used by the story.
+  // The speaker's name in the current language into name_string. Lowers the story's right box first and
+  // raises it for the four villains; an unknown key or language leaves name_string as it was.
+  void name_string_set(std::string_view name);
+  std::string name_string;
+  event_script* event_manager_event_script = nullptr;
 
  private:
   // The current language's texts, or null when the code names none of the 15.

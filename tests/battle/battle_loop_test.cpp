@@ -74,6 +74,8 @@ TEST(battle_loop, taps_fight_through_stage_1_into_stage_2_with_the_literal_kill_
   battle_game game;
   game.state.stage_num = 1;
   game.state.stage_sub_num = 1;
+  // The stage's story scene was seen: the hero goes straight on.
+  game.state.event_ok_count = 1;
   // High enough that no level-up takes experience away during the stage.
   game.state.player_level = 10;
   game.enter_battle();
@@ -134,6 +136,8 @@ TEST(battle_loop, a_wave_pauses_2_55_seconds_and_the_boss_4_05_seconds) {
 TEST(battle_loop, a_boss_kill_slows_time_then_moves_on_to_the_next_stage) {
   battle_game game;
   game.state.stage_num = 7;
+  // The stage's story scene was seen: the hero goes straight on.
+  game.state.event_ok_count = 7;
   // The new-stage pop-up, which pauses the game, is the background's; it is tested there.
   game.find<bg_repeat_script>().lastProcessedStage = 1000;
   game.enter_battle();

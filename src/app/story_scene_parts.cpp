@@ -1,0 +1,246 @@
+#include "app/story_scene_parts.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/npc_script.h"
+#include "battle/monster_script.h"
+#include "battle/player_act.h"
+#include "core/game_manager.h"
+#include "core/sprite_script.h"
+#include "effects/effect_script.h"
+#include "engine/button.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/rect_size.h"
+#include "engine/scene.h"
+#include "engine/typewriter.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "equipment/armor_script.h"
+#include "equipment/sword_script.h"
+#include "home/summon_script.h"
+#include "localization/text_script.h"
+#include "loot/gold_get_script.h"
+#include "story/event_script.h"
+
+namespace app {
+
+namespace {
+
+// Letters a second a line is revealed at.
+constexpr double reveal_speed = 40;
+
+// The largest index the scenes and scene ends use in each icon holder: menus 0..5, pets 0..1, armor 1..6.
+constexpr int menu_icon_count = 6;
+constexpr int pet_icon_count = 2;
+constexpr int armor_icon_count = 7;
+
+engine::game_object& node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                          engine::vec2 size, bool shown = true) {
+  engine::game_object& object = s.create_object(std::move(name), parent);
+  object.transform().set_local_position(at);
+  object.add_component<engine::rect_size>(size);
+  object.set_active(shown);
+  return object;
+}
+
+engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                          engine::vec2 size, engine::color tint, bool shown = true) {
+  engine::game_object& object = node(s, name, parent, at, size, shown);
+  engine::ui_image& image = object.add_component<engine::ui_image>();
+  image.set_sprite(std::move(name));
+  image.set_color(tint);
+  return image;
+}
+
+engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                       engine::vec2 size, int font_size,
+                       engine::text_alignment alignment = engine::text_alignment::middle_center,
+                       std::string_view text = "") {
+  engine::ui_text& t = node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
+  t.set_font_size(font_size);
+  t.set_alignment(alignment);
+  t.set_text(text);
+  return t;
+}
+
+engine::button& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                       engine::vec2 size, std::string_view caption, engine::color tint, bool shown = true) {
+  engine::ui_image& image = picture(s, name, parent, at, size, tint, shown);
+  label(s, name + "_text", &image.object(), {0, 0, -0.1f}, size, 30, engine::text_alignment::middle_center,
+        caption);
+  return image.object().add_component<engine::button>();
+}
+
+std::vector<std::string> icon_names(std::string_view stem, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    names.push_back(std::string(stem) + "_" + std::to_string(i));
+  }
+  return names;
+}
+
+// A dialogue box: its picture, the speaker's name, the line with its typewriter.
+void build_box(engine::scene& s, engine::game_object& layer, std::string_view side, float x) {
+  const std::string box = "event_pop_" + std::string(side);
+  engine::game_object& b = picture(s, box, &layer, {x, event_script::box_down_y, -0.1f}, {430, 190},
+                                   {0.08f, 0.1f, 0.16f, 0.92f}, false)
+                               .object();
+  const std::string text = "event_text_" + std::string(side);
+  label(s, text + "_name_text", &b, {0, 70, -0.1f}, {390, 36}, 26, engine::text_alignment::middle_left)
+      .set_color({1, 0.85f, 0.35f, 1});
+  // Kept for the scene's look; the code writes the name text above.
+  label(s, text + "_name", &b, {0, 70, -0.1f}, {390, 36}, 26).object().set_active(false);
+  engine::ui_text& line =
+      label(s, text, &b, {0, -20, -0.1f}, {400, 130}, 24, engine::text_alignment::upper_left);
+  line.set_supports_rich_text(false);
+  line.object().add_component<engine::typewriter>(line, reveal_speed);
+}
+
+}  // namespace
+
+void build_story_objects(engine::scene& s) {
+  engine::game_object* ui = s.find_checked("battle_canvas");
+  engine::game_object* layer = s.find_checked("event_pop_obj");
+  auto* event = s.find_behaviour<event_script>();
+  if (ui == nullptr || layer == nullptr || event == nullptr) {
+    return;
+  }
+  // The layer spans the canvas, so the boxes' heights are canvas heights.
+  layer->transform().set_local_position({0, 0, -6});
+  if (auto* size = layer->get_component<engine::rect_size>()) {
+    size->set_size({720, 1280});
+  }
+  build_box(s, *layer, "left", event_script::left_rest_x);
+  build_box(s, *layer, "right", 130);
+  picture(s, "event_bottom_black_bg_obj", layer, {0, -615, -0.05f}, {720, 110}, {0, 0, 0, 0.85f});
+  button(s, "event_next_btn", layer, {255, 125, -0.3f}, {170, 70}, "NEXT", {0.25f, 0.55f, 0.3f, 1}, false)
+      .add_listener("event_ok_btn_click", [event] { event->event_ok_btn_click(); });
+  label(s, "skip_text", layer, {60, 125, -0.2f}, {200, 40}, 24);
+  button(s, "event_skip_stop_btn", layer, {-255, 125, -0.3f}, {170, 70}, "STOP", {0.5f, 0.25f, 0.25f, 1})
+      .add_listener("event_skip_stop", [event] { event->event_skip_stop(); });
+
+  // The unlock info panel: its parent puts height 60 on screen and 400 and more above it.
+  engine::game_object& info_root = node(s, "event_info_root", ui, {0, 300, -7}, {720, 100});
+  engine::game_object& panel = picture(s, "event_info_set_obj", &info_root, {0, event_script::info_rest_y, 0},
+                                       {620, 110}, {0.12f, 0.1f, 0.05f, 0.92f})
+                                   .object();
+  label(s, "info_text_1", &panel, {40, 22, -0.1f}, {500, 44}, 30);
+  label(s, "info_text_2", &panel, {40, -25, -0.1f}, {500, 40}, 22);
+  const struct {
+    const char* name;
+    const char* stem;
+    int count;
+  } icons[] = {{"info_icon_Image", "info_icon", menu_icon_count},
+               {"info_icon_pet_Image", "info_icon_pet", pet_icon_count},
+               {"info_icon_armor_Image", "info_icon_armor", armor_icon_count}};
+  for (const auto& i : icons) {
+    engine::ui_image& image = picture(s, i.name, &panel, {-255, 0, -0.2f}, {80, 80}, {1, 1, 1, 0});
+    image.object().add_component<sprite_script>(icon_names(i.stem, i.count));
+  }
+
+  // New marks on the home screen, down its left edge until the home menus they mark have places.
+  float y = 60;
+  for (const char* mark : {"new_blacksmit", "new_shop", "new_item", "new_revival", "new_dungeon",
+                           "new_achive", "new_cloth", "new_summon", "new_mammon", "new_lilith"}) {
+    std::string caption = mark;
+    label(s, mark, ui, {-300, y, -1}, {110, 26}, 16, engine::text_alignment::middle_center,
+          "NEW " + caption.substr(4))
+        .object()
+        .set_active(false);
+    y -= 30;
+  }
+
+  // The prologue's lesson frames and the arrow that drops in over them.
+  for (const char* box : {"tutorial_box_1_obj", "tutorial_box_2_obj", "tutorial_box_3_obj"}) {
+    picture(s, box, ui, {0, -180, -8}, {600, 160}, {0.1f, 0.1f, 0.2f, 0.9f}, false);
+  }
+  picture(s, "tutorial_arrow_obj", ui, {0, -120, -8.5f}, {60, 60}, {1, 0.9f, 0.2f, 1}, false);
+
+  // The story's closing text: rests above the screen and slides in once, at the story's end.
+  engine::game_object& end_root = node(s, "end_text_root", ui, {0, 300, -9}, {720, 100});
+  engine::game_object& end_text = node(s, "end_text_set", &end_root, {0, 400, 0}, {640, 160});
+  float line_y = 30;
+  for (const char* name : {"end_text_1", "end_text_2"}) {
+    if (engine::game_object* existing = s.find(name)) {
+      existing->set_parent(&end_text);
+      existing->set_active(true);
+      existing->transform().set_local_position({0, line_y, 0});
+    }
+    line_y -= 60;
+  }
+
+  // Shown once the prologue's rebirth scene has played.
+  label(s, "Life", ui, {300, -140, -1}, {90, 30}, 18, engine::text_alignment::middle_center, "LIFE")
+      .object()
+      .set_active(false);
+}
+
+void bind_story_links(const engine::scene& s) {
+  auto* event = s.find_behaviour<event_script>();
+  if (event == nullptr) {
+    engine::logger::error("scene " + s.name() + ": no story engine");
+    return;
+  }
+  event_script& e = *event;
+  e.summon_manager_summon_script = s.find_component_checked<summon_script>("summon_manager");
+  e.sword_manager_sword_script = s.find_component_checked<sword_script>("sword_manager");
+  e.armor_manager_armor_script = s.find_component_checked<armor_script>("armor_manager");
+  e.monster_monster_script = s.find_component_checked<monster_script>("monster");
+  e.text_manager_text_script = s.find_component_checked<localization::text_script>("text_manager");
+  e.get_set_gold_get_script = s.find_component_checked<gold_get_script>("gold_get");
+  e.npc_npc_script = s.find_component_checked<npc_script>("npc_manager");
+  e.game_manager_game_manager = s.find_component_checked<game_manager>("game_manager");
+  e.effect_manager_effect_script = s.find_component_checked<effect_script>("effect_manager");
+  e.player_obj_player_act = s.find_component_checked<player_act>("player_spine");
+  if (e.text_manager_text_script != nullptr) {
+    e.text_manager_text_script->event_manager_event_script = event;
+  }
+
+  e.event_pop_obj = s.find_checked("event_pop_obj");
+  e.event_pop_left = s.find_checked("event_pop_left");
+  e.event_text_left = s.find_component_checked<engine::ui_text>("event_text_left");
+  e.left_typewriter = s.find_component_checked<engine::typewriter>("event_text_left");
+  e.event_pop_right = s.find_checked("event_pop_right");
+  e.event_text_right = s.find_component_checked<engine::ui_text>("event_text_right");
+  e.right_typewriter = s.find_component_checked<engine::typewriter>("event_text_right");
+  e.event_text_left_name_text = s.find_component_checked<engine::ui_text>("event_text_left_name_text");
+  e.event_text_right_name_text = s.find_component_checked<engine::ui_text>("event_text_right_name_text");
+  e.event_bottom_black_bg_obj = s.find_checked("event_bottom_black_bg_obj");
+  e.event_next_btn = s.find_checked("event_next_btn");
+  e.skip_text = s.find_component_checked<engine::ui_text>("skip_text");
+  e.home_pop_wait_obj = s.find_checked("home_pop_wait_obj");
+  e.end_text_set = s.find_checked("end_text_set");
+
+  e.event_info_set_obj = s.find_checked("event_info_set_obj");
+  e.info_text_1 = s.find_component_checked<engine::ui_text>("info_text_1");
+  e.info_text_2 = s.find_component_checked<engine::ui_text>("info_text_2");
+  e.info_icon_Image = s.find_component_checked<engine::ui_image>("info_icon_Image");
+  e.info_icon_sprite_script = s.find_component_checked<sprite_script>("info_icon_Image");
+  e.info_icon_pet_Image = s.find_component_checked<engine::ui_image>("info_icon_pet_Image");
+  e.info_icon_pet_sprite_script = s.find_component_checked<sprite_script>("info_icon_pet_Image");
+  e.info_icon_armor_Image = s.find_component_checked<engine::ui_image>("info_icon_armor_Image");
+  e.info_icon_armor_sprite_script = s.find_component_checked<sprite_script>("info_icon_armor_Image");
+
+  e.new_blacksmit = s.find_checked("new_blacksmit");
+  e.new_shop = s.find_checked("new_shop");
+  e.new_item = s.find_checked("new_item");
+  e.new_revival = s.find_checked("new_revival");
+  e.new_dungeon = s.find_checked("new_dungeon");
+  e.new_achive = s.find_checked("new_achive");
+  e.new_cloth = s.find_checked("new_cloth");
+  e.new_summon = s.find_checked("new_summon");
+  e.new_mammon = s.find_checked("new_mammon");
+  e.new_lilith = s.find_checked("new_lilith");
+
+  e.tutorial_box_1_obj = s.find_checked("tutorial_box_1_obj");
+  e.tutorial_box_2_obj = s.find_checked("tutorial_box_2_obj");
+  e.tutorial_box_3_obj = s.find_checked("tutorial_box_3_obj");
+  e.tutorial_arrow_obj = s.find_checked("tutorial_arrow_obj");
+  e.friend_4_obj = s.find_checked("friend_4_obj");
+  e.Life = s.find_checked("Life");
+}
+
+}  // namespace app

@@ -1,0 +1,227 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+// A scene is data: each step a list of typed operations that one interpreter (event_script::run_step)
+// runs on the story object. Operations on other managers carry those managers' operation names.
+namespace story {
+
+enum class side : std::uint8_t { left, right };
+enum class text_colour : std::uint8_t { white, cyan, red };
+enum class info_icon : std::uint8_t { menu, pet, armor };
+
+// Boxes: the pop forms show the layer and empty both lines; the direct forms only switch the boxes.
+struct open_left {};
+struct open_right {};
+struct show_left {};
+struct show_right {};
+struct hide_boxes {};
+struct centre_left {};  // pop_left_pos_x_center
+struct left_up {};      // pop_left_up
+struct left_down {};    // pop_left_down
+
+// The speaker: name_string_set with the key, then name_string into the box's name text.
+struct speaker {
+  side box;
+  std::string_view key;
+};
+// The two halves of speaker, for steps with a beat between them.
+struct name_set {
+  std::string_view key;
+};
+struct name_copy {
+  side box;
+};
+struct colour {
+  side box;
+  text_colour value;
+};
+struct talk {
+  int clip;  // talk_1_play .. talk_3_play
+};
+// The step's line in the current language, keyed by the step's routine name ("_2" for a second line).
+// Cells end in two blanks, except in the languages of loose_endings (bits by language index).
+struct line {
+  side box;
+  int part = 1;
+  std::uint16_t loose_endings = 0;
+};
+// One text for every language, without a language test.
+struct line_fixed {
+  side box;
+  std::string_view text;
+};
+struct typewriter {
+  side box;
+};
+struct wait {
+  double seconds;
+};
+struct next_button {};  // event_next_btn_open
+struct press_next {};   // event_ok_btn_click, in place of the button
+// Figures are named as the story, battle or actor manager names them (figure_registry resolves them).
+struct anim {
+  std::string_view figure;
+  std::string_view name;
+  bool loop = false;
+  std::string_view queue = {};  // queued after it with delay 0, when given
+  bool queue_loop = true;
+};
+struct anim_queue {
+  std::string_view figure;
+  std::string_view name;
+  bool loop = true;
+  double delay = 0;
+};
+struct figure_alpha {
+  std::string_view figure;
+  float alpha;
+};
+struct turn {  // negates the x of the local scale
+  std::string_view figure;
+};
+struct set_z {
+  std::string_view figure;
+  float z;
+};
+struct z_from {  // the figure's z := the other's z + dz, read when the operation runs
+  std::string_view figure;
+  std::string_view other;
+  float dz;
+};
+struct x_from_hero {  // the figure's world x := the hero's x + dx
+  std::string_view figure;
+  float dx;
+};
+struct time_scale {
+  float scale;
+};
+struct info_target {  // event_info_y_pos
+  int y;
+};
+struct icon {  // opaque white with the holder's sprite at index; index -1 makes it transparent
+  info_icon which;
+  int index;
+};
+// get_armor_num, set_text_armor_name and set_text_cloth_open for armor n.
+struct armor_gift_text {
+  int armor;
+};
+// Moves an object by step on its local y every tick seconds until its y is past the limit
+// (below it when step < 0, above it otherwise); the test comes before each move.
+struct slide_y {
+  std::string_view object;
+  float step;
+  float limit;
+  double tick;
+};
+enum class story_flag : std::uint8_t { player_go_right_bool };
+struct set_flag {
+  story_flag flag;
+  bool value;
+};
+
+// A move of the actor manager, by its operation name (npc_script::run_operation).
+struct actor {
+  std::string_view name;
+};
+
+enum class effect_op : std::uint8_t {
+  kill_effect_show,
+  FX_hit,
+  FX_item_get_play,
+  kill_effect_aron,
+  player_damage_FX_show,
+  bg_white_on_void,
+  bg_white_on_void_2,
+  bg_white_on_big,
+  summon_effect_show,
+  lightning_effect_show,
+  level_up_effect_show,
+  level_up_effect_show_no_text,
+  friend_5_red_effect_start,
+  bomb_effect_start,
+  bomb_effect_end,
+};
+struct effect {
+  effect_op op;
+};
+
+enum class sound_op : std::uint8_t {
+  score_up_play,
+  item_get_play,
+  gem_drop_play,
+  get_achive_play,
+  get_friend_play,
+  heal_play,
+  boss_kill_play,
+  player_hit_play,
+  sword_play,
+  kill_play,
+  kill_play_2,
+  kill_play_3,
+  kill_play_boss_many_play,
+  thunder_play,
+  fever_start_play,
+  level_up_play,
+  blacksmith_play,
+};
+struct sound {
+  sound_op op;
+};
+
+enum class loot_op : std::uint8_t {
+  gem_drop_event,
+  gem_iron_drop_event,
+  key_drop_event,
+  summon_ent_first_get
+};
+struct loot {
+  loot_op op;
+};
+
+enum class hero_op : std::uint8_t { all_idle, new_battle_home_show, sad_music_on, friend_show_chk };
+struct hero {
+  hero_op op;
+};
+
+enum class monster_op : std::uint8_t { lilith_pos_x_left, devil_groggy, devil_die, devil_hide };
+struct monster {
+  monster_op op;
+};
+
+enum class story_op : std::uint8_t { tutorial_arrow_start };
+struct story_call {
+  story_op op;
+};
+
+using op = std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up,
+                        left_down, speaker, name_set, name_copy, colour, talk, line, line_fixed, typewriter,
+                        wait, next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from,
+                        x_from_hero, time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, actor,
+                        effect, sound, loot, hero, monster, story_call>;
+
+struct step {
+  std::span<const op> ops;
+};
+
+// The steps of one stage's scene, step 1 first.
+struct scene_script {
+  int stage;
+  std::span<const step> steps;
+};
+
+// The shared waits of the story object.
+inline constexpr double pre_line_wait = 0.1;  // wait_talk_delay_2
+inline constexpr double line_wait = 0.5;      // wait_talk_delay
+inline constexpr double reward_wait = 0.1;    // talk_delay
+
+// A language's bit in line::loose_endings, by its index in the fixed order (KOREA 0 .. EGYPT 14).
+constexpr std::uint16_t language_bit(int index) {
+  return static_cast<std::uint16_t>(1u << index);
+}
+
+}  // namespace story

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "story/scene_table.h"
+#include "story/story_step.h"
+
+namespace engine {
+class scene;
+}
+
+namespace story {
+
+// Checks a scene's step table against its row and the built play scene: the step count; one next button
+// a step (the story's last step presses it itself); speaker, colour, line and typewriter on the box
+// shown; every line key in all 15 languages, its cells ending in two blanks unless the line lets them;
+// speaker keys; figures, objects and actor operations that resolve; icon indexes within their holders;
+// time scale 1 at each line and at each step's end; an even number of hero turns. Empty when sound.
+std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script);
+
+// Seconds of real time from a step's start to its next button (or its own press), with the waits it
+// names and its time scales; a slide counts its moves from start_y. Frames are not counted.
+double seconds_to_next_button(const step& s, float slide_start_y = 400);
+
+}  // namespace story
