@@ -45,6 +45,7 @@ struct home_statics {
   bool home_ui_close = false;  // the hero is away from home
   std::string pop_open_name;
   int ui_select_pos_x = 0;
+  bool dark_shop_open_bool = false;  // the dark merchant is visiting
 };
 
 // Shared by the six pairs of the command line-up.

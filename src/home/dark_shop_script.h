@@ -18,4 +18,11 @@ class dark_shop_script : public engine::behaviour {
   // Used by localization.
   // Writes the merchant's notices and item texts in the language of a three-letter code ("ENG", ...).
   void dark_item_name_set(std::string_view code);
+
+ public:
+  // Used by the home screen: the owned list, the offer roll when a visit starts, and whether anything is
+  // left to offer.
+  void dark_shop_set() {}
+  void dark_dice_set() {}
+  static inline bool dark_cat_hide_bool = false;
 };

@@ -170,6 +170,10 @@ class text_script : public engine::behaviour {
   // An archive goal's text by its "line_step" key ("100" for a finished line) into the archive's field.
   void archive_info_text_set(std::string_view key);
 
+  // A speaker's name by its key ("player", "robin", ...) into name_string.
+  void name_string_set(std::string_view key) { name_string = std::string(key); }
+  static inline std::string name_string;
+
  private:
   void apply_language(language_code code);
   void run_flag_routine(int flag);
