@@ -124,6 +124,9 @@ void home_ui_script::unlock(const menu_button& b, bool open) const {
 void home_ui_script::update() {
   // The play button belongs to the town: a battle on its way hides it.
   show(PlayButton_obj, !state_.home.home_ui_close && !state_.battle_start);
+  // The battle view's openers stand in for the state button while the hero is away.
+  show(battle_bottom_set, state_.home.home_ui_close);
+  show(state_area, !state_.home.home_ui_close);
 
   const bool big_attack = monster != nullptr && monster->boss_big_attack;
   const bool hp_left = battle_ui == nullptr || battle_ui->hp_player_now > engine::decimal();
