@@ -153,9 +153,6 @@ void build_autoplay(engine::scene& s, engine::game_object& ui, hero_autoplay& au
 }
 
 void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& dungeon) {
-  // The home screen's way into the dungeon pop-up.
-  ui_button(s, "dungeon_open_btn", &ui, {0, 10, 0}, {280, 90}, {"dungeon_open_btn_text", "DUNGEON"},
-            "dungeon_pop_open", [&dungeon] { dungeon.dungeon_pop_open(); });
   engine::game_object& pop = ui_picture(s, "dungeon_pop_obj", &ui, {0, 0, -5}, {620, 760}, false);
   struct entry {
     std::string number;
@@ -191,8 +188,7 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
   adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -310, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");
   ui_button(s, "dungeon_pop_close_btn", &pop, {0, -360, -0.2f}, {200, 60},
-            {"dungeon_close_btn_text", "Close"}, "dungeon_pop_close",
-            [&dungeon] { dungeon.dungeon_pop_close(); });
+            {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});
 }
 
 void build_course(engine::scene& s) {

@@ -25,6 +25,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "equipment/armor_script.h"
+#include "home/home_ui_script.h"
 
 namespace app {
 
@@ -153,11 +154,23 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
     button(s, "option_language_btn", p, {0, -230, -1}, "Language", "language_panel_open",
            [languages] { languages->set_active(!languages->active_self()); }, {240, 50});
   }
+  // The home screen owns the one open pop-up: the options open and close through it.
+  home_ui_script* home = s.find_behaviour<home_ui_script>();
   engine::game_object& close = button(s, "option_close_btn", p, {0, -420, -1}, "", "option_pop_close",
-                                      [&pop] { pop.set_active(false); }, {240, 80});
+                                      [home] {
+                                        if (home != nullptr) {
+                                          home->option_pop_close();
+                                        }
+                                      },
+                                      {240, 80});
   options.option_btn_text = &label(s, "option_btn_text", &close, {0, 0, -2}, {240, 80}, "OK");
-  button(s, "option_open_btn", &canvas, {290, 580, -10}, "Options", "option_pop_open",
-         [&pop] { pop.set_active(true); }, {120, 70});
+  button(s, "option_open_btn", &canvas, {290, 580, -10}, "Options", "option_click",
+         [home] {
+           if (home != nullptr) {
+             home->option_click();
+           }
+         },
+         {120, 70});
 
   // The cloud pop-ups, over the options.
   options.cloud_save_pop_obj = &panel(s, "cloud_save_pop_obj", &canvas, {0, 0, -30}, {560, 360}, false);

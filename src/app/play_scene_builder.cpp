@@ -10,6 +10,7 @@
 #include "app/death_scene_parts.h"
 #include "app/effects_scene_parts.h"
 #include "app/hero_scene_parts.h"
+#include "app/home_scene_parts.h"
 #include "app/loot_scene_parts.h"
 #include "app/menu_scene_parts.h"
 #include "app/monsters_scene_parts.h"
@@ -278,6 +279,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_popup_objects(s);
   build_actors_objects(s);
   build_story_objects(s);
+  build_home_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -309,6 +311,7 @@ void play_scene_builder::build(engine::scene& s) const {
   bind_effects_links(s);
   bind_menu_links(s);
   bind_story_links(s);
+  bind_home_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }

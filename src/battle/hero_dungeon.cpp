@@ -113,20 +113,6 @@ void hero_dungeon::dungeon_no_cost_chk() {
   }
 }
 
-void hero_dungeon::dungeon_pop_open() {
-  // The dungeon is entered from home only, once the prologue is over.
-  const bool at_home = !state_.home.home_ui_close && state_.player.battle_ready == 5;
-  if (state_.intro_chk != 100 || !at_home || !state_.home.pop_open_name.empty()) {
-    return;
-  }
-  show(dungeon_pop_obj, true);
-  dungeon_no_cost_chk();
-}
-
-void hero_dungeon::dungeon_pop_close() {
-  show(dungeon_pop_obj, false);
-}
-
 // ---- Entering
 
 void hero_dungeon::dungeon_start_adven() {

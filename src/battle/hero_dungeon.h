@@ -43,9 +43,6 @@ class hero_dungeon : public engine::behaviour {
   void dungeon_start_adven();
   void dungeon_start_nomal();
   void player_jump();
-  // The home screen's dungeon button and the pop-up's close button.
-  void dungeon_pop_open();
-  void dungeon_pop_close();
   // The ground sensor under the hero's feet meets and leaves a piece of ground.
   void ground_enter(const engine::game_object& ground);
   void ground_exit(const engine::game_object& ground);

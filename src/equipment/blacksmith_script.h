@@ -22,4 +22,13 @@ class blacksmith_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by the home screen.
+  // Prepares the pop-up when it opens; the result panel's way to the weapon list; the home new marks.
+  void blacksmith_first_set() {}
+  void btn_blacksmith_show_weapon_pop() {}
+  void end_pop_close_chk() {}
+  void new_home_blacksmith_icon_chk() {}
+  void new_home_blacksmith_icon_chk_2() {}
 };

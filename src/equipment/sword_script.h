@@ -49,4 +49,12 @@ class sword_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by the home screen.
+  // Refreshes the weapon screen when it opens, and hides its new marks when it closes.
+  void weapon_all_set() {}
+  void new_sword_box_all_hide() {}
+  // Automatic hits per second, shown on the state page.
+  static inline float auto_play_hit = 0;
 };

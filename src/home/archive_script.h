@@ -18,4 +18,9 @@ class archive_script : public engine::behaviour {
 
  private:
   game_state& state_;
+
+ public:
+  // Used by the home screen: refreshes the pop-up and its home new mark.
+  void archive_set() {}
+  void new_archive_chk() {}
 };

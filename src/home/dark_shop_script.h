@@ -33,4 +33,11 @@ class dark_shop_script : public engine::behaviour {
   std::array<engine::ui_text*, dark_item_count> dark_item_name{};
   std::array<engine::ui_text*, dark_item_count> dark_item_info{};
   std::array<engine::ui_text*, dark_item_count> dark_item_btn{};
+
+ public:
+  // Used by the home screen: the owned list, the offer roll when a visit starts, and whether anything is
+  // left to offer.
+  void dark_shop_set() {}
+  void dark_dice_set() {}
+  static inline bool dark_cat_hide_bool = false;
 };

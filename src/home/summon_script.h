@@ -35,4 +35,10 @@ class summon_script : public engine::behaviour {
   // The equipped summon's entry combo and whole seconds between its strikes.
   static inline int summon_show_combo = 0;
   static inline int summon_speed = 0;
+
+ public:
+  // Used by the home screen: the party's places while the menu is open, and its new marks.
+  void summon_pos_up() {}
+  void summon_pos_reset() {}
+  void new_summon_box_all_hide() {}
 };

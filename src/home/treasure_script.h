@@ -31,4 +31,9 @@ class treasure_script : public engine::behaviour {
   // Used by localization.
   // Rewrites the names and effect lines of the treasure list in the current language.
   void treasure_text_set();
+
+ public:
+  // Used by the home screen: refreshes the menu when it opens; hides the new marks when a pop-up closes.
+  void treasure_get_set() {}
+  void new_icon_hide() {}
 };

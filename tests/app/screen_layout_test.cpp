@@ -82,12 +82,20 @@ TEST_F(screen_layout, the_buttons_to_press_are_on_top) {
   game.step_frames(2);
   list = drawn();
   // (The heart button is pressable only while hearts are missing, the gold boost never: it stands full.)
-  for (const char* name :
-       {"PlayButton", "btn_left", "btn_right", "option_open_btn", "HealtButton", "home_btn", "auto_btn"}) {
-    engine::button* b = pressed_at_centre(list, name);
-    ASSERT_NE(b, nullptr) << name << " is not drawn or covered";
-    EXPECT_EQ(b->object().name(), name) << name << " is covered by " << b->object().name();
-  }
+  // At home the menu bar stands over the tap buttons; it slides away when a battle starts.
+  const auto expect_on_top = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      engine::button* b = pressed_at_centre(list, name);
+      ASSERT_NE(b, nullptr) << name << " is not drawn or covered";
+      EXPECT_EQ(b->object().name(), name) << name << " is covered by " << b->object().name();
+    }
+  };
+  expect_on_top({"PlayButton", "option_open_btn", "HealtButton", "home_btn", "auto_btn", "btn_sword",
+                 "btn_cloth", "btn_state"});
+  game.runtime.input().click_named("PlayButton");
+  game.step_seconds(3);
+  list = drawn();
+  expect_on_top({"btn_left", "btn_right"});
 }
 
 // Each of these is drawn whole on the 720 x 1280 screen, and none covers another.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "home/home_ui_script.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -44,7 +46,9 @@ class dungeon_game : public battle_game {
   bool shown(std::string_view name) { return object(name).active_self(); }
   engine::transform& body() { return object("player_spine").transform(); }
   void open_pop() {
-    runtime.input().click_named("dungeon_pop_open");
+    // As the home screen's dungeon button opens it once the camera stands at its spot.
+    state.home.pop_open_name = "dungeon";
+    find<home_ui_script>().pop_open_2();
     step_frames(1);
   }
   // The left edge of the next trap ahead of the hero.

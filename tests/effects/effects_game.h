@@ -11,6 +11,7 @@
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
 #include "engine/audio_log.h"
+#include "home/home_ui_script.h"
 #include "home/summon_script.h"
 
 // The play scene once every manager has started and loaded, with the process-wide flags the effects read put
@@ -23,6 +24,8 @@ class effects_game : public headless_game {
     effect_script::friend_5_red_effect_bool = false;
     store_prologue_done();
     start_play();
+    // At home the home screen walks the hero to the camera's spot; these tests place him themselves.
+    find<home_ui_script>().set_enabled(false);
     // Past the hero's battle health load, which would overwrite what a test sets.
     step_seconds(0.2);
     engine::audio_log::clear();
