@@ -3,6 +3,9 @@
 #include "engine/behaviour.h"
 
 struct game_state;
+namespace engine {
+class game_object;
+}
 namespace localization {
 class text_script;
 }
@@ -29,4 +32,10 @@ class home_ui_script : public engine::behaviour {
  public:
   // The badge for unspent stat points, shown while any are left.
   void auto_new_stat_chk() {}
+
+  // Used by the weapons and the blacksmith.
+  // The "new" mark of the automatic weapon button.
+  void auto_new_sword_show();
+  void auto_new_sword_hide();
+  engine::game_object* new_auto_sword = nullptr;
 };
