@@ -9,6 +9,7 @@
 #include "app/actors_scene_parts.h"
 #include "app/death_scene_parts.h"
 #include "app/effects_scene_parts.h"
+#include "app/equipment_scene_parts.h"
 #include "app/hero_scene_parts.h"
 #include "app/home_scene_parts.h"
 #include "app/loot_scene_parts.h"
@@ -278,8 +279,10 @@ void play_scene_builder::build(engine::scene& s) const {
   build_menu_objects(s, state, platform_);
   build_popup_objects(s);
   build_actors_objects(s);
-  build_story_objects(s);
   build_home_objects(s);
+  build_equipment_objects(s, state);
+  // After the menus: it adds only the new marks they lack.
+  build_story_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -312,6 +315,7 @@ void play_scene_builder::build(engine::scene& s) const {
   bind_menu_links(s);
   bind_story_links(s);
   bind_home_links(s);
+  bind_equipment_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }

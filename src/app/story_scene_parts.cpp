@@ -145,6 +145,9 @@ void build_story_objects(engine::scene& s) {
   float y = 60;
   for (const char* mark : {"new_blacksmit", "new_shop", "new_item", "new_revival", "new_dungeon",
                            "new_achive", "new_cloth", "new_summon", "new_mammon", "new_lilith"}) {
+    if (s.find(mark) != nullptr) {
+      continue;  // a home menu placed it already
+    }
     std::string caption = mark;
     label(s, mark, ui, {-300, y, -1}, {110, 26}, 16, engine::text_alignment::middle_center,
           "NEW " + caption.substr(4))

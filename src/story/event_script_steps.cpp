@@ -368,7 +368,7 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
               state_.player.player_go_right_bool = v.value;
               break;
           }
-        } else if constexpr (std::is_same_v<T, actor>) {
+        } else if constexpr (std::is_same_v<T, story::actor>) {
           if (npc_npc_script == nullptr || !npc_npc_script->run_operation(v.name)) {
             missing(v.name, routine_name);
           }

@@ -148,7 +148,7 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
               if (v.armor >= holder_size(engine_object, info_icon::armor)) {
                 fail(k, "armor " + std::to_string(v.armor) + " has no icon");
               }
-            } else if constexpr (std::is_same_v<T, actor>) {
+            } else if constexpr (std::is_same_v<T, story::actor>) {
               if (!npc_script::has_operation(v.name)) {
                 fail(k, "the actor manager has no operation " + std::string(v.name));
               }

@@ -6,6 +6,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "equipment/armor_formulas.h"
 #include "equipment/armor_script.h"
 #include "loot_fixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(chest_test, first_clear_prizes_show_or_grant_their_item) {
   loot().friend_armor_num = 3;
   loot().gold_chest_prize();
   EXPECT_EQ(armor_picture(), "armor_t");
-  EXPECT_EQ(game.state.armor_save_string, "t");
+  EXPECT_EQ(armor_formulas::normalise(game.state.armor_save_string), "t");
   EXPECT_EQ(game.store().get_string("ARMOR_SAVE_STRING"), "t");
   EXPECT_EQ(armor_script::get_armor_num, 20);
 
@@ -115,7 +116,7 @@ TEST_F(chest_test, the_random_gold_chest_prize_is_gated_by_story_progress) {
     game.runtime.random().feed(0);  // the armor roll's letter, or the weapon prize's draw
     loot().gold_chest_prize();
     game.runtime.random().clear_feed();
-    EXPECT_EQ(game.state.armor_save_string, r.armor) << r.story << " " << r.d;
+    EXPECT_EQ(armor_formulas::normalise(game.state.armor_save_string), r.armor) << r.story << " " << r.d;
     EXPECT_EQ(game.state.summon_wolf_lv, r.wolf) << r.story << " " << r.d;
     EXPECT_EQ(game.state.sword_level[1], r.sword_1) << r.story << " " << r.d;
   }
@@ -128,7 +129,8 @@ TEST_F(chest_test, the_armor_roll_needs_a_missing_armor) {
   armor().armor_get_set();
   game.runtime.random().feed(0);
   loot().gold_chest_prize();
-  EXPECT_EQ(game.state.armor_save_string, "hijklmnopqrs") << "all twelve owned: nothing";
+  EXPECT_EQ(armor_formulas::normalise(game.state.armor_save_string), "hijklmnopqrs")
+      << "all twelve owned: nothing";
 }
 
 TEST_F(chest_test, the_dungeon_chest_grants_its_gold_prize_and_stores_the_totals) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "equipment/armor_formulas.h"
 #include "equipment/armor_script.h"
 #include "home/summon_script.h"
 #include "loot_fixture.h"
@@ -91,8 +92,8 @@ TEST_F(item_reward_test, the_armor_roll_draws_only_among_missing_letters) {
   armor.armor_get_set();
   loot().treasure_chest_open_armor_get();
   EXPECT_EQ(loot().armor_dice_string, "s");
-  EXPECT_EQ(game.state.armor_save_string, "abhijklmnopqrs");
-  EXPECT_EQ(game.store().get_string("ARMOR_SAVE_STRING"), "abhijklmnopqrs");
+  EXPECT_EQ(armor_formulas::normalise(game.state.armor_save_string), "abhijklmnopqrs");
+  EXPECT_EQ(armor_formulas::normalise(game.store().get_string("ARMOR_SAVE_STRING")), "abhijklmnopqrs");
   EXPECT_EQ(armor_script::get_armor_num, 19);
   EXPECT_EQ(loot().armor_box.image->sprite(), "armor_s");
   EXPECT_TRUE(armor.armor_s_get_bool);
@@ -108,7 +109,7 @@ TEST_F(item_reward_test, companion_armor_and_the_pet_store_their_keys) {
 
   game.state.armor_save_string = "abct";
   loot().friend_armor_get(3);
-  EXPECT_EQ(game.state.armor_save_string, "abct") << "armor t stands once";
+  EXPECT_EQ(armor_formulas::normalise(game.state.armor_save_string), "abct") << "armor t stands once";
   EXPECT_EQ(armor_script::get_armor_num, 20);
 
   loot().pet_sin_get();

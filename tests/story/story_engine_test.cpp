@@ -197,6 +197,12 @@ TEST(scene_end, special_rows_store_their_keys_at_their_times) {
   for (const row& r : rows) {
     story_game game(r.stage, r.stage - 1);
     game.state.intro_chk = 100;
+    // The stage change just made is saved whole on the next frame; the keys are watched from after it.
+    game.step_frames(1);
+    for (const auto& k : r.keys) {
+      game.store().delete_key(k.first);
+    }
+    game.store().delete_key("EVENT_OK_COUNT");
     event_script& e = game.event();
     e.begin_scene(1);
     e.event_ok_btn_click();
