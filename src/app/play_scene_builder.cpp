@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/collections_scene_parts.h"
 #include "app/death_scene_parts.h"
 #include "app/effects_scene_parts.h"
 #include "app/hero_scene_parts.h"
@@ -272,6 +273,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_death_objects(s, state);
   build_menu_objects(s, state, platform_);
   build_popup_objects(s);
+  build_collections_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -301,6 +303,7 @@ void play_scene_builder::build(engine::scene& s) const {
   bind_hearts_links(s, gm, platform_);
   bind_effects_links(s);
   bind_menu_links(s);
+  bind_collections_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }

@@ -25,6 +25,13 @@ class home_ui_script : public engine::behaviour {
  private:
   game_state& state_;
 
+  // Used by the treasure menu.
+ public:
+  // Closes the open pop-up; the state page's toggle and its stat panel's close.
+  void pop_close() {}
+  void state_pop_click() {}
+  void pop_stat_point_close() {}
+
   // Used by monsters.
  public:
   // The badge for unspent stat points, shown while any are left.
