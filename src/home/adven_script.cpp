@@ -78,11 +78,12 @@ engine::routine adven_script::top_set_out() {
 }
 
 engine::routine adven_script::run_icon_follow() {
+  // The icon starts at its start mark and follows from the first tick on.
   while (state_.player.adven_bool) {
-    if (run_icon != nullptr && camera_obj != nullptr) {
+    co_await wait_0033;
+    if (run_icon != nullptr && camera_obj != nullptr && state_.player.adven_bool) {
       run_icon->transform().set_local_x(camera_obj->transform().position().x * run_icon_per_camera_x);
     }
-    co_await wait_0033;
   }
 }
 

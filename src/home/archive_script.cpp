@@ -16,6 +16,8 @@
 #include "home/menu_effect.h"
 #include "localization/text_script.h"
 
+using home_menu::menu_effect_play;
+
 namespace {
 
 // Past this damage total the attack line is complete at once.

@@ -15,15 +15,13 @@
 #include "engine/ui_text.h"
 #include "home/menu_effect.h"
 
+using home_menu::collection_percent_text;
+using home_menu::menu_effect_play;
+using home_menu::show;
+
 namespace {
 
 constexpr std::string_view owned_key = stored_keys::dark_item_get_string;
-
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
 
 }  // namespace
 

@@ -4,7 +4,11 @@
 #include <cstdio>
 
 #include "core/sprite_script.h"
+#include "engine/game_object.h"
 #include "engine/ui_image.h"
+#include "engine/ui_text.h"
+
+namespace home_menu {
 
 engine::routine menu_effect_play(engine::ui_image& image, const sprite_script& holder,
                                  engine::wait_seconds wait) {
@@ -38,3 +42,17 @@ std::string collection_percent_text(int count, int total) {
   }
   return text + "%";
 }
+
+void show(engine::game_object* object, bool shown) {
+  if (object != nullptr) {
+    object->set_active(shown);
+  }
+}
+
+void set_text(engine::ui_text* text, std::string_view value) {
+  if (text != nullptr) {
+    text->set_text(value);
+  }
+}
+
+}  // namespace home_menu

@@ -17,21 +17,15 @@
 #include "home/menu_effect.h"
 #include "localization/text_script.h"
 
+using home_menu::collection_percent_text;
+using home_menu::float_text;
+using home_menu::menu_effect_play;
+using home_menu::set_text;
+using home_menu::show;
+
 namespace {
 
 constexpr std::size_t list_length = summon_table::count;
-
-void set_text(engine::ui_text* text, std::string_view value) {
-  if (text != nullptr) {
-    text->set_text(value);
-  }
-}
-
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
 
 }  // namespace
 

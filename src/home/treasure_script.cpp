@@ -19,6 +19,11 @@
 #include "home/treasure_rules.h"
 #include "localization/text_script.h"
 
+using home_menu::float_text;
+using home_menu::menu_effect_play;
+using home_menu::set_text;
+using home_menu::show;
+
 namespace {
 
 constexpr float row_step = 115;
@@ -32,18 +37,6 @@ std::string level_key(int n) {
 std::string without_fill(std::string text) {
   std::erase(text, '0');
   return text;
-}
-
-void set_text(engine::ui_text* text, std::string_view value) {
-  if (text != nullptr) {
-    text->set_text(value);
-  }
-}
-
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
 }
 
 std::string pink(std::string_view gain) {
