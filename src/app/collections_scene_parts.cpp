@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "battle/player_act.h"
@@ -34,7 +35,7 @@ namespace {
 
 using std::to_string;
 
-const engine::color panel_tint{0.15f, 0.17f, 0.22f, 0.97f};
+const engine::color panel_tint{0.15f, 0.17f, 0.22f, 1};
 const engine::color row_tint{0.22f, 0.25f, 0.32f, 1};
 const engine::color bar_tint{0.95f, 0.75f, 0.2f, 1};
 const engine::color mark_tint{0.9f, 0.2f, 0.2f, 1};
@@ -141,6 +142,9 @@ engine::game_object* pop_root(engine::scene& s, std::string_view name, engine::v
     if (auto* box = pop->get_component<engine::rect_size>()) {
       box->set_size(size);
     }
+    if (auto* backdrop = pop->get_component<engine::ui_image>()) {
+      backdrop->set_color(panel_tint);
+    }
   }
   return pop;
 }
@@ -170,10 +174,13 @@ scroll_window list_window(engine::scene& s, std::string_view prefix, engine::gam
     at.y = std::clamp(at.y + by, 0.0f, std::max(0.0f, window.size->size().y - view));
     window.contents->transform().set_local_position(at);
   };
-  button(s, name + "_scroll_up", &pop, {300, top_y - 40, -0.6f}, {60, 60}, "", "scroll_up",
-         [scroll] { scroll(-scroll_step); });
-  button(s, name + "_scroll_down", &pop, {300, bottom_y + 40, -0.6f}, {60, 60}, "", "scroll_down",
-         [scroll] { scroll(scroll_step); });
+  // Arrows need no words in any language.
+  for (const auto& [arrow, y, by] : {std::tuple{"_scroll_up", top_y - 40, -scroll_step},
+                                     std::tuple{"_scroll_down", bottom_y + 40, scroll_step}}) {
+    engine::game_object& b = button(s, name + arrow, &pop, {300, y, -0.6f}, {60, 60}, "",
+                                    by < 0 ? "scroll_up" : "scroll_down", [scroll, by] { scroll(by); });
+    label(s, name + arrow + "_text", &b, {0, 0, -0.1f}, {60, 60}, 30).set_text(by < 0 ? "\u25B2" : "\u25BC");
+  }
   return window;
 }
 
@@ -199,7 +206,6 @@ void build_archive(engine::scene& s) {
   if (pop == nullptr || archive == nullptr) {
     return;
   }
-  label(s, "option_text_archive", pop, {0, 510, -0.1f}, {600, 60}, 32);
   picture(s, "archive_star_sprite", pop, {0, 0, 0}, {0, 0})
       .add_component<sprite_script>(numbered("archive_star_", 0, 5));
   for (int n = 1; n <= archive_lines::line_count; ++n) {
@@ -564,6 +570,7 @@ void bind_dark_shop(const engine::scene& s) {
     box.cost_text = text_of("dark_cost_" + k + "_text");
     box.name = text_of("dark_item_" + k + "_name");
     box.info = text_of("dark_item_" + k + "_info");
+    box.btn_text = text_of("dark_item_" + k + "_btn");
   }
   dark->dark_scroll_contents = s.find_checked("dark_list_contents");
   dark->dark_scroll_size = s.find_component_checked<engine::rect_size>("dark_list_contents");
@@ -577,9 +584,11 @@ void bind_dark_shop(const engine::scene& s) {
   dark->select_info = text_of("select_info");
   dark->dark_no_gem_pop_obj = s.find_checked("dark_no_gem_pop_obj");
   dark->dark_no_pop_obj = s.find_checked("dark_no_pop_obj");
-  dark->dark_text_1 = s.find_checked("dark_pop_text_info");
-  dark->dark_text_2 = s.find_checked("dark_text_2");
+  dark->dark_text_1_obj = s.find_checked("dark_pop_text_info");
+  dark->dark_text_2_obj = s.find_checked("dark_text_2");
+  dark->dark_text_2 = text_of("dark_text_2");
   dark->dark_no_500_text_obj = s.find_checked("dark_no_500_text");
+  dark->dark_no_500_text = text_of("dark_no_500_text");
   dark->dark_effect_obj = s.find_checked("dark_effect_Image");
   dark->dark_effect_Image = s.find_component_checked<engine::ui_image>("dark_effect_Image");
   dark->dark_effect_sprite_script = s.find_component_checked<sprite_script>("dark_effect_Image");

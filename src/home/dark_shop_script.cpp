@@ -97,8 +97,8 @@ void dark_shop_script::dark_dice_view(char letter) {
 
 void dark_shop_script::top_text_chk() {
   const bool away = dark_no_pop_obj != nullptr && dark_no_pop_obj->active_self();
-  show(dark_text_1, !away);
-  show(dark_text_2, away);
+  show(dark_text_1_obj, !away);
+  show(dark_text_2_obj, away);
 }
 
 void dark_shop_script::dark_shop_set() {

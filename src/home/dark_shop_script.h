@@ -67,6 +67,7 @@ class dark_shop_script : public engine::behaviour {
     engine::ui_text* cost_text = nullptr;
     engine::ui_text* name = nullptr;
     engine::ui_text* info = nullptr;
+    engine::ui_text* btn_text = nullptr;  // the buy button's caption
   };
   std::array<box_links, dark_dice::item_count> boxes{};
   engine::game_object* dark_scroll_contents = nullptr;
@@ -81,9 +82,12 @@ class dark_shop_script : public engine::behaviour {
   engine::ui_text* select_info = nullptr;
   engine::game_object* dark_no_gem_pop_obj = nullptr;
   engine::game_object* dark_no_pop_obj = nullptr;
-  engine::game_object* dark_text_1 = nullptr;
-  engine::game_object* dark_text_2 = nullptr;
+  // The two top lines (the merchant's words, the notice that he is not in town) and the stage-500 notice.
+  engine::game_object* dark_text_1_obj = nullptr;
+  engine::game_object* dark_text_2_obj = nullptr;
+  engine::ui_text* dark_text_2 = nullptr;
   engine::game_object* dark_no_500_text_obj = nullptr;
+  engine::ui_text* dark_no_500_text = nullptr;
   engine::game_object* dark_effect_obj = nullptr;
   engine::ui_image* dark_effect_Image = nullptr;
   sprite_script* dark_effect_sprite_script = nullptr;
