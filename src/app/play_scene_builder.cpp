@@ -7,6 +7,7 @@
 
 #include "actors/npc_script.h"
 #include "app/actors_scene_parts.h"
+#include "app/collections_scene_parts.h"
 #include "app/death_scene_parts.h"
 #include "app/effects_scene_parts.h"
 #include "app/equipment_scene_parts.h"
@@ -281,6 +282,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_actors_objects(s);
   build_home_objects(s);
   build_equipment_objects(s, state);
+  build_collections_objects(s);
   // After the menus: it adds only the new marks they lack.
   build_story_objects(s);
 
@@ -316,6 +318,7 @@ void play_scene_builder::build(engine::scene& s) const {
   bind_story_links(s);
   bind_home_links(s);
   bind_equipment_links(s);
+  bind_collections_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
 }

@@ -41,6 +41,7 @@
 #include "home/adven_script.h"
 #include "home/home_ui_script.h"
 #include "home/summon_script.h"
+#include "home/summon_table.h"
 #include "localization/text_script.h"
 #include "loot/gold_get_script.h"
 #include "story/event_script.h"
@@ -1572,30 +1573,22 @@ engine::routine player_act::combo_text_3_ani() {
 
 namespace {
 
-// By letter, the rig, skin and lives of each summon.
+// By letter, the rig, skin and lives of each summon; rig and skin are the summon menu's.
 struct summon_kind {
   char letter;
   std::string_view skin;
   int rig;
   int lives;
 };
-constexpr std::array<summon_kind, 15> summon_kinds{{
-    {'a', "ent", 1, 1},
-    {'b', "wolf", 1, 1},
-    {'c', "whitewolf", 1, 1},
-    {'d', "lizardman", 1, 1},
-    {'e', "turtleman", 1, 1},
-    {'f', "crab", 1, 1},
-    {'g', "golem", 2, 2},
-    {'h', "crystal", 2, 2},
-    {'i', "fire", 2, 2},
-    {'j', "desert", 2, 2},
-    {'k', "stone", 2, 2},
-    {'l', "sking", 2, 2},
-    {'m', "oger", 3, 3},
-    {'n', "ogerking", 3, 3},
-    {'o', "", 4, 5},
-}};
+constexpr std::array<int, summon_table::count> summon_lives{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 5};
+constexpr std::array<summon_kind, summon_table::count> summon_kinds = [] {
+  std::array<summon_kind, summon_table::count> kinds{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const summon_table::row& row = summon_table::rows[i];
+    kinds[i] = {row.letter, row.skin, row.rig, summon_lives[i]};
+  }
+  return kinds;
+}();
 
 const summon_kind* equipped_summon(const std::string& letter) {
   for (const summon_kind& kind : summon_kinds) {

@@ -3,24 +3,54 @@
 #include <array>
 
 #include "engine/behaviour.h"
+#include "engine/routine.h"
 
 struct game_state;
 
 namespace engine {
 class game_object;
-}
+class ui_text;
+}  // namespace engine
 
-// The dungeon overlay.
+// The dungeon overlay: the run's top bar, the progress icon that follows the camera, the blinking info
+// text and the random layout of the trap course.
 class adven_script : public engine::behaviour {
  public:
   explicit adven_script(game_state& state) : state_(state) {}
 
+  void start() override;
+
   // Used by the hero.
-  void adven_end() {}
+  // Slides the top bar out.
+  void adven_end();
   void adven_trap_hide();
 
+  static constexpr int info_blinks = 50;
+  static constexpr float top_set_in_y = 460;
+  static constexpr float top_set_out_y = 700;
+  static constexpr float top_set_step = 15;
+  static constexpr float run_icon_start_x = -180;
+  static constexpr float run_icon_per_camera_x = 0.0125f;
+
+  engine::game_object* top_set = nullptr;
+  engine::game_object* run_icon = nullptr;
+  engine::ui_text* adven_info_text = nullptr;
+  engine::game_object* camera_obj = nullptr;
+  // Blinks of the info text done in this run.
+  int ani_count = 0;
+  engine::wait_seconds wait_0033{};
+
  private:
-  [[maybe_unused]] game_state& state_;
+  engine::routine top_set_in();
+  engine::routine top_set_out();
+  engine::routine run_icon_follow();
+  engine::routine info_text_blink();
+
+  engine::routine_handle top_set_routine_;
+  engine::routine_handle run_icon_routine_;
+  engine::routine_handle info_routine_;
+
+  game_state& state_;
 
   // Used by death.
  public:

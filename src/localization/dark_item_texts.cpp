@@ -38,19 +38,19 @@ void dark_shop_script::dark_item_name_set(std::string_view code) {
     write(dark_text_2, table, "dark_shop_text_2", *language);
     for (std::size_t i = 0; i < dark_item_count; ++i) {
       const std::string row = "dark_shop_item_" + std::to_string(i + 1);
-      write(dark_item_name[i], table, row + "_name", *language);
-      write(dark_item_info[i], table, row + "_info", *language);
+      write(boxes[i].name, table, row + "_name", *language);
+      write(boxes[i].info, table, row + "_info", *language);
     }
   }
   // The first row's buy label, which the language switch has just written, goes on every row.
-  const engine::ui_text* first = dark_item_btn[0];
+  const engine::ui_text* first = boxes[0].btn_text;
   if (first == nullptr) {
     return;
   }
   for (std::size_t i = 1; i < dark_item_count; ++i) {
-    if (dark_item_btn[i] != nullptr) {
-      dark_item_btn[i]->set_text(first->text());
-      dark_item_btn[i]->set_language(first->language());
+    if (boxes[i].btn_text != nullptr) {
+      boxes[i].btn_text->set_text(first->text());
+      boxes[i].btn_text->set_language(first->language());
     }
   }
 }

@@ -78,7 +78,8 @@ TEST(summons, a_battle_prepares_the_rig_and_skin_of_the_equipped_summon_unseen) 
     int rig;
     std::string skin;
   };
-  for (const row& r : {row{"b", 1, "wolf"}, row{"h", 2, "crystal"}, row{"m", 3, "oger"}, row{"o", 4, ""}}) {
+  for (const row& r :
+       {row{"b", 1, "wolf"}, row{"h", 2, "crystal"}, row{"m", 3, "oger"}, row{"o", 4, "ares"}}) {
     summon_battle game(r.letter);
     player_act& hero = game.hero();
     EXPECT_TRUE(game.object("summon_obj").active_self()) << r.letter;

@@ -300,9 +300,9 @@ class merchant_texts : public collection_texts {
     shop.dark_no_500_text = &notice_500;
     shop.dark_text_2 = &notice_town;
     for (std::size_t i = 0; i < dark_shop_script::dark_item_count; ++i) {
-      shop.dark_item_name[i] = &names[i];
-      shop.dark_item_info[i] = &infos[i];
-      shop.dark_item_btn[i] = &buttons[i];
+      shop.boxes[i].name = &names[i];
+      shop.boxes[i].info = &infos[i];
+      shop.boxes[i].btn_text = &buttons[i];
     }
   }
 

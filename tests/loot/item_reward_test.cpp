@@ -60,7 +60,8 @@ TEST_F(item_reward_test, a_summon_is_gained_raised_or_left_at_its_top_level) {
   monster().monster_face_num = 33;  // the lizard, summon 3, letter d
   loot().treasure_chest_open_summon_get();
   EXPECT_EQ(game.state.summon_lizard_lv, 1);
-  EXPECT_EQ(game.state.summon_save_string, "d");
+  // The list pads the string with its fill character in memory.
+  EXPECT_EQ(game.state.summon_save_string, "d00000000000000");
   EXPECT_EQ(game.store().get_string("SUMMON_SAVE_STRING"), "d");
   EXPECT_EQ(game.store().get_int("SUMMON_LIZARD_LV"), 1);
   EXPECT_EQ(summon_script::get_summon_num, 3);
@@ -71,7 +72,7 @@ TEST_F(item_reward_test, a_summon_is_gained_raised_or_left_at_its_top_level) {
   game.state.summon_lizard_lv = 5;
   loot().treasure_chest_open_summon_get();
   EXPECT_EQ(game.store().get_int("SUMMON_LIZARD_LV"), 6);
-  EXPECT_EQ(game.state.summon_save_string, "d");
+  EXPECT_EQ(game.state.summon_save_string, "d00000000000000");
   EXPECT_TRUE(loot().summon_lv_up_obj->active_self());
 
   game.state.summon_lizard_lv = 10;

@@ -1,0 +1,644 @@
+#include "app/collections_scene_parts.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "battle/player_act.h"
+#include "core/game_manager.h"
+#include "core/sprite_script.h"
+#include "effects/sound_script.h"
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/rect_size.h"
+#include "engine/scene.h"
+#include "engine/skeleton_animation.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "home/adven_script.h"
+#include "home/archive_script.h"
+#include "home/dark_shop_script.h"
+#include "home/home_ui_script.h"
+#include "home/summon_script.h"
+#include "home/treasure_rules.h"
+#include "home/treasure_script.h"
+#include "localization/text_script.h"
+
+namespace app {
+
+namespace {
+
+using std::to_string;
+
+const engine::color panel_tint{0.15f, 0.17f, 0.22f, 1};
+const engine::color row_tint{0.22f, 0.25f, 0.32f, 1};
+const engine::color bar_tint{0.95f, 0.75f, 0.2f, 1};
+const engine::color mark_tint{0.9f, 0.2f, 0.2f, 1};
+
+// The list area of a pop-up: rows scroll in a window whose edges are covered by opaque strips drawn
+// in front of them.
+constexpr float list_width = 515;
+constexpr float row_height = 110;
+constexpr float scroll_step = 460;
+
+engine::game_object& node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                          engine::vec2 size, bool shown = true) {
+  engine::game_object& object = s.create_object(std::move(name), parent);
+  object.transform().set_local_position(at);
+  object.add_component<engine::rect_size>(size);
+  object.set_active(shown);
+  return object;
+}
+
+engine::game_object& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                             engine::vec2 size, bool shown = true) {
+  engine::game_object& object = node(s, name, parent, at, size, shown);
+  object.add_component<engine::ui_image>().set_sprite(std::move(name));
+  return object;
+}
+
+engine::game_object& tinted(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                            engine::vec2 size, engine::color tint, bool shown = true) {
+  engine::game_object& object = node(s, std::move(name), parent, at, size, shown);
+  object.add_component<engine::ui_image>().set_color(tint);
+  return object;
+}
+
+// A label the text manager's part already made (so that it follows the language) is moved here rather
+// than made twice; without one a plain label is made.
+engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                       engine::vec2 size, int font_size = 22, bool shown = true) {
+  engine::game_object* object = s.find(name);
+  if (object == nullptr || object->get_component<engine::ui_text>() == nullptr) {
+    object = &s.create_object(std::move(name), parent);
+    object->add_component<engine::ui_text>();
+  } else {
+    object->set_parent(parent);
+  }
+  object->set_active(shown);
+  object->transform().set_local_position(at);
+  if (auto* box = object->get_component<engine::rect_size>()) {
+    box->set_size(size);
+  } else {
+    object->add_component<engine::rect_size>(size);
+  }
+  engine::ui_text& text = *object->get_component<engine::ui_text>();
+  text.set_font_size(font_size);
+  text.set_alignment(engine::text_alignment::middle_center);
+  return text;
+}
+
+// A pressable picture calling operation, with its caption label over it.
+engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+                            engine::vec2 size, std::string caption, std::string operation,
+                            std::function<void()> call, bool shown = true) {
+  engine::game_object& object = picture(s, std::move(name), parent, at, size, shown);
+  object.add_component<engine::button>().add_listener(std::move(operation), std::move(call));
+  if (!caption.empty()) {
+    label(s, std::move(caption), &object, {0, 0, -0.1f}, size,
+          static_cast<int>(std::min(size.y * 0.4f, 24.0f)));
+  }
+  return object;
+}
+
+// A link the home screen's part provides; until it does the operation skips it.
+template <typename T>
+T* home_part(const engine::scene& s, std::string_view name) {
+  engine::game_object* object = s.find(name);
+  return object != nullptr ? object->get_component<T>() : nullptr;
+}
+
+sprite_script& holder(engine::game_object& object, std::vector<std::string> sprites) {
+  return object.add_component<sprite_script>(std::move(sprites));
+}
+
+std::vector<std::string> numbered(std::string_view prefix, int first, int last) {
+  std::vector<std::string> names;
+  for (int n = first; n <= last; ++n) {
+    names.push_back(std::string(prefix) + to_string(n));
+  }
+  return names;
+}
+
+// An effect image, transparent until a purchase or claim flashes it.
+engine::game_object& effect_image(engine::scene& s, std::string name, engine::game_object* parent,
+                                  engine::vec3 at, engine::vec2 size, std::string_view frames, int count) {
+  engine::game_object& object = node(s, std::move(name), parent, at, size);
+  object.add_component<engine::ui_image>().set_color({1, 1, 1, 0});
+  holder(object, numbered(frames, 0, count - 1));
+  return object;
+}
+
+// The pop-up's own root by name, sized and placed as this screen lays it out.
+engine::game_object* pop_root(engine::scene& s, std::string_view name, engine::vec3 at, engine::vec2 size) {
+  engine::game_object* pop = s.find_checked(name);
+  if (pop != nullptr) {
+    pop->transform().set_local_position(at);
+    if (auto* box = pop->get_component<engine::rect_size>()) {
+      box->set_size(size);
+    }
+    if (auto* backdrop = pop->get_component<engine::ui_image>()) {
+      backdrop->set_color(panel_tint);
+    }
+  }
+  return pop;
+}
+
+// The scroll window of a list: its contents start at top_y and move by the arrows, never above their
+// first row nor past their last.
+struct scroll_window {
+  engine::game_object* contents = nullptr;
+  engine::rect_size* size = nullptr;
+};
+
+scroll_window list_window(engine::scene& s, std::string_view prefix, engine::game_object& pop, float top_y,
+                          float bottom_y, float pop_height) {
+  const std::string name(prefix);
+  engine::game_object& viewport = node(s, name + "_viewport", &pop, {0, top_y, -0.1f}, {0, 0});
+  engine::game_object& contents = node(s, name + "_contents", &viewport, {0, 0, 0}, {list_width, 0});
+  const scroll_window window{&contents, contents.get_component<engine::rect_size>()};
+  // The strips over and under the window hide the rows scrolled out of it.
+  const float top_edge = pop_height / 2;
+  tinted(s, name + "_cover_top", &pop, {0, (top_edge + top_y) / 2, -0.5f}, {680, top_edge - top_y},
+         panel_tint);
+  tinted(s, name + "_cover_bottom", &pop, {0, (bottom_y - top_edge) / 2, -0.5f}, {680, top_edge + bottom_y},
+         panel_tint);
+  const float view = top_y - bottom_y;
+  const auto scroll = [window, view](float by) {
+    engine::vec3 at = window.contents->transform().local_position();
+    at.y = std::clamp(at.y + by, 0.0f, std::max(0.0f, window.size->size().y - view));
+    window.contents->transform().set_local_position(at);
+  };
+  // Arrows need no words in any language.
+  for (const auto& [arrow, y, by] : {std::tuple{"_scroll_up", top_y - 40, -scroll_step},
+                                     std::tuple{"_scroll_down", bottom_y + 40, scroll_step}}) {
+    engine::game_object& b = button(s, name + arrow, &pop, {300, y, -0.6f}, {60, 60}, "",
+                                    by < 0 ? "scroll_up" : "scroll_down", [scroll, by] { scroll(by); });
+    label(s, name + arrow + "_text", &b, {0, 0, -0.1f}, {60, 60}, 30).set_text(by < 0 ? "\u25B2" : "\u25BC");
+  }
+  return window;
+}
+
+// The pop-up's close: hides it and lets the home screen finish the close.
+engine::game_object& close_button(engine::scene& s, std::string name, std::string caption,
+                                  engine::game_object& pop, engine::vec3 at) {
+  engine::game_object* pop_object = &pop;
+  home_ui_script* home = s.find_component_checked<home_ui_script>("bg_home");
+  const auto close = [pop_object, home] {
+    pop_object->set_active(false);
+    if (home != nullptr) {
+      home->pop_close();
+    }
+  };
+  return button(s, std::move(name), &pop, at, {200, 70}, std::move(caption), "pop_close", close);
+}
+
+// ---- The archive
+
+void build_archive(engine::scene& s) {
+  engine::game_object* pop = pop_root(s, "archive_pop_obj", {0, -20, -5}, {680, 1100});
+  archive_script* archive = s.find_component_checked<archive_script>("archive_manager");
+  if (pop == nullptr || archive == nullptr) {
+    return;
+  }
+  picture(s, "archive_star_sprite", pop, {0, 0, 0}, {0, 0})
+      .add_component<sprite_script>(numbered("archive_star_", 0, 5));
+  for (int n = 1; n <= archive_lines::line_count; ++n) {
+    const std::string k = to_string(n);
+    const float y = 455 - 80 * static_cast<float>(n - 1);
+    engine::game_object& line = tinted(s, "archive_" + k + "_line", pop, {0, y, -0.1f}, {640, 74}, row_tint);
+    label(s, "archive_" + k + "_text", &line, {-200, 18, -0.1f}, {220, 30}, 20);
+    label(s, "archive_" + k + "_info_text", &line, {-200, -16, -0.1f}, {220, 30}, 16);
+    tinted(s, "archive_" + k + "_bar_bg", &line, {40, 0, -0.1f}, {200, 16}, {0.1f, 0.1f, 0.1f, 1});
+    // Two units wide: a scale of 100 fills the 200 of its background.
+    engine::game_object& bar = tinted(s, "archive_" + k + "_bar", &line, {40, 0, -0.2f}, {2, 8}, bar_tint);
+    bar.transform().set_local_scale({0, 2, 1});
+    picture(s, "archive_" + k + "_star_Image", &line, {40, 26, -0.2f}, {120, 22});
+    engine::game_object& gems = node(s, "archive_" + k + "_gem_set_obj", &line, {0, -7, 0}, {120, 40});
+    picture(s, "archive_" + k + "_gem_icon", &gems, {190, 0, -0.2f}, {30, 30});
+    label(s, "archive_item_" + k + "_gem_text", &gems, {240, 0, -0.2f}, {70, 30}, 20);
+    button(
+        s, "archive_" + k + "_btn_obj", &line, {230, 0, -0.3f}, {160, 60}, "archive_item_" + k + "_btn_text",
+        "archive_btn_click", [archive, n] { archive->archive_btn_click(n); }, false);
+  }
+  effect_image(s, "archive_effect_Image", pop, {0, 0, -1}, {640, 90}, "archive_effect_", 8);
+  close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -515, -0.2f});
+}
+
+void bind_archive(const engine::scene& s) {
+  auto* archive = s.find_component_checked<archive_script>("archive_manager");
+  if (archive == nullptr) {
+    return;
+  }
+  for (int n = 1; n <= archive_lines::line_count; ++n) {
+    const std::string k = to_string(n);
+    archive_script::line_links& line = archive->lines[static_cast<std::size_t>(n - 1)];
+    line.bar = s.find_checked("archive_" + k + "_bar");
+    line.star_Image = s.find_component_checked<engine::ui_image>("archive_" + k + "_star_Image");
+    line.btn_obj = s.find_checked("archive_" + k + "_btn_obj");
+    line.gem_set_obj = s.find_checked("archive_" + k + "_gem_set_obj");
+    line.gem_text = s.find_component_checked<engine::ui_text>("archive_item_" + k + "_gem_text");
+    line.info_text = s.find_component_checked<engine::ui_text>("archive_" + k + "_info_text");
+  }
+  archive->archive_star_sprite_script = s.find_component_checked<sprite_script>("archive_star_sprite");
+  archive->archive_effect_obj = s.find_checked("archive_effect_Image");
+  archive->archive_effect_Image = s.find_component_checked<engine::ui_image>("archive_effect_Image");
+  archive->archive_effect_sprite_script = s.find_component_checked<sprite_script>("archive_effect_Image");
+  // The home screen's menu button carries these two.
+  archive->lock_archive_obj = s.find("lock_archive_obj");
+  archive->new_archive_obj = s.find("new_archive_obj");
+  archive->manager = s.find_component_checked<game_manager>("game_manager");
+  archive->text = s.find_component_checked<localization::text_script>("text_manager");
+  archive->sound = s.find_component_checked<sound_script>("sound_manager");
+}
+
+// ---- The treasures
+
+std::string treasure_row_name(int n) {
+  return "treasure_box_" + to_string(n) + "_obj";
+}
+
+void build_treasure_row(engine::scene& s, engine::game_object& contents, treasure_script& treasure, int n) {
+  const std::string k = to_string(n);
+  // Out of view until the list lays it out.
+  engine::game_object& row =
+      tinted(s, treasure_row_name(n), &contents, {0, -67, -0.1f}, {list_width, row_height}, row_tint, false);
+  picture(s, "treasure_" + k, &row, {-205, 0, -0.1f}, {90, 90});
+  if (n == 25 || n == 26) {
+    const std::string who = n == 25 ? "mammon" : "lilith";
+    label(s, who + "_artifact_name", &row, {10, 32, -0.1f}, {300, 30}, 20);
+    label(s, who + "_artifact_info_1", &row, {10, 2, -0.1f}, {300, 26}, 16);
+    label(s, who + "_artifact_info_2", &row, {10, -26, -0.1f}, {300, 26}, 16);
+    tinted(s, "treasure_box_" + k + "_new", &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+    return;
+  }
+  label(s, "treasure_box_" + k + "_lv", &row, {-205, -42, -0.2f}, {90, 24}, 16);
+  label(s, "treasure_name_" + k, &row, {-10, 32, -0.1f}, {280, 30}, 20);
+  label(s, "treasure_skill_" + k + "_1", &row, {-10, 2, -0.1f}, {280, 26}, 16);
+  label(s, "treasure_skill_" + k + "_2", &row, {-10, -26, -0.1f}, {280, 26}, 16);
+  if (n >= 1) {
+    engine::game_object& up = button(s, "treasure_box_" + k + "_btn", &row, {190, 0, -0.2f}, {120, 80},
+                                     "treasure_box_btn_text_" + k, "treasure_upgrade_click",
+                                     [&treasure, n] { treasure.treasure_upgrade_click(n); });
+    label(s, "treasure_up_gem_cost_" + k + "_text", &up, {0, -28, -0.2f}, {120, 24}, 16);
+    tinted(s, "treasure_box_" + k + "_new", &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+  }
+}
+
+void build_treasures(engine::scene& s) {
+  engine::game_object* pop = pop_root(s, "artifact_pop_obj", {0, -20, -5}, {680, 1100});
+  treasure_script* treasure = s.find_component_checked<treasure_script>("treasure_manager");
+  if (pop == nullptr || treasure == nullptr) {
+    return;
+  }
+  const scroll_window list = list_window(s, "treasure_list", *pop, 330, -440, 1100);
+  for (int n = 0; n < treasure_script::row_slots; ++n) {
+    build_treasure_row(s, *list.contents, *treasure, n);
+  }
+  label(s, "treaser_total_text", pop, {0, 500, -0.6f}, {640, 40}, 20);
+  engine::game_object& draw =
+      button(s, "treasure_get_btn", pop, {-150, 410, -0.6f}, {240, 90}, "treaser_get_btn_text",
+             "treasure_get_btn_click", [treasure] { treasure->treasure_get_btn_click(); });
+  label(s, "treasure_gem_text_1", &draw, {0, -32, -0.1f}, {200, 26}, 18);
+  button(s, "treasure_state_btn", pop, {150, 410, -0.6f}, {240, 90}, "treaser_state_btn_text",
+         "detail_view_click", [treasure] { treasure->detail_view_click(); });
+  close_button(s, "btn_artifact_pop_close", "btn_artifact_pop_close_text", *pop, {0, -500, -0.6f});
+
+  // The draw: offer, roll, result, or a notice in their place.
+  engine::game_object& get =
+      tinted(s, "treasure_get_pop_obj", pop, {0, 0, -2}, {520, 620}, panel_tint, false);
+  get.get_component<engine::ui_image>()->set_blocks_pointer(true);
+  holder(picture(s, "treasure_get_icon_Image", &get, {0, 160, -0.1f}, {180, 180}), [] {
+    std::vector<std::string> icons{"treasure_box_closed"};
+    for (int n = 1; n < treasure_script::row_slots; ++n) {
+      icons.push_back("treasure_" + to_string(n));
+    }
+    return icons;
+  }());
+  engine::game_object& offer = node(s, "treasure_get_step_1", &get, {0, 0, -0.1f}, {520, 620});
+  label(s, "treasure_gem_text_2", &offer, {0, 30, -0.1f}, {300, 40}, 28);
+  button(s, "treasure_get_start_btn", &offer, {-120, -200, -0.1f}, {200, 80}, "treaser_get_btn_ok_text",
+         "treasure_get_start", [treasure] { treasure->treasure_get_start(); });
+  button(s, "treasure_get_cancel_btn", &offer, {120, -200, -0.1f}, {200, 80}, "treaser_get_btn_no_text",
+         "treasure_get_pop_close", [treasure] { treasure->treasure_get_pop_close(); });
+  node(s, "treasure_get_step_2", &get, {0, 0, -0.1f}, {520, 620}, false);
+  engine::game_object& result = node(s, "treasure_get_step_3", &get, {0, 0, -0.1f}, {520, 620}, false);
+  label(s, "treasure_get_name_text", &result, {0, 30, -0.1f}, {480, 40}, 26);
+  label(s, "treasure_get_skill_1_text", &result, {0, -20, -0.1f}, {480, 30}, 20);
+  label(s, "treasure_get_skill_2_text", &result, {0, -60, -0.1f}, {480, 30}, 20);
+  button(s, "treasure_get_end_btn", &result, {0, -200, -0.1f}, {200, 80}, "treaser_get_btn_end_text",
+         "treasure_get_pop_close", [treasure] { treasure->treasure_get_pop_close(); });
+  engine::game_object& notice =
+      tinted(s, "treasure_get_step_4", &get, {0, 0, -0.5f}, {520, 620}, panel_tint, false);
+  label(s, "treasure_get_set_no_text", &notice, {0, 40, -0.1f}, {480, 160}, 26);
+  button(s, "treasure_get_no_btn", &notice, {0, -200, -0.1f}, {200, 80}, "treaser_get_set_no_btn_text",
+         "treasure_get_pop_close", [treasure] { treasure->treasure_get_pop_close(); });
+  effect_image(s, "treasure_effect_Image", &get, {0, 160, -0.3f}, {260, 260}, "treasure_effect_", 8);
+
+  // The upgrade of one treasure.
+  engine::game_object& up =
+      tinted(s, "treasure_upgrade_pop_obj", pop, {0, 0, -2}, {520, 620}, panel_tint, false);
+  up.get_component<engine::ui_image>()->set_blocks_pointer(true);
+  picture(s, "treasure_upgrade_icon_Image", &up, {0, 180, -0.1f}, {150, 150});
+  label(s, "treasure_upgrade_lv_text", &up, {0, 85, -0.1f}, {200, 30}, 22);
+  label(s, "treasure_upgrade_name_text", &up, {0, 40, -0.1f}, {480, 40}, 26);
+  label(s, "treasure_upgrade_skill_1_text", &up, {0, -5, -0.1f}, {480, 30}, 20);
+  label(s, "treasure_upgrade_skill_2_text", &up, {0, -45, -0.1f}, {480, 30}, 20);
+  label(s, "treaser_upgrade_max_text", &up, {0, -120, -0.1f}, {300, 40}, 24, false);
+  engine::game_object& ok = button(s, "treasure_upgrade_btn_ok_obj", &up, {-120, -200, -0.1f}, {200, 90},
+                                   "treaser_upgrade_btn_ok_text", "treasure_upgrade_btn_ok_click",
+                                   [treasure] { treasure->treasure_upgrade_btn_ok_click(); });
+  label(s, "treasure_upgrade_btn_gem_text", &ok, {0, -32, -0.1f}, {180, 26}, 18);
+  button(s, "treasure_upgrade_cancel_btn", &up, {120, -200, -0.1f}, {200, 90}, "treaser_upgrade_btn_no_text",
+         "treasure_upgrade_pop_close", [treasure] { treasure->treasure_upgrade_pop_close(); });
+}
+
+void bind_treasures(const engine::scene& s) {
+  auto* treasure = s.find_component_checked<treasure_script>("treasure_manager");
+  if (treasure == nullptr) {
+    return;
+  }
+  const auto text_of = [&s](const std::string& name) {
+    return s.find_component_checked<engine::ui_text>(name);
+  };
+  for (int n = 0; n < treasure_script::row_slots; ++n) {
+    const std::string k = to_string(n);
+    treasure_script::row_links& row = treasure->rows[static_cast<std::size_t>(n)];
+    row.box_obj = s.find_checked(treasure_row_name(n));
+    if (n == 25 || n == 26) {
+      row.new_mark = s.find_checked("treasure_box_" + k + "_new");
+      continue;
+    }
+    row.lv = text_of("treasure_box_" + k + "_lv");
+    row.name = text_of("treasure_name_" + k);
+    row.skill_1 = text_of("treasure_skill_" + k + "_1");
+    row.skill_2 = text_of("treasure_skill_" + k + "_2");
+    if (n >= 1) {
+      row.btn = s.find_checked("treasure_box_" + k + "_btn");
+      row.up_gem_cost_text = text_of("treasure_up_gem_cost_" + k + "_text");
+      row.new_mark = s.find_checked("treasure_box_" + k + "_new");
+    }
+  }
+  treasure->content = s.find_component_checked<engine::rect_size>("treasure_list_contents");
+  treasure->treasure_gem_text_1 = text_of("treasure_gem_text_1");
+  treasure->treaser_total_text = text_of("treaser_total_text");
+  treasure->treasure_get_pop_obj = s.find_checked("treasure_get_pop_obj");
+  for (std::size_t k = 0; k < treasure->treasure_get_step.size(); ++k) {
+    treasure->treasure_get_step[k] = s.find_checked("treasure_get_step_" + to_string(k + 1));
+  }
+  treasure->treasure_get_icon_Image = s.find_component_checked<engine::ui_image>("treasure_get_icon_Image");
+  treasure->treasure_icon_sprite_script = s.find_component_checked<sprite_script>("treasure_get_icon_Image");
+  treasure->treasure_gem_text_2 = text_of("treasure_gem_text_2");
+  treasure->treasure_get_name_text = text_of("treasure_get_name_text");
+  treasure->treasure_get_skill_1_text = text_of("treasure_get_skill_1_text");
+  treasure->treasure_get_skill_2_text = text_of("treasure_get_skill_2_text");
+  treasure->treasure_get_set_no_text = text_of("treasure_get_set_no_text");
+  treasure->treasure_effect_Image = s.find_component_checked<engine::ui_image>("treasure_effect_Image");
+  treasure->treasure_effect_sprite_script = s.find_component_checked<sprite_script>("treasure_effect_Image");
+  treasure->treasure_upgrade_pop_obj = s.find_checked("treasure_upgrade_pop_obj");
+  treasure->treasure_upgrade_icon_Image =
+      s.find_component_checked<engine::ui_image>("treasure_upgrade_icon_Image");
+  treasure->treasure_upgrade_lv_text = text_of("treasure_upgrade_lv_text");
+  treasure->treasure_upgrade_name_text = text_of("treasure_upgrade_name_text");
+  treasure->treasure_upgrade_skill_1_text = text_of("treasure_upgrade_skill_1_text");
+  treasure->treasure_upgrade_skill_2_text = text_of("treasure_upgrade_skill_2_text");
+  treasure->treasure_upgrade_btn_gem_text = text_of("treasure_upgrade_btn_gem_text");
+  treasure->treasure_upgrade_btn_ok_obj = s.find_checked("treasure_upgrade_btn_ok_obj");
+  treasure->treasure_upgrade_max_obj = s.find_checked("treaser_upgrade_max_text");
+  treasure->manager = s.find_component_checked<game_manager>("game_manager");
+  treasure->text = s.find_component_checked<localization::text_script>("text_manager");
+  treasure->sound = s.find_component_checked<sound_script>("sound_manager");
+  treasure->home_ui = s.find_component_checked<home_ui_script>("bg_home");
+}
+
+// ---- The summons
+
+void build_summons(engine::scene& s) {
+  // The upper part of the screen stays open: the worn summon's preview stands there in the town.
+  engine::game_object* pop = pop_root(s, "summon_pop_obj", {0, -170, -5}, {680, 920});
+  summon_script* summon = s.find_component_checked<summon_script>("summon_manager");
+  if (pop == nullptr || summon == nullptr) {
+    return;
+  }
+  const scroll_window list = list_window(s, "summon_list", *pop, 330, -360, 920);
+  for (int i = 0; i < summon_table::count; ++i) {
+    const std::string k = to_string(i);
+    engine::game_object& row = tinted(s, "summon_box_" + k + "_obj", list.contents, {0, -67, -0.1f},
+                                      {list_width, row_height}, row_tint, false);
+    picture(s, "summon_face_" + to_string(i + 1), &row, {-205, 0, -0.1f}, {90, 90});
+    label(s, "summon_lv_" + k, &row, {-205, -42, -0.2f}, {90, 24}, 16);
+    label(s, "summon_name_" + k, &row, {-10, 22, -0.1f}, {280, 30}, 20);
+    label(s, "summon_skill_" + k, &row, {-10, -18, -0.1f}, {280, 40}, 16);
+    button(s, "summon_box_" + k + "_btn", &row, {190, 0, -0.2f}, {120, 70}, "summon_use_text_" + k,
+           "summon_use_click", [summon, i] { summon->summon_use_click(i); });
+    tinted(s, "summon_box_" + k + "_new", &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+  }
+  label(s, "summon_pop_text", pop, {-100, 410, -0.6f}, {400, 50}, 30);
+  label(s, "collect_text_summon", pop, {150, 420, -0.6f}, {200, 30}, 18);
+  label(s, "collect_p_text", pop, {150, 390, -0.6f}, {200, 30}, 20);
+  effect_image(s, "summon_use_effect_Image", pop, {0, 0, -1}, {400, 400}, "summon_use_effect_", 6);
+  close_button(s, "btn_summon_pop_close", "btn_summon_pop_close_text", *pop, {0, -410, -0.6f});
+}
+
+void bind_summons(const engine::scene& s) {
+  auto* summon = s.find_component_checked<summon_script>("summon_manager");
+  if (summon == nullptr) {
+    return;
+  }
+  const auto text_of = [&s](const std::string& name) {
+    return s.find_component_checked<engine::ui_text>(name);
+  };
+  for (int i = 0; i < summon_table::count; ++i) {
+    const std::string k = to_string(i);
+    summon_script::row_links& row = summon->rows[static_cast<std::size_t>(i)];
+    row.box_obj = s.find_checked("summon_box_" + k + "_obj");
+    row.name = text_of("summon_name_" + k);
+    row.skill = text_of("summon_skill_" + k);
+    row.lv = text_of("summon_lv_" + k);
+    row.btn = s.find_checked("summon_box_" + k + "_btn");
+    row.new_mark = s.find_checked("summon_box_" + k + "_new");
+  }
+  summon->content = s.find_component_checked<engine::rect_size>("summon_list_contents");
+  summon->collect_p_text = text_of("collect_p_text");
+  summon->summon_use_effect_Image = s.find_component_checked<engine::ui_image>("summon_use_effect_Image");
+  summon->summon_use_effect_sprite_script =
+      s.find_component_checked<sprite_script>("summon_use_effect_Image");
+  // The preview shows the battle's own rigs.
+  summon->summon_obj = s.find_checked("summon_obj");
+  constexpr std::string_view rigs[] = {"summon_wolf_obj", "summon_golem_obj", "summon_orger_obj",
+                                       "summon_ares_obj"};
+  for (std::size_t r = 0; r < summon_script::rig_count; ++r) {
+    summon->rig_obj[r] = s.find_checked(rigs[r]);
+    summon->rig_ani[r] = s.find_component_checked<engine::skeleton_animation>(rigs[r]);
+  }
+  summon->camera_obj = s.find_checked("camera_obj");
+  // The home screen's summon slot and menu mark.
+  summon->new_summon = s.find("new_summon");
+  summon->summon_face_Image = home_part<engine::ui_image>(s, "summon_face_Image");
+  summon->summon_face_sprite_script = home_part<sprite_script>(s, "summon_face_Image");
+  summon->summon_lv_text = home_part<engine::ui_text>(s, "summon_lv_text");
+  summon->text = s.find_component_checked<localization::text_script>("text_manager");
+  summon->sound = s.find_component_checked<sound_script>("sound_manager");
+}
+
+// ---- The dark merchant
+
+void build_dark_shop(engine::scene& s) {
+  engine::game_object* pop = pop_root(s, "dark_pop_obj", {0, -20, -5}, {680, 1100});
+  dark_shop_script* dark = s.find_component_checked<dark_shop_script>("dark_shop_manager");
+  if (pop == nullptr || dark == nullptr) {
+    return;
+  }
+  const scroll_window list = list_window(s, "dark_list", *pop, 250, -440, 1100);
+  for (int n = 1; n <= dark_dice::item_count; ++n) {
+    const std::string k = to_string(n);
+    // Parked out of view until an offer or the owned list places it.
+    engine::game_object& box = tinted(s, "box_" + k, list.contents, {700, 115 * static_cast<float>(n), 0},
+                                      {list_width, row_height}, row_tint);
+    picture(s, "dark_item_" + k + "_icon", &box, {-205, 0, -0.1f}, {90, 90});
+    label(s, "dark_item_" + k + "_name", &box, {-10, 30, -0.1f}, {280, 30}, 20);
+    label(s, "dark_item_" + k + "_info", &box, {-10, -14, -0.1f}, {280, 50}, 15);
+    engine::game_object& buy = button(
+        s, "box_" + k + "_btn", &box, {190, 0, -0.2f}, {120, 80}, "", "dark_buy",
+        [dark, n] { dark->dark_buy(n); }, false);
+    // The caption the text manager writes (the first one is its source for the others).
+    label(s, "dark_item_" + k + "_btn", &buy, {0, 14, -0.1f}, {120, 30}, 18);
+    label(s, "dark_cost_" + k + "_text", &buy, {0, -20, -0.1f}, {120, 26}, 16);
+  }
+  label(s, "dark_pop_text", pop, {-100, 500, -0.6f}, {400, 50}, 30);
+  picture(s, "dark_cat_obj", pop, {-200, 360, -0.6f}, {140, 140});
+  label(s, "dark_pop_text_info", pop, {80, 400, -0.6f}, {420, 60}, 18);
+  label(s, "dark_text_2", pop, {80, 400, -0.6f}, {420, 60}, 18, false);
+  label(s, "dark_pop_collect_text", pop, {80, 330, -0.6f}, {200, 30}, 18);
+  label(s, "dark_collect_text", pop, {220, 330, -0.6f}, {120, 30}, 20);
+  label(s, "dark_no_500_text", pop, {0, 290, -0.6f}, {600, 30}, 16, false);
+  label(s, "dark_pop_text_close", &close_button(s, "dark_pop_close_btn", "", *pop, {0, -500, -0.6f}),
+        {0, 0, -0.1f}, {200, 70}, 24);
+  effect_image(s, "dark_effect_Image", list.contents, {0, -360, -0.5f}, {515, 120}, "dark_effect_", 8);
+
+  engine::game_object& buy_pop =
+      tinted(s, "dark_buy_pop_obj", pop, {0, 0, -2}, {520, 560}, panel_tint, false);
+  buy_pop.get_component<engine::ui_image>()->set_blocks_pointer(true);
+  holder(picture(s, "dark_buy_icon_Image", &buy_pop, {0, 150, -0.1f}, {150, 150}),
+         numbered("dark_item_", 0, 15));
+  label(s, "select_name", &buy_pop, {0, 40, -0.1f}, {480, 40}, 26);
+  label(s, "select_info", &buy_pop, {0, -30, -0.1f}, {480, 80}, 18);
+  label(s, "dark_buy_cost_text", &buy_pop, {0, -100, -0.1f}, {300, 36}, 26);
+  button(s, "dark_item_buy_obj", &buy_pop, {-120, -200, -0.1f}, {200, 80}, "dark_item_buy_btn",
+         "dark_item_buy", [dark] { dark->dark_item_buy(); });
+  button(s, "dark_item_cancel_obj", &buy_pop, {120, -200, -0.1f}, {200, 80}, "dark_item_cancel_btn",
+         "gem_no_pop_close", [dark] { dark->gem_no_pop_close(); });
+  engine::game_object& no_gem =
+      tinted(s, "dark_no_gem_pop_obj", pop, {0, 0, -3}, {440, 300}, panel_tint, false);
+  no_gem.get_component<engine::ui_image>()->set_blocks_pointer(true);
+  picture(s, "dark_no_gem_icon", &no_gem, {0, 50, -0.1f}, {100, 100});
+  button(s, "dark_no_gem_close_obj", &no_gem, {0, -90, -0.1f}, {200, 80}, "dark_item_no_btn",
+         "gem_no_pop_close", [dark] { dark->gem_no_pop_close(); });
+
+  // The merchant is not in town: the panel in front of the pop-up.
+  engine::game_object* away = pop_root(s, "dark_no_pop_obj", {0, 0, -6}, {560, 520});
+  if (away != nullptr) {
+    picture(s, "dark_no_icon_1", away, {0, 140, -0.1f}, {120, 120});
+    picture(s, "dark_no_icon_2", away, {0, 140, -0.1f}, {120, 120}, false);
+    label(s, "dark_pop_no_text_1", away, {0, 40, -0.1f}, {520, 40}, 22);
+    label(s, "dark_pop_no_text_2", away, {0, -10, -0.1f}, {520, 40}, 20);
+    label(s, "dark_pop_no_text_3", away, {0, -60, -0.1f}, {520, 40}, 20);
+    engine::game_object* away_object = away;
+    button(s, "dark_no_pop_close_btn", away, {0, -190, -0.1f}, {200, 80}, "dark_pop_no_text_close",
+           "dark_no_pop_close", [away_object] { away_object->set_active(false); });
+  }
+}
+
+void bind_dark_shop(const engine::scene& s) {
+  auto* dark = s.find_component_checked<dark_shop_script>("dark_shop_manager");
+  if (dark == nullptr) {
+    return;
+  }
+  const auto text_of = [&s](const std::string& name) {
+    return s.find_component_checked<engine::ui_text>(name);
+  };
+  for (int n = 1; n <= dark_dice::item_count; ++n) {
+    const std::string k = to_string(n);
+    dark_shop_script::box_links& box = dark->boxes[static_cast<std::size_t>(n - 1)];
+    box.box = s.find_checked("box_" + k);
+    box.btn = s.find_checked("box_" + k + "_btn");
+    box.cost_text = text_of("dark_cost_" + k + "_text");
+    box.name = text_of("dark_item_" + k + "_name");
+    box.info = text_of("dark_item_" + k + "_info");
+    box.btn_text = text_of("dark_item_" + k + "_btn");
+  }
+  dark->dark_scroll_contents = s.find_checked("dark_list_contents");
+  dark->dark_scroll_size = s.find_component_checked<engine::rect_size>("dark_list_contents");
+  dark->dark_collect_text = text_of("dark_collect_text");
+  dark->dark_cat_obj = s.find_checked("dark_cat_obj");
+  dark->dark_buy_pop_obj = s.find_checked("dark_buy_pop_obj");
+  dark->dark_buy_cost_text = text_of("dark_buy_cost_text");
+  dark->dark_buy_icon_Image = s.find_component_checked<engine::ui_image>("dark_buy_icon_Image");
+  dark->dark_icon_sprite_script = s.find_component_checked<sprite_script>("dark_buy_icon_Image");
+  dark->select_name = text_of("select_name");
+  dark->select_info = text_of("select_info");
+  dark->dark_no_gem_pop_obj = s.find_checked("dark_no_gem_pop_obj");
+  dark->dark_no_pop_obj = s.find_checked("dark_no_pop_obj");
+  dark->dark_text_1_obj = s.find_checked("dark_pop_text_info");
+  dark->dark_text_2_obj = s.find_checked("dark_text_2");
+  dark->dark_text_2 = text_of("dark_text_2");
+  dark->dark_no_500_text_obj = s.find_checked("dark_no_500_text");
+  dark->dark_no_500_text = text_of("dark_no_500_text");
+  dark->dark_effect_obj = s.find_checked("dark_effect_Image");
+  dark->dark_effect_Image = s.find_component_checked<engine::ui_image>("dark_effect_Image");
+  dark->dark_effect_sprite_script = s.find_component_checked<sprite_script>("dark_effect_Image");
+  dark->manager = s.find_component_checked<game_manager>("game_manager");
+  dark->player = s.find_component_checked<player_act>("player_spine");
+  dark->sound = s.find_component_checked<sound_script>("sound_manager");
+}
+
+// ---- The dungeon run's overlay
+
+void build_run_overlay(engine::scene& s) {
+  engine::game_object& canvas = s.create_object("collections_canvas");
+  canvas.add_component<engine::canvas>();
+  // Out of sight above the screen until a run slides it in.
+  engine::game_object& top = tinted(s, "top_set", &canvas, {0, adven_script::top_set_out_y, -3}, {720, 90},
+                                    {0.1f, 0.1f, 0.14f, 0.9f});
+  tinted(s, "run_track", &top, {0, -10, -0.1f}, {400, 10}, {0.4f, 0.4f, 0.45f, 1});
+  picture(s, "run_icon", &top, {adven_script::run_icon_start_x, -10, -0.2f}, {40, 40});
+  picture(s, "run_goal_icon", &top, {200, -10, -0.2f}, {40, 40});
+  engine::ui_text& info = label(s, "adven_info_text", &canvas, {0, 300, -3}, {640, 50}, 26);
+  info.set_enabled(false);
+}
+
+void bind_run_overlay(const engine::scene& s) {
+  auto* adven = s.find_component_checked<adven_script>("adven_manager");
+  if (adven == nullptr) {
+    return;
+  }
+  adven->top_set = s.find_checked("top_set");
+  adven->run_icon = s.find_checked("run_icon");
+  adven->adven_info_text = s.find_component_checked<engine::ui_text>("adven_info_text");
+  adven->camera_obj = s.find_checked("camera_obj");
+}
+
+}  // namespace
+
+void build_collections_objects(engine::scene& s) {
+  build_archive(s);
+  build_treasures(s);
+  build_summons(s);
+  build_dark_shop(s);
+  build_run_overlay(s);
+}
+
+void bind_collections_links(const engine::scene& s) {
+  bind_archive(s);
+  bind_treasures(s);
+  bind_summons(s);
+  bind_dark_shop(s);
+  bind_run_overlay(s);
+}
+
+}  // namespace app
