@@ -236,7 +236,6 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
       .set_color({0, 0, 0, 0.55f});
   ui_picture(s, "command_hide_3_obj", &ui, {0, -230, -2}, {100, 100}, "command_cover")
       .set_color({0, 0, 0, 0.55f});
-  styled(ui_label(s, "command_combo_text", &ui, {0, -150, 0}, {400, 50}, ""), 26);
 
   // The boss's command attack: six arrows above the screen until its panel comes down.
   engine::game_object& panel = ui_node(s, "command_attack_panel", &ui, {0, 700, -3}, {720, 120});
@@ -413,7 +412,8 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   gm->command_hide_1_obj = s.find_checked("command_hide_1_obj");
   gm->command_hide_2_obj = s.find_checked("command_hide_2_obj");
   gm->command_hide_3_obj = s.find_checked("command_hide_3_obj");
-  gm->text_Text = link<engine::ui_text>(s, "command_combo_text");
+  // The combo input writes the hero's counter label, which the reached-combo line copies.
+  gm->text_Text = link<engine::ui_text>(s, "combo_text_text");
   gm->command_attack_sprites =
       numbered({"attack_left", "attack_right", "attack_none", "attack_left_shown", "attack_right_shown"});
   gm->command_attack_effect_sprites = numbered({"flash_0", "flash_1", "flash_2", "flash_3", "flash_4"});

@@ -7,7 +7,7 @@
 namespace {
 
 const std::string& combo_text(battle_game& game) {
-  return game.object("command_combo_text").get_component<engine::ui_text>()->text();
+  return game.object("combo_text_text").get_component<engine::ui_text>()->text();
 }
 
 TEST(combo_input, a_second_match_within_the_input_delay_is_ignored) {
