@@ -23,6 +23,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime.h"
+#include "engine/screen.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -84,7 +85,8 @@ void split_time_left(std::int64_t left, int& minutes, int& seconds) {
 void game_manager::start() {
   timers.game_version = 110;
   read_close_time();
-  // Step 3 of the start keeps the screen awake; the desktop backends never let it sleep.
+  // The screen stays awake while the game runs; the window turns the screen saver off for it.
+  engine::screen::set_never_sleep(true);
   timers.x2_time_total = 1800;
   timers.bonus_time_total = 1800;
   timers.bonus_time_total_2 = 3600;
