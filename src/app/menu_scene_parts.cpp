@@ -148,13 +148,20 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   button(s, "update_store_btn", version.updatePopup, {0, -60, -1}, "Update", "OpenStorePage",
          [&version] { version.OpenStorePage(); });
 
-  // The language flags are part of the options: this opens and closes them.
-  if (engine::game_object* languages = s.find_checked("language_panel")) {
+  // The language flags are part of the options: this opens and closes them, and they close with them.
+  engine::game_object* languages = s.find_checked("language_panel");
+  if (languages != nullptr) {
     button(s, "option_language_btn", p, {0, -230, -1}, "Language", "language_panel_open",
            [languages] { languages->set_active(!languages->active_self()); }, {240, 50});
   }
   engine::game_object& close = button(s, "option_close_btn", p, {0, -420, -1}, "", "option_pop_close",
-                                      [&pop] { pop.set_active(false); }, {240, 80});
+                                      [&pop, languages] {
+                                        pop.set_active(false);
+                                        if (languages != nullptr) {
+                                          languages->set_active(false);
+                                        }
+                                      },
+                                      {240, 80});
   options.option_btn_text = &label(s, "option_btn_text", &close, {0, 0, -2}, {240, 80}, "OK");
   button(s, "option_open_btn", &canvas, {290, 580, -10}, "Options", "option_pop_open",
          [&pop] { pop.set_active(true); }, {120, 70});
