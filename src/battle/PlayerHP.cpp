@@ -22,8 +22,12 @@
 
 namespace {
 
-template <typename T>
-std::string number_text(T value) {
+std::string number_text(float value) {
+  return engine::float_math::single_text(value);
+}
+
+// Seconds away are a double and keep all their digits.
+std::string number_text(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);

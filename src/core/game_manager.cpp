@@ -963,6 +963,16 @@ engine::routine game_manager::command_attack_corou() {
 
 engine::routine game_manager::command_attack_flash_corou(int index) {
   engine::ui_image* flash = command_attack_effect_Image[static_cast<std::size_t>(index)];
+  constexpr std::size_t flash_frames = 5;
+  if (flash == nullptr || command_attack_effect_sprites.size() < flash_frames) {
+    engine::logger::warning("command attack flash " + std::to_string(index + 1) + ": " +
+                            (flash == nullptr
+                                 ? std::string("no picture")
+                                 : "only " + std::to_string(command_attack_effect_sprites.size()) + " of " +
+                                       std::to_string(flash_frames) + " frames") +
+                            ", not shown");
+    co_return;
+  }
   set_alpha(flash, 1.0f);
   command_script::show_sprite(flash, command_attack_effect_sprites, 0);
   for (int frame = 1; frame <= 4; ++frame) {

@@ -1,7 +1,6 @@
 #include "effects/damage_num_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "battle/battle_ui_script.h"
@@ -11,6 +10,7 @@
 #include "core/game_state.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
+#include "engine/float_math.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/rigid_body_2d.h"
@@ -24,13 +24,6 @@ namespace {
 // A single-precision factor enters Amount arithmetic with 7 significant digits.
 engine::decimal amount(float factor) {
   return engine::decimal::from_float(factor).value_or(engine::decimal(0));
-}
-
-// The shortest text that reads back as the same float.
-std::string float_text(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
 }
 
 struct friend_bounds {
@@ -161,7 +154,7 @@ void damage_num_script::monster_damage_total_set() {
     pet_damage_plus = player->magic_combo_count + state_.pet_skill_bonus + 200;
     const float skill_factor = static_cast<float>(pet_damage_plus) * 0.0100001f;
     damage = state_.damage_total * amount(skill_factor);
-    engine::logger::info("SKILL DAMAGE = " + float_text(skill_factor));
+    engine::logger::info("SKILL DAMAGE = " + engine::float_math::single_text(skill_factor));
   }
   take_from_monster(damage);
   damage_view_string_set();

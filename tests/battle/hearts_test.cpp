@@ -7,6 +7,7 @@
 #include "battle/PlayerHP.h"
 #include "battle/player_act.h"
 #include "engine/button.h"
+#include "engine/logger.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 
@@ -78,6 +79,14 @@ TEST(hearts, time_away_brings_hearts_back_and_never_takes_any) {
     EXPECT_EQ(game.store().get_int("PlayerHealth"), r.expect_health) << r.what;
     EXPECT_FALSE(hearts().isWaitingForRegen) << r.what;
   }
+}
+
+TEST(hearts, the_log_writes_the_countdown_with_seven_significant_digits) {
+  headless_game game;
+  engine::logger::capture log;
+  store_closed_game(game, 2, 2.0100203f, 0);
+  game.start_play();
+  EXPECT_TRUE(log.contains("Kaydedilen timer: 2.01002")) << "not 2.0100203";
 }
 
 TEST(hearts, a_new_time_zone_is_no_time_away) {
