@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/app_options.h"
 #include "app/input_script.h"
@@ -110,6 +111,15 @@ TEST_F(haldo_binary, bad_option_or_script_exits_2_before_running) {
       run("--headless --data-dir " + (dir / "data").string() + " --input " + (dir / "bad.txt").string()), 2);
   EXPECT_NE(read("err").find(":2:"), std::string::npos) << read("err");
   EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+
+  // A directory or a file that cannot be read is no script either.
+  std::filesystem::create_directories(dir / "scripts");
+  for (const auto& [input, says] : {std::pair{dir / "scripts", "is a directory"},
+                                    std::pair{dir / "missing.txt", "cannot read the file"}}) {
+    EXPECT_EQ(run("--headless --data-dir " + (dir / "data").string() + " --input " + input.string()), 2);
+    EXPECT_NE(read("err").find(says), std::string::npos) << read("err");
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/window/library_noise.h"
 #include "engine/button.h"
 #include "engine/drawable_label.h"
 #include "engine/game_object.h"
@@ -139,11 +140,21 @@ bool window_backend::open(const window_options& options) {
       {static_cast<float>(options.logical_width), static_cast<float>(options.logical_height)});
   // SDL keeps the screen awake by default; the game decides that itself.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  bool started = false;
+  {
+    const library_noise quiet("the window");
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+  if (!started) {
     engine::logger::error(std::string("Window: SDL could not start: ") + SDL_GetError());
     return false;
   }
   sdl_started_ = true;
+  if (std::string why; !video_driver_shows(why)) {
+    engine::logger::error("Window: " + why);
+    close();
+    return false;
+  }
   if (TTF_Init() != 0) {
     engine::logger::error(std::string("Window: fonts could not start: ") + TTF_GetError());
     close();
@@ -200,6 +211,22 @@ bool window_backend::open(const window_options& options) {
   screen_saver_off_ = false;
   apply_screen_settings();
   engine::logger::info("Window: opened " + std::to_string(width) + "x" + std::to_string(height));
+  return true;
+}
+
+bool window_backend::video_driver_shows(std::string& why) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    why = "no display: no window can be opened (no video driver)";
+    return false;
+  }
+  const std::string name = driver;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool draws_nowhere = name == "offscreen" || name == "dummy" || name == "evdev";
+  if (draws_nowhere && (asked == nullptr || name != asked)) {
+    why = "no display: no window can be opened (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)";
+    return false;
+  }
   return true;
 }
 

@@ -25,6 +25,8 @@ class window_backend {
   ~window_backend();
 
   bool open(const window_options& options);
+  // After SDL's video has started: false with the reason when its driver draws to no screen.
+  static bool video_driver_shows(std::string& why);
   void close();
   bool is_open() const { return window_ != nullptr; }
 
