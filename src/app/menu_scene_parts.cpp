@@ -131,7 +131,7 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
          on_options(&option_script::google_api_ranking_show), {260, 80});
   button(s, "achievement_btn", p, {150, -70, -1}, "Achievements", "google_api_archive_show",
          on_options(&option_script::google_api_archive_show), {260, 80});
-  button(s, "share_btn", p, {0, -180, -1}, "Share", "share_btn_click",
+  button(s, "share_btn", p, {-150, -180, -1}, "Share", "share_btn_click",
          on_options(&option_script::share_btn_click), {260, 80});
 
   VersionController& version = pop.add_component<VersionController>();
@@ -151,10 +151,11 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   // The language flags are part of the options: this opens and closes them, and they close with them.
   engine::game_object* languages = s.find_checked("language_panel");
   if (languages != nullptr) {
-    button(s, "option_language_btn", p, {0, -230, -1}, "Language", "language_panel_open",
-           [languages] { languages->set_active(!languages->active_self()); }, {240, 50});
+    button(s, "option_language_btn", p, {150, -180, -1}, "Language", "language_panel_open",
+           [languages] { languages->set_active(!languages->active_self()); }, {260, 80});
   }
-  engine::game_object& close = button(s, "option_close_btn", p, {0, -420, -1}, "", "option_pop_close",
+  // Above the tap buttons, which stand just below the panel.
+  engine::game_object& close = button(s, "option_close_btn", p, {0, -385, -1}, "", "option_pop_close",
                                       [&pop, languages] {
                                         pop.set_active(false);
                                         if (languages != nullptr) {

@@ -1,6 +1,7 @@
 #include "effects/damage_num_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/battle_ui_script.h"
@@ -10,11 +11,14 @@
 #include "core/game_state.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
+#include "engine/draw_list.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
+#include "engine/screen.h"
+#include "engine/transform.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "home/summon_script.h"
@@ -282,6 +286,41 @@ void damage_num_script::first_load_resource() {
   }
   for (int k = 1; k <= command_effects; ++k) {
     start_routine(comand_effect_n_show(k, true));
+  }
+}
+
+void damage_num_script::update() {
+  const auto keep_on_screen = [](damage_number& number) {
+    if (number.obj == nullptr || number.Rigidbody2D == nullptr || number.Rigidbody2D->gravity_scale() == 0) {
+      return;
+    }
+    engine::transform& t = number.obj->transform();
+    const engine::vec2 size = engine::draw_list::own_size(*number.obj);
+    const engine::vec3 scale = t.local_scale();
+    const float half_w = std::fabs(size.x * scale.x) / 2;
+    const float half_h = std::fabs(size.y * scale.y) / 2;
+    const float max_x = std::max(0.0f, engine::screen::width / 2 - half_w);
+    const float max_y = std::max(0.0f, engine::screen::height / 2 - half_h);
+    const engine::vec3 p = t.local_position();
+    const engine::vec3 kept{std::clamp(p.x, -max_x, max_x), std::clamp(p.y, -max_y, max_y), p.z};
+    if (kept.x == p.x && kept.y == p.y) {
+      return;
+    }
+    t.set_local_position(kept);
+    engine::vec2 v = number.Rigidbody2D->velocity();
+    v.x = kept.x != p.x ? 0.0f : v.x;
+    v.y = kept.y != p.y ? std::min(v.y, 0.0f) : v.y;
+    number.Rigidbody2D->set_velocity(v);
+  };
+  for (damage_number& number : damage_num) {
+    keep_on_screen(number);
+  }
+  for (damage_number& number : damage_num_friend) {
+    keep_on_screen(number);
+  }
+  for (damage_number* number :
+       {&damage_num_player, &damage_num_summon_number, &damage_num_pet_dragon, &heal_num}) {
+    keep_on_screen(*number);
   }
 }
 
