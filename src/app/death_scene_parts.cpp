@@ -94,7 +94,9 @@ engine::game_object& ui_button(engine::scene& s, std::string name, engine::game_
                                engine::vec3 at, engine::vec2 size, const caption& words,
                                std::string operation, std::function<void()> call, bool shown = true) {
   engine::game_object& object = ui_picture(s, name, parent, at, size, shown);
-  adopt_label(s, words.label, &object, {0, 0, -0.1f}, size, words.text);
+  // The caption is what a player reads: centred, over the picture's name in the corner.
+  engine::ui_text& text = adopt_label(s, words.label, &object, {0, 0, -0.1f}, size, words.text);
+  text.set_alignment(engine::text_alignment::middle_center);
   object.add_component<engine::button>().add_listener(std::move(operation), std::move(call));
   return object;
 }
@@ -146,14 +148,16 @@ void build_autoplay(engine::scene& s, engine::game_object& ui, hero_autoplay& au
             "auto_play_no_pop_close", [&autoplay] { autoplay.auto_play_no_pop_close(); });
 
   if (engine::game_object* bar = s.find_checked("auto_play_bottom_obj")) {
-    adopt_label(s, "auto_play_text_1", bar, {0, -34, -0.1f}, {400, 30}, "Autoplaying.");
-    adopt_label(s, "auto_play_text_2", bar, {0, -34, -0.1f}, {400, 30}, "Back after the revival", false);
-    ui_picture(s, "auto_play_boss_icon", bar, {-230, 0, -0.1f}, {40, 40}, false);
+    // Beside the bar's caption: the screen ends just below it.
+    adopt_label(s, "auto_play_text_1", bar, {-245, 0, -0.1f}, {220, 30}, "Autoplaying.");
+    adopt_label(s, "auto_play_text_2", bar, {-245, 0, -0.1f}, {220, 30}, "Back after the revival", false);
+    ui_picture(s, "auto_play_boss_icon", bar, {-110, 0, -0.1f}, {40, 40}, false);
   }
 }
 
 void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& dungeon) {
   engine::game_object& pop = ui_picture(s, "dungeon_pop_obj", &ui, {0, 0, -5}, {620, 760}, false);
+  pop.get_component<engine::ui_image>()->set_blocks_pointer(true);
   struct entry {
     std::string number;
     float y;
@@ -183,11 +187,11 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
               "If you succeed in exploring dungeons, you will acquire artifacts with low probability!");
   for (int n = 1; n <= 3; ++n) {
     const float x = -160.0f + 160.0f * static_cast<float>(n - 1);
-    ui_picture(s, "adven_get_" + std::to_string(n) + "_obj", &pop, {x, -250, -0.1f}, {80, 80}, false);
+    ui_picture(s, "adven_get_" + std::to_string(n) + "_obj", &pop, {x, -240, -0.1f}, {80, 80}, false);
   }
-  adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -310, -0.1f}, {560, 36},
+  adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -300, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");
-  ui_button(s, "dungeon_pop_close_btn", &pop, {0, -360, -0.2f}, {200, 60},
+  ui_button(s, "dungeon_pop_close_btn", &pop, {0, -350, -0.2f}, {200, 60},
             {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});
 }
 

@@ -23,6 +23,7 @@
 #include "engine/circle_collider_2d.h"
 #include "engine/logger.h"
 #include "engine/platform/platform_services.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_size.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
@@ -213,8 +214,12 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
   for (int n = 0; n < game_manager::command_pairs; ++n) {
     const float x = game_manager::command_icon_x(n);
     const std::string number = std::to_string(n + 1);
-    ui_picture(s, "command_1_" + number, &bar_1, {x, 0, 0}, {60, 60}, "left_dim");
+    // The line scrolls past the screen's edges; what is beyond them is not drawn.
+    ui_picture(s, "command_1_" + number, &bar_1, {x, 0, 0}, {60, 60}, "left_dim")
+        .object()
+        .add_component<engine::rect_mask>();
     engine::ui_image& right = ui_picture(s, "command_2_" + number, &bar_2, {-x, 0, 0}, {60, 60}, "right_dim");
+    right.object().add_component<engine::rect_mask>();
     right.object().add_component<engine::circle_collider_2d>(physics, 30.0f).set_trigger(true);
     right.object().add_component<command_script>(state);
   }
@@ -236,7 +241,6 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
       .set_color({0, 0, 0, 0.55f});
   ui_picture(s, "command_hide_3_obj", &ui, {0, -230, -2}, {100, 100}, "command_cover")
       .set_color({0, 0, 0, 0.55f});
-  styled(ui_label(s, "command_combo_text", &ui, {0, -150, 0}, {400, 50}, ""), 26);
 
   // The boss's command attack: six arrows above the screen until its panel comes down.
   engine::game_object& panel = ui_node(s, "command_attack_panel", &ui, {0, 700, -3}, {720, 120});
@@ -274,7 +278,8 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   styled(adopt_label(s, "monster_lv_text", &ui, {134, 460, 0}, {140, 24}, "lv. ?"), 16,
          engine::text_alignment::middle_left);
   styled(adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START"), 40);
-  engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-230, 250, 0}, {240, 60}, false);
+  // Far enough from the edge for its pulse to 1.3 times its size.
+  engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-200, 250, 0}, {240, 60}, false);
   styled(ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {240, 60}, ""), 30);
   // The milestone and result words stay up while the counter hides (a boss's command attack hides it).
   styled(ui_label(s, "combo_text_2_obj", &ui, {-230, 205, 0}, {240, 40}, ""), 22);
@@ -291,7 +296,11 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
       .add_listener("battle_out_pop_close", [&hero] { hero.battle_out_pop_close(); });
   styled(ui_label(s, "home_pop_wait_obj", &ui, {0, 120, -1}, {600, 40}, "Going home after this fight", false),
          24);
-  ui_node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 320}, false);
+  // A pop-up catches the pointer, so the fight under it takes no press meant for it.
+  engine::ui_image& continue_backdrop =
+      ui_node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 320}, false).add_component<engine::ui_image>();
+  continue_backdrop.set_color({0.15f, 0.17f, 0.22f, 0.95f});
+  continue_backdrop.set_blocks_pointer(true);
   ui_node(s, "event_pop_obj", &ui, {0, 300, -6}, {700, 300}, false);
 }
 
@@ -413,7 +422,8 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   gm->command_hide_1_obj = s.find_checked("command_hide_1_obj");
   gm->command_hide_2_obj = s.find_checked("command_hide_2_obj");
   gm->command_hide_3_obj = s.find_checked("command_hide_3_obj");
-  gm->text_Text = link<engine::ui_text>(s, "command_combo_text");
+  // The combo input writes the hero's counter label, which the reached-combo line copies.
+  gm->text_Text = link<engine::ui_text>(s, "combo_text_text");
   gm->command_attack_sprites =
       numbered({"attack_left", "attack_right", "attack_none", "attack_left_shown", "attack_right_shown"});
   gm->command_attack_effect_sprites = numbered({"flash_0", "flash_1", "flash_2", "flash_3", "flash_4"});

@@ -1,8 +1,10 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -113,12 +115,21 @@ script_parse_outcome input_script::parse(std::string_view text) {
 }
 
 script_parse_outcome input_script::load(const std::filesystem::path& file) {
+  // The errors here name no line, so they begin with a blank after the file name.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    return {std::nullopt, " is a directory, not a script file"};
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    return {std::nullopt, "cannot read the file"};
+    const int error = errno;
+    return {std::nullopt, std::string(" cannot read the file (") + std::strerror(error) + ")"};
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
+  if (in.bad()) {
+    return {std::nullopt, " cannot read the file"};
+  }
   return parse(buffer.str());
 }
 

@@ -132,7 +132,7 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
          on_options(&option_script::google_api_ranking_show), {260, 80});
   button(s, "achievement_btn", p, {150, -70, -1}, "Achievements", "google_api_archive_show",
          on_options(&option_script::google_api_archive_show), {260, 80});
-  button(s, "share_btn", p, {0, -180, -1}, "Share", "share_btn_click",
+  button(s, "share_btn", p, {-150, -180, -1}, "Share", "share_btn_click",
          on_options(&option_script::share_btn_click), {260, 80});
 
   VersionController& version = pop.add_component<VersionController>();
@@ -149,15 +149,20 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   button(s, "update_store_btn", version.updatePopup, {0, -60, -1}, "Update", "OpenStorePage",
          [&version] { version.OpenStorePage(); });
 
-  // The language flags are part of the options: this opens and closes them.
-  if (engine::game_object* languages = s.find_checked("language_panel")) {
-    button(s, "option_language_btn", p, {0, -230, -1}, "Language", "language_panel_open",
-           [languages] { languages->set_active(!languages->active_self()); }, {240, 50});
+  // The language flags are part of the options: this opens and closes them, and they close with them.
+  engine::game_object* languages = s.find_checked("language_panel");
+  if (languages != nullptr) {
+    button(s, "option_language_btn", p, {150, -180, -1}, "Language", "language_panel_open",
+           [languages] { languages->set_active(!languages->active_self()); }, {260, 80});
   }
-  // The home screen owns the one open pop-up: the options open and close through it.
+  // The home screen owns the one open pop-up: the options open and close through it, and the language
+  // flags close with them. Above the tap buttons, which stand just below the panel.
   home_ui_script* home = s.find_behaviour<home_ui_script>();
-  engine::game_object& close = button(s, "option_close_btn", p, {0, -420, -1}, "", "option_pop_close",
-                                      [home] {
+  engine::game_object& close = button(s, "option_close_btn", p, {0, -385, -1}, "", "option_pop_close",
+                                      [home, languages] {
+                                        if (languages != nullptr) {
+                                          languages->set_active(false);
+                                        }
                                         if (home != nullptr) {
                                           home->option_pop_close();
                                         }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
@@ -14,6 +15,7 @@
 #include "engine/canvas.h"
 #include "engine/circle_collider_2d.h"
 #include "engine/logger.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_size.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
@@ -75,8 +77,8 @@ engine::ui_text& styled_text(engine::scene& s, std::string name, engine::game_ob
   return text;
 }
 
-// The bars are images the logic slides sideways (and the fever bar stretches): without a mask they show
-// their level by how much of the dark frame behind them they fill.
+// The bars are images the logic slides sideways (and the fever bar stretches); a mask keeps each inside the
+// dark frame behind it, so they show their level by how much of it they fill.
 void frame(engine::scene& s, std::string name, engine::game_object& parent, engine::vec3 at,
            engine::vec2 size) {
   place(make_image(s, std::move(name), &parent, "bar_frame").object(), at, size)
@@ -145,6 +147,17 @@ void build_bars(engine::scene& s, engine::game_object& ui) {
   // Stretched by the fever (its x scale runs 0 to 100).
   place(make_image(s, "fever_bar_obj", &root, "fever_bar").object(), {0, -23, 0}, {2.4f, 4});
   place(make_image(s, "damage_bar_obj", &root, "damage_bar").object(), {68, -13, 0}, {117, 6});
+  // Each fill shows only inside its frame, however far the bars slide it.
+  for (const auto& [bar, frame_name] :
+       {std::pair{"hp_bar_player_obj", "hp_bar_player_frame"},
+        std::pair{"hp_bar_monster_obj", "hp_bar_monster_frame"}, std::pair{"exp_bar_obj", "exp_bar_frame"},
+        std::pair{"damage_bar_obj", "damage_bar_frame"}, std::pair{"fever_bar_obj", "fever_bar_frame"}}) {
+    engine::game_object* fill = s.find_checked(bar);
+    const engine::game_object* window = s.find_checked(frame_name);
+    if (fill != nullptr && window != nullptr) {
+      fill->add_component<engine::rect_mask>(*window);
+    }
+  }
   const float texts_z = -0.5f;
   styled_text(s, "hp_player_text", &root, {-70, 0, texts_z}, {120, 12}, 8);
   // The monster's health is the hero's screen's caption over the monster's bar.

@@ -22,8 +22,12 @@
 
 namespace {
 
-template <typename T>
-std::string number_text(T value) {
+std::string number_text(float value) {
+  return engine::float_math::single_text(value);
+}
+
+// Seconds away are a double and keep all their digits.
+std::string number_text(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
@@ -161,10 +165,24 @@ void PlayerHP::LoadHealth() {
     SaveHealth();
   }
   if (store.has_key(timer_key)) {
-    const float stored = store.get_float(timer_key, 0.0f);
-    timeSinceLastRegen = std::isfinite(stored) && stored > 0 ? stored : 0.0f;
+    timeSinceLastRegen = stored_timer();
   }
   isWaitingForRegen = Health < 1;
+}
+
+float PlayerHP::stored_timer() const {
+  const engine::settings_store& store = runtime().store();
+  if (!store.has_key(timer_key)) {
+    return 0;
+  }
+  // A countdown past a whole interval would hand out a heart nobody waited for.
+  const float stored = store.get_float(timer_key, 0.0f);
+  if (std::isfinite(stored) && stored >= 0 && stored <= regen_interval()) {
+    return stored;
+  }
+  engine::logger::warning("Stored " + std::string(timer_key) + " " + number_text(stored) +
+                          " out of range, using 0");
+  return 0;
 }
 
 void PlayerHP::CalculateOfflineRegeneration() {
@@ -183,10 +201,7 @@ void PlayerHP::CalculateOfflineRegeneration() {
   const double away = std::max(0.0, seconds_between(*stored_ticks, utc_ticks_now()));
   const int count =
       store.has_key(count_key) ? std::clamp(store.get_int(count_key, MaxHealth), 0, MaxHealth) : MaxHealth;
-  float timer = store.has_key(timer_key) ? store.get_float(timer_key, 0.0f) : 0.0f;
-  if (!std::isfinite(timer) || timer < 0) {
-    timer = 0;
-  }
+  const float timer = stored_timer();
   engine::logger::info("Offline süre: " + number_text(away) + " saniye");
   engine::logger::info("Son health: " + std::to_string(count) + ", Kaydedilen timer: " + number_text(timer));
 
@@ -269,8 +284,9 @@ void PlayerHP::DecreaseHealth() {
     return;
   }
   Health -= 1;
-  SaveHealth();
+  // Every loss starts the countdown anew, and the store must know it before the next heart is due.
   timeSinceLastRegen = 0;
+  SaveHealth();
   if (Health < 1) {
     isWaitingForRegen = true;
     game_over_routine_ = start_routine(game_over_later());

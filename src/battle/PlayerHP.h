@@ -93,6 +93,8 @@ class PlayerHP : public engine::behaviour {
   engine::routine game_over_later();
   std::int64_t utc_ticks_now() const;
   float regen_interval() const;
+  // "RegenTimer" as stored, 0 when absent or outside 0 .. the interval.
+  float stored_timer() const;
 
   std::optional<engine::routine_handle> game_over_routine_;
   // A focus gain recounted the time away since the last pause, so the resume must not count it again.

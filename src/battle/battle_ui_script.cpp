@@ -13,6 +13,7 @@
 #include "engine/float_math.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -364,6 +365,7 @@ engine::routine battle_ui_script::hp_monster_set_corou() {
 
   const decimal full = monster != nullptr ? monster->monster_hp : decimal(1);
   hp_monster_now = full;
+  monster_killed = false;
   monster_hp_percent = fraction_of(hp_monster_now, full);
   if (monster_hp_percent > decimal(1)) {
     monster_hp_percent = decimal(1);
@@ -375,6 +377,7 @@ engine::routine battle_ui_script::hp_monster_set_corou() {
 }
 
 void battle_ui_script::hp_monster_first_set() {
+  monster_killed = false;
   set_text(hp_monster_text_p_Text, "100%");
   set_text(hp_monster_text_Text, "?/?");
   monstart_attack_x_pos = bars::attack_timer_start;
@@ -446,7 +449,7 @@ void battle_ui_script::player_exp_pass() {
     if (sound != nullptr) {
       sound->level_up_play();
     }
-    state_.stat_total += 1;
+    state_.stat_total = engine::saturating_add(state_.stat_total, 1);
     if (home_ui != nullptr) {
       home_ui->auto_new_stat_chk();
     }

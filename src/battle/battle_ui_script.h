@@ -60,6 +60,8 @@ class battle_ui_script : public engine::behaviour {
   engine::decimal hp_player_now;
   engine::decimal player_hp_percent{1};
   engine::decimal hp_monster_now;
+  // The monster on the bar was killed and the next one is not loaded yet: hits in that gap kill nothing.
+  bool monster_killed = false;
   float monstart_attack_x_pos = 68;  // the monster's attack timer, 68 to 185
   float fever_num = 0;
   bool fever_bool = false;

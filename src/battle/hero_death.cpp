@@ -69,13 +69,20 @@ void hero_death::shake(float camera, float bars) {
   move_by(command_set_2_obj, bars);
 }
 
+void hero_death::set_black_tint(engine::color tint) {
+  black_tint = tint;
+  if (hero != nullptr && hero->skeleton_ani != nullptr) {
+    hero->skeleton_ani->set_tint(tint);
+  }
+}
+
 engine::routine hero_death::camera_shake_miss() {
   state_.command_start = false;
   if (hero != nullptr && hero->damage_num != nullptr) {
     // Takes the blow from the health and runs the hurt or death reaction inside this call.
     hero->damage_num->damage_num_show_player();
   }
-  black_tint = {0.7f, 0.7f, 0.7f, 1};
+  set_black_tint({0.7f, 0.7f, 0.7f, 1});
   const battle_ui_script* bars = hero != nullptr ? hero->battle_ui : nullptr;
   const bool alive = bars != nullptr && bars->hp_player_now > engine::decimal();
   if (alive) {
@@ -89,7 +96,7 @@ engine::routine hero_death::camera_shake_miss() {
     }
   }
   co_await engine::wait_seconds{0.1};
-  black_tint = {0, 0, 0, 0};
+  set_black_tint({0, 0, 0, 0});
   for (int i = 0; i < 3; ++i) {
     co_await engine::wait_seconds{0.1};
   }

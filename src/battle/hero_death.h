@@ -58,6 +58,8 @@ class hero_death : public engine::behaviour {
   void start_revival();
   void shake(float camera, float bars);
   void set_combo_text(const char* text);
+  // Writes the tint on the hero's figure, where it is drawn.
+  void set_black_tint(engine::color tint);
   int hearts_left() const;
 
   game_state& state_;

@@ -257,6 +257,11 @@ engine::routine hero_dungeon::adven_start_corou() {
   for (engine::game_object* p : hero->pet_obj) {
     show(p, false);
   }
+  // No pet runs along, so neither skill can be cast.
+  for (engine::game_object* b :
+       {hero->pet_heal_obj, hero->heal_per_obj, hero->pet_magic_obj, hero->magic_per_obj}) {
+    show(b, false);
+  }
   ground_touched_.clear();
   jump_ready = false;
   if (hero->adven != nullptr) {

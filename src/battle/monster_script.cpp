@@ -14,6 +14,7 @@
 #include "engine/float_math.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
@@ -84,7 +85,7 @@ void monster_script::monster_first_set() {
 void monster_script::monster_set() {
   const int stage = state_.stage_num;
   if (!state_.player.dungeon_start_normal_bool) {
-    state_.stage_monster_kill += 1;
+    state_.stage_monster_kill = engine::saturating_add(state_.stage_monster_kill, 1);
   }
 
   // The rush reference: a hero whose damage beats this monster easily skips the walks.
@@ -475,13 +476,17 @@ engine::routine monster_script::command_attack_corou() {
   }
   state_.command_start = false;
   co_await engine::wait_seconds{0.5};
-  state_.command_start = true;
-  if (battle_ui != nullptr && battle_ui->player_hp_percent > engine::decimal(0)) {
-    begin_big_attack();
-    real_time_chk = real_time;
-    command_attack_y_pos = 0;
-    runtime().time().set_time_scale(0.1f);
+  // A hero who died during the wait gets no input back: a tap would hurt the boss or cost a second heart.
+  const bool hero_fights = state_.player.battle_ready == 1 && battle_ui != nullptr &&
+                           battle_ui->player_hp_percent > engine::decimal(0);
+  if (!hero_fights) {
+    co_return;
   }
+  state_.command_start = true;
+  begin_big_attack();
+  real_time_chk = real_time;
+  command_attack_y_pos = 0;
+  runtime().time().set_time_scale(0.1f);
 }
 
 void monster_script::command_success() {

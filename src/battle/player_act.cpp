@@ -31,6 +31,7 @@
 #include "engine/physics_world.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/skeleton_animation.h"
@@ -494,6 +495,10 @@ void player_act::player_act_ani() {
 }
 
 void player_act::monster_kill_chk() {
+  if (battle_ui != nullptr && battle_ui->monster_killed) {
+    state_.player.skill_attack_bool = false;
+    return;
+  }
   const bool dead = battle_ui == nullptr || battle_ui->hp_monster_now <= engine::decimal();
   if (dead) {
     draw_pet_speeds();
@@ -539,8 +544,10 @@ void player_act::monster_kill_chk() {
         }
       }
       add_kill_experience();
-      state_.archive.monster_kill_count += 1;
+      state_.archive.monster_kill_count =
+          engine::saturating_add<std::int64_t>(state_.archive.monster_kill_count, 1);
       if (battle_ui != nullptr) {
+        battle_ui->monster_killed = true;
         battle_ui->player_exp_set();
         battle_ui->hp_monster_set();
       }
@@ -548,6 +555,9 @@ void player_act::monster_kill_chk() {
         monster->monster_set();
       }
     } else if (state_.intro_chk == 100) {
+      if (battle_ui != nullptr) {
+        battle_ui->monster_killed = true;
+      }
       if (monster != nullptr) {
         monster->boss_die();
       }
@@ -559,7 +569,8 @@ void player_act::monster_kill_chk() {
         battle_ui->hp_boss_die();
       }
       add_kill_experience();
-      state_.archive.monster_kill_count_2 += 1;
+      state_.archive.monster_kill_count_2 =
+          engine::saturating_add<std::int64_t>(state_.archive.monster_kill_count_2, 1);
       if (battle_ui != nullptr) {
         battle_ui->player_exp_set();
       }

@@ -23,6 +23,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime.h"
+#include "engine/screen.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -84,7 +85,8 @@ void split_time_left(std::int64_t left, int& minutes, int& seconds) {
 void game_manager::start() {
   timers.game_version = 110;
   read_close_time();
-  // Step 3 of the start keeps the screen awake; the desktop backends never let it sleep.
+  // The screen stays awake while the game runs; the window turns the screen saver off for it.
+  engine::screen::set_never_sleep(true);
   timers.x2_time_total = 1800;
   timers.bonus_time_total = 1800;
   timers.bonus_time_total_2 = 3600;
@@ -961,6 +963,16 @@ engine::routine game_manager::command_attack_corou() {
 
 engine::routine game_manager::command_attack_flash_corou(int index) {
   engine::ui_image* flash = command_attack_effect_Image[static_cast<std::size_t>(index)];
+  constexpr std::size_t flash_frames = 5;
+  if (flash == nullptr || command_attack_effect_sprites.size() < flash_frames) {
+    engine::logger::warning("command attack flash " + std::to_string(index + 1) + ": " +
+                            (flash == nullptr
+                                 ? std::string("no picture")
+                                 : "only " + std::to_string(command_attack_effect_sprites.size()) + " of " +
+                                       std::to_string(flash_frames) + " frames") +
+                            ", not shown");
+    co_return;
+  }
   set_alpha(flash, 1.0f);
   command_script::show_sprite(flash, command_attack_effect_sprites, 0);
   for (int frame = 1; frame <= 4; ++frame) {

@@ -103,7 +103,9 @@ void option_script::cloud_save_pop_click() {
   }
   click_sound();
   show(cloud_save_pop_obj, true);
-  // Opening the pop-up stores nothing: a cancelled save must not replace the stored snapshot.
+  if (cloudsave_cloudsave_script != nullptr) {
+    cloudsave_cloudsave_script->cloud_save();
+  }
 }
 
 void option_script::cloud_load_pop_click() {

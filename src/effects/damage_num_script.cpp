@@ -1,7 +1,7 @@
 #include "effects/damage_num_script.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "battle/battle_ui_script.h"
@@ -11,10 +11,14 @@
 #include "core/game_state.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
+#include "engine/draw_list.h"
+#include "engine/float_math.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
+#include "engine/screen.h"
+#include "engine/transform.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "home/summon_script.h"
@@ -24,13 +28,6 @@ namespace {
 // A single-precision factor enters Amount arithmetic with 7 significant digits.
 engine::decimal amount(float factor) {
   return engine::decimal::from_float(factor).value_or(engine::decimal(0));
-}
-
-// The shortest text that reads back as the same float.
-std::string float_text(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
 }
 
 struct friend_bounds {
@@ -161,7 +158,7 @@ void damage_num_script::monster_damage_total_set() {
     pet_damage_plus = player->magic_combo_count + state_.pet_skill_bonus + 200;
     const float skill_factor = static_cast<float>(pet_damage_plus) * 0.0100001f;
     damage = state_.damage_total * amount(skill_factor);
-    engine::logger::info("SKILL DAMAGE = " + float_text(skill_factor));
+    engine::logger::info("SKILL DAMAGE = " + engine::float_math::single_text(skill_factor));
   }
   take_from_monster(damage);
   damage_view_string_set();
@@ -289,6 +286,41 @@ void damage_num_script::first_load_resource() {
   }
   for (int k = 1; k <= command_effects; ++k) {
     start_routine(comand_effect_n_show(k, true));
+  }
+}
+
+void damage_num_script::update() {
+  const auto keep_on_screen = [](damage_number& number) {
+    if (number.obj == nullptr || number.Rigidbody2D == nullptr || number.Rigidbody2D->gravity_scale() == 0) {
+      return;
+    }
+    engine::transform& t = number.obj->transform();
+    const engine::vec2 size = engine::draw_list::own_size(*number.obj);
+    const engine::vec3 scale = t.local_scale();
+    const float half_w = std::fabs(size.x * scale.x) / 2;
+    const float half_h = std::fabs(size.y * scale.y) / 2;
+    const float max_x = std::max(0.0f, engine::screen::width / 2 - half_w);
+    const float max_y = std::max(0.0f, engine::screen::height / 2 - half_h);
+    const engine::vec3 p = t.local_position();
+    const engine::vec3 kept{std::clamp(p.x, -max_x, max_x), std::clamp(p.y, -max_y, max_y), p.z};
+    if (kept.x == p.x && kept.y == p.y) {
+      return;
+    }
+    t.set_local_position(kept);
+    engine::vec2 v = number.Rigidbody2D->velocity();
+    v.x = kept.x != p.x ? 0.0f : v.x;
+    v.y = kept.y != p.y ? std::min(v.y, 0.0f) : v.y;
+    number.Rigidbody2D->set_velocity(v);
+  };
+  for (damage_number& number : damage_num) {
+    keep_on_screen(number);
+  }
+  for (damage_number& number : damage_num_friend) {
+    keep_on_screen(number);
+  }
+  for (damage_number* number :
+       {&damage_num_player, &damage_num_summon_number, &damage_num_pet_dragon, &heal_num}) {
+    keep_on_screen(*number);
   }
 }
 

@@ -50,6 +50,8 @@ class damage_num_script : public engine::behaviour {
   explicit damage_num_script(game_state& state) : state_(state) {}
 
   void start() override;
+  // A flying number stops at the screen's edge, so every number stays readable on the screen.
+  void update() override;
 
   // The hits. Each takes its damage before it returns.
   void damage_num_show();

@@ -117,6 +117,7 @@ float effect_script::alpha_of(const engine::sprite_renderer* sprite) {
 void effect_script::show_frame(engine::sprite_renderer* sprite, const sprite_list& frames,
                                std::size_t index) {
   if (sprite == nullptr) {
+    engine::logger::warning("effect: no picture for frame " + std::to_string(index) + ", not shown");
     return;
   }
   if (index >= frames.size()) {

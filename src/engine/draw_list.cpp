@@ -8,6 +8,7 @@
 #include "engine/canvas.h"
 #include "engine/drawable_label.h"
 #include "engine/game_object.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_size.h"
 #include "engine/scene_manager.h"
 #include "engine/sprite_renderer.h"
@@ -182,6 +183,52 @@ void draw_list::build(scene_manager& scenes, vec2 screen_size) {
   for (const candidate& c : kept) {
     items_.push_back(c.item);
   }
+  clip_to_masks(screen_size);
+}
+
+void draw_list::clip_to_masks(vec2 screen_size) {
+  bool any = false;
+  for (const draw_item& item : items_) {
+    const auto* mask = item.object->get_component<rect_mask>();
+    any = any || (mask != nullptr && mask->enabled());
+  }
+  if (!any) {
+    return;
+  }
+  const screen_rect screen{0, 0, screen_size.x, screen_size.y};
+  const auto area_of = [this, &screen](const game_object* area) -> const screen_rect* {
+    if (area == nullptr) {
+      return &screen;
+    }
+    for (const draw_item& item : items_) {
+      if (item.object == area) {
+        return &item.rect;
+      }
+    }
+    return nullptr;
+  };
+  std::vector<draw_item> clipped;
+  clipped.reserve(items_.size());
+  for (draw_item item : items_) {
+    const auto* mask = item.object->get_component<rect_mask>();
+    if (mask != nullptr && mask->enabled()) {
+      // An area that is not drawn shows nothing of what it masks.
+      const screen_rect* area = area_of(mask->area());
+      if (area == nullptr) {
+        continue;
+      }
+      const float x0 = std::max(item.rect.x, area->x);
+      const float y0 = std::max(item.rect.y, area->y);
+      const float x1 = std::min(item.rect.x + item.rect.w, area->x + area->w);
+      const float y1 = std::min(item.rect.y + item.rect.h, area->y + area->h);
+      item.rect = {x0, y0, x1 - x0, y1 - y0};
+      if (item.rect.empty()) {
+        continue;
+      }
+    }
+    clipped.push_back(item);
+  }
+  items_ = std::move(clipped);
 }
 
 }  // namespace engine

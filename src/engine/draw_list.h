@@ -40,7 +40,8 @@ struct draw_item {
 // The shown objects of the live scenes in the order they are drawn, back to front: the world through the
 // camera first, then the UI over it. Within each, a larger z is drawn first and equal depths keep their
 // order (the world by creation, the UI by hierarchy, so children cover their parents). Objects at the
-// hiding depth (z -100 or below) and objects scaled to nothing are left out.
+// hiding depth (z -100 or below) and objects scaled to nothing are left out; an object with a rect_mask
+// is cut to its area's box.
 class draw_list {
  public:
   // Shows a component the engine does not know (hook for subsystems that draw no picture of their own).
@@ -68,6 +69,9 @@ class draw_list {
   static vec2 own_size(const game_object& object);
 
  private:
+  // Cuts each masked item to its area's box (a rect_mask).
+  void clip_to_masks(vec2 screen_size);
+
   extra_source extra_;
   std::vector<draw_item> items_;
   const engine::camera* camera_ = nullptr;

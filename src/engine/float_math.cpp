@@ -1,6 +1,7 @@
 #include "engine/float_math.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -78,6 +79,21 @@ float float_math::clamp01(float t) {
 
 float float_math::lerp(float a, float b, float t) {
   return a + (b - a) * clamp01(t);
+}
+
+std::string float_math::single_text(float x) {
+  if (std::isnan(x)) {
+    return "NaN";
+  }
+  if (std::isinf(x)) {
+    return x > 0 ? "Infinity" : "-Infinity";
+  }
+  if (x == 0) {
+    return "0";  // no "-0"
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(x));
+  return buffer;
 }
 
 }  // namespace engine

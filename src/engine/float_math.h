@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -16,6 +17,10 @@ class float_math {
   // Float to integer, cut toward zero, saturating at the type's limits (NaN gives 0).
   static std::int32_t saturate_to_int32(double x);
   static std::int64_t saturate_to_int64(double x);
+
+  // A single-precision value as the game writes it in texts and logs: at most 7 significant digits
+  // ("2.01002", not "2.0100203"), an exponent as "E-05", "NaN", "Infinity".
+  static std::string single_text(float x);
 
   static float clamp01(float t);
   // a + (b - a) * t with t clamped to 0..1 first.

@@ -191,6 +191,13 @@ const std::string& skeleton_animation::attachment(std::string_view slot) const {
   return it == attachments_.end() ? none : it->second;
 }
 
+engine::color skeleton_animation::draw_color() const {
+  constexpr engine::color box{0.55f, 0.45f, 0.8f, 1};
+  const float t = std::clamp(tint_.a, 0.0f, 1.0f);
+  const auto mix = [t](float from, float to) { return from + (to - from) * t; };
+  return {mix(box.r, tint_.r), mix(box.g, tint_.g), mix(box.b, tint_.b), alpha()};
+}
+
 std::string skeleton_animation::draw_label() const {
   std::string label = skeleton_name_;
   if (!skin_.empty()) {

@@ -28,7 +28,8 @@ class skeleton_animation : public component, public drawable_label {
   // The window draws a figure as a box naming its skeleton, skin and animation.
   std::string draw_label() const override;
   vec2 draw_size() const override { return {120, 200}; }
-  engine::color draw_color() const override { return {0.55f, 0.45f, 0.8f, alpha()}; }
+  // A set tint ("_Black", the hurt flash) takes over the box's colour in proportion to its alpha.
+  engine::color draw_color() const override;
   explicit skeleton_animation(std::string skeleton_name);
 
   const std::string& skeleton_name() const { return skeleton_name_; }
@@ -73,6 +74,8 @@ class skeleton_animation : public component, public drawable_label {
   float alpha() const { return color_.a; }
   void set_color(engine::color c) { color_ = c; }
   engine::color color() const { return color_; }
+  void set_tint(engine::color c) { tint_ = c; }
+  engine::color tint() const { return tint_; }
 
   // Seconds of the animation for this skeleton.
   double length_of(std::string_view animation) const { return animation_length(skeleton_name_, animation); }
@@ -93,6 +96,7 @@ class skeleton_animation : public component, public drawable_label {
   std::string skin_;
   std::map<std::string, std::string, std::less<>> attachments_;
   engine::color color_{};
+  engine::color tint_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/app_options.h"
@@ -151,6 +152,15 @@ TEST_F(haldo_binary, bad_option_or_script_exits_2_before_running) {
       run("--headless --data-dir " + (dir / "data").string() + " --input " + (dir / "bad.txt").string()), 2);
   EXPECT_NE(read("err").find(":2:"), std::string::npos) << read("err");
   EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+
+  // A directory or a file that cannot be read is no script either.
+  std::filesystem::create_directories(dir / "scripts");
+  for (const auto& [input, says] : {std::pair{dir / "scripts", "is a directory"},
+                                    std::pair{dir / "missing.txt", "cannot read the file"}}) {
+    EXPECT_EQ(run("--headless --data-dir " + (dir / "data").string() + " --input " + input.string()), 2);
+    EXPECT_NE(read("err").find(says), std::string::npos) << read("err");
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+  }
 }
 
 TEST_F(haldo_binary, a_stop_signal_ends_a_headless_run_through_the_quit_save) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include "battle/bg_repeat_script.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "battle/PlayerHP.h"
+#include "battle/battle_bar_math.h"
 #include "battle/battle_fixture.h"
 #include "core/game_state.h"
 #include "engine/audio_source.h"
@@ -216,6 +220,65 @@ TEST(kill_check, a_surviving_monster_pulses_the_arrow_weakly_and_moves_the_party
   EXPECT_FLOAT_EQ(hero.player_taget_x, target + 20);
   EXPECT_FALSE(game.state.player.skill_attack_bool);
   EXPECT_EQ(game.state.archive.monster_kill_count, 1);
+}
+
+TEST(kill_check, a_monster_counts_as_killed_once_even_when_hit_before_the_next_one_is_loaded) {
+  battle_game game;
+  game.enter_battle();
+  game.state.auto_play = false;
+  player_act& hero = game.hero();
+  game.bars().hp_monster_now = 0;
+  hero.monster_kill_chk();
+  const auto kills = game.state.archive.monster_kill_count;
+  const int wave_kills = game.state.stage_monster_kill;
+  const engine::decimal exp = game.state.player_now_exp;
+  ASSERT_EQ(kills, 1);
+
+  // A hit inside the bar's 0.03 s wait lowers the dead monster again.
+  game.bars().hp_monster_now = game.bars().hp_monster_now - engine::decimal(5);
+  hero.monster_kill_chk();
+  EXPECT_EQ(game.state.archive.monster_kill_count, kills);
+  EXPECT_EQ(game.state.stage_monster_kill, wave_kills);
+  EXPECT_EQ(game.state.player_now_exp, exp);
+
+  // Once the next monster stands on the bar it can be killed.
+  game.step_seconds(0.1);
+  ASSERT_GT(game.bars().hp_monster_now, engine::decimal(0));
+  game.bars().hp_monster_now = 0;
+  hero.monster_kill_chk();
+  EXPECT_EQ(game.state.archive.monster_kill_count, kills + 1);
+
+  // A boss too.
+  game.step_seconds(0.1);
+  game.state.stage_sub_num = 5;
+  game.monster().now_monster_num = 0;
+  game.bars().hp_monster_now = 0;
+  hero.monster_kill_chk();
+  hero.monster_kill_chk();
+  EXPECT_EQ(game.state.archive.monster_kill_count_2, 1);
+}
+
+TEST(kill_check, counters_at_the_end_of_their_type_stay_there) {
+  battle_game game;
+  game.enter_battle();
+  game.state.stat_total = std::numeric_limits<int>::max();
+  game.state.archive.monster_kill_count = std::numeric_limits<std::int64_t>::max();
+  game.state.player_level = battle_bar_math::max_level - 1;
+  game.state.player_now_exp = engine::decimal::max_value();
+  game.bars().hp_monster_now = 0;
+  game.hero().monster_kill_chk();
+  EXPECT_EQ(game.state.stat_total, std::numeric_limits<int>::max());
+  EXPECT_EQ(game.state.archive.monster_kill_count, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(game.state.player_level, battle_bar_math::max_level);
+  EXPECT_FALSE(game.state.player_now_exp.is_negative());
+
+  game.step_seconds(0.1);
+  game.state.stage_sub_num = 5;
+  game.monster().now_monster_num = 0;
+  game.state.archive.monster_kill_count_2 = std::numeric_limits<std::int64_t>::max();
+  game.bars().hp_monster_now = 0;
+  game.hero().monster_kill_chk();
+  EXPECT_EQ(game.state.archive.monster_kill_count_2, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(kill_check, a_kill_zooms_the_camera_in_unless_fever_or_autoplay) {

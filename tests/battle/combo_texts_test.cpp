@@ -92,6 +92,26 @@ TEST(combo_texts, the_reached_combo_blinks_for_two_seconds_except_at_the_boss) {
   }
 }
 
+TEST(combo_texts, a_cleared_wave_shows_the_combo_the_taps_reached) {
+  battle_game game;
+  game.enter_battle();
+  game.state.stage_num = 1;
+  std::string line;
+  int combo_at_clear = -1;
+  game.fight_until(
+      [&] {
+        if (combo_at_clear < 0 && game.state.stage_sub_num == 2) {
+          combo_at_clear = game.state.combo_count;
+        }
+        line = game.hero().combo_text_chk_text->text();
+        return !line.empty();
+      },
+      120);
+  ASSERT_GT(combo_at_clear, 0);
+  EXPECT_EQ(line, "Combo " + std::to_string(combo_at_clear));
+  EXPECT_EQ(game.hero().combo_text_text->text(), line);
+}
+
 TEST(combo_texts, the_words_shimmer_all_the_time) {
   battle_game game;
   engine::ui_text& word = *game.hero().combo_text_3_text;

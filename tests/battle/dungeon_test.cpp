@@ -142,10 +142,18 @@ TEST(adventure, jumping_over_every_trap_reaches_the_goal) {
   dungeon_game game;
   engine::logger::capture log;
   game.state.key_total = 50;
+  game.state.pet_1_level = 1;
+  game.state.pet_2_level = 1;
+  game.hero().friend_show_chk();
+  ASSERT_TRUE(game.shown("pet_heal_obj"));
   game.open_pop();
   game.hero().dungeon_start_adven();
   game.step_until([&] { return game.state.player.battle_ready == 100; }, 3);
   ASSERT_EQ(game.state.player.battle_ready, 100);
+  // The pets stay home, and their skill buttons with them.
+  for (const char* name : {"pet_heal_obj", "heal_per_obj", "pet_magic_obj", "magic_per_obj"}) {
+    EXPECT_FALSE(game.shown(name)) << name;
+  }
   EXPECT_EQ(game.hero().player_Rigidbody2D->type(), engine::rigid_body_2d::body_type::dynamic_body);
   std::vector<float> laid;
   for (int n = 1; n <= adven_script::trap_set_count; ++n) {
@@ -166,6 +174,8 @@ TEST(adventure, jumping_over_every_trap_reaches_the_goal) {
   EXPECT_EQ(game.state.player.battle_ready, 5);
   EXPECT_EQ(game.hero().player_Rigidbody2D->type(), engine::rigid_body_2d::body_type::static_body);
   EXPECT_FALSE(game.shown("adven_trap_obj"));
+  EXPECT_TRUE(game.shown("pet_heal_obj"));
+  EXPECT_TRUE(game.shown("pet_magic_obj"));
 }
 
 TEST(adventure, a_trap_ends_the_run_without_costing_a_heart_and_shop_item_1_restarts_it_once) {

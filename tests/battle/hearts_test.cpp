@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "../core/headless_game.h"
 #include "battle/PlayerHP.h"
 #include "battle/player_act.h"
 #include "engine/button.h"
+#include "engine/logger.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 
@@ -63,6 +65,10 @@ TEST(hearts, time_away_brings_hearts_back_and_never_takes_any) {
       {"closed long enough to pass five", 1, 0, 9 * 1800.0, 5, 0},
       {"clock set back a day", 2, 100, -86400, 2, 100},
       {"closed for a moment", 0, 1799, 2, 1, 1},
+      {"a stored timer past the interval", 2, 5000, 0, 2, 0},
+      {"a negative stored timer", 2, -50, 0, 2, 0},
+      {"an infinite stored timer", 2, std::numeric_limits<float>::infinity(), 0, 2, 0},
+      {"a stored timer that is no number", 2, std::numeric_limits<float>::quiet_NaN(), 0, 2, 0},
   };
   for (const row& r : rows) {
     headless_game game;
@@ -73,6 +79,14 @@ TEST(hearts, time_away_brings_hearts_back_and_never_takes_any) {
     EXPECT_EQ(game.store().get_int("PlayerHealth"), r.expect_health) << r.what;
     EXPECT_FALSE(hearts().isWaitingForRegen) << r.what;
   }
+}
+
+TEST(hearts, the_log_writes_the_countdown_with_seven_significant_digits) {
+  headless_game game;
+  engine::logger::capture log;
+  store_closed_game(game, 2, 2.0100203f, 0);
+  game.start_play();
+  EXPECT_TRUE(log.contains("Kaydedilen timer: 2.01002")) << "not 2.0100203";
 }
 
 TEST(hearts, a_new_time_zone_is_no_time_away) {
@@ -129,7 +143,8 @@ TEST(hearts, losing_the_last_heart_blackens_the_row_and_sends_the_hero_home_a_se
   EXPECT_EQ(hearts().Health, 0);
   EXPECT_TRUE(hearts().isWaitingForRegen);
   EXPECT_EQ(hearts().timeSinceLastRegen, 0);
-  EXPECT_NEAR(game.store().get_float("RegenTimer"), 500, 0.1);  // stored before the restart
+  // Stored with the countdown restarted, so a reload right after gives no heart early.
+  EXPECT_EQ(game.store().get_float("RegenTimer"), 0);
   EXPECT_EQ(black_hearts(hearts()), 5);
   game.step_seconds(0.9);
   EXPECT_TRUE(game.state.battle_start);

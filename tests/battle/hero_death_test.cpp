@@ -59,6 +59,10 @@ TEST(hero_hurt, a_blow_that_leaves_health_shakes_for_0_55_s_and_a_killing_one_do
     }
     EXPECT_FALSE(game.state.command_start);
     EXPECT_EQ(game.death().black_tint.a, 1.0f);
+    // The figure is drawn grey while the blow lands.
+    const engine::color drawn = game.hero().skeleton_ani->draw_color();
+    EXPECT_FLOAT_EQ(drawn.r, 0.7f);
+    EXPECT_FLOAT_EQ(drawn.b, 0.7f);
     EXPECT_EQ(bar.transform().local_position().y, lethal ? bar_y : bar_y - 15) << lethal;
     EXPECT_EQ(game.object("camera_obj").transform().position().y, lethal ? camera_y : camera_y - 25)
         << lethal;
@@ -70,6 +74,7 @@ TEST(hero_hurt, a_blow_that_leaves_health_shakes_for_0_55_s_and_a_killing_one_do
       // The shake's moves add up to nothing.
       EXPECT_FLOAT_EQ(bar.transform().local_position().y, bar_y);
       EXPECT_EQ(game.death().black_tint.a, 0.0f);
+      EXPECT_FLOAT_EQ(game.hero().skeleton_ani->draw_color().r, 0.55f);
     } else {
       game.step_seconds(0.5);
       EXPECT_FALSE(game.state.command_start);
@@ -142,6 +147,28 @@ TEST(hero_death, the_first_death_is_free_later_ones_cost_a_heart_and_the_sixth_c
   game.hero().game_continueFree();
   game.step_seconds(1.6);
   EXPECT_TRUE(game.fighting());
+}
+
+TEST(hero_death, a_hero_killed_while_a_boss_readies_its_big_attack_gets_no_taps_back) {
+  death_game game;
+  game.state.stage_sub_num = 5;
+  game.monster().now_monster_num = 0;
+  game.monster().monster_set();
+  game.bars().hp_monster_set();
+  game.step_seconds(0.1);
+  game.state.auto_play = false;
+  game.monster().monster_attack();
+  game.kill();
+  // Until a revival brings him back, the dead hero takes no taps: a wrong one would be a second death.
+  int live_while_dead = 0;
+  game.step_until(
+      [&] {
+        live_while_dead += game.state.command_start && game.bars().hp_player_now <= decimal(0) ? 1 : 0;
+        return game.bars().hp_player_now > decimal(0);
+      },
+      4);
+  EXPECT_EQ(live_while_dead, 0);
+  EXPECT_FALSE(game.monster().command_attack_active_bool);
 }
 
 TEST(hero_death, the_free_continue_needs_two_hearts) {

@@ -30,6 +30,7 @@ class monster_fight : public ::testing::Test {
     monster().monster_set();
     bars().hp_monster_set();
     bars().player_hp_percent = engine::decimal(1);
+    game.state.player.battle_ready = 1;
   }
   float time_scale() { return game.runtime.time().time_scale(); }
 
@@ -184,12 +185,20 @@ TEST_F(monster_fight, no_big_attack_in_autoplay_or_after_the_heros_death) {
 
   game.state.auto_play = false;
   m.auto_play_true_chk = false;
-  m.monster_attack();
-  bars().player_hp_percent = engine::decimal(0);
-  game.step_seconds(0.6);
-  EXPECT_FALSE(m.boss_big_attack);
-  EXPECT_TRUE(game.state.command_start);
-  EXPECT_EQ(time_scale(), 1.0f);
+}
+
+TEST_F(monster_fight, a_hero_who_left_the_fight_during_the_wait_gets_no_command_input_back) {
+  monster_script& m = monster();
+  for (const int battle_ready : {4, 5}) {
+    boss_up();
+    game.state.auto_play = false;
+    m.monster_attack();
+    game.state.player.battle_ready = battle_ready;
+    game.step_seconds(0.6);
+    EXPECT_FALSE(m.boss_big_attack) << battle_ready;
+    EXPECT_FALSE(game.state.command_start) << battle_ready;
+    EXPECT_EQ(time_scale(), 1.0f);
+  }
 }
 
 TEST_F(monster_fight, the_prologues_big_attack_neither_slows_time_nor_times_out) {

@@ -183,7 +183,10 @@ struct cloud_run {
 TEST(cloud_save, a_save_is_stored_and_only_then_reported) {
   cloud_run run;
   run.options().cloud_save_pop_click();
-  EXPECT_FALSE(std::filesystem::exists(run.cloud.path()));  // opening the pop-up stores nothing
+  // Opening the pop-up takes a snapshot already.
+  ASSERT_TRUE(std::filesystem::exists(run.cloud.path()));
+  EXPECT_EQ(SaveData::FromBytes(*run.cloud.read())->stage_num, 37);
+  std::filesystem::remove(run.cloud.path());
   run.options().cloud_save_click();
   EXPECT_TRUE(run.game.object("cloud_save_final_pop_obj").active_self());
   EXPECT_EQ(run.game.object("cloud_save_final_btn_text").get_component<engine::ui_text>()->text(), "OK");

@@ -2,12 +2,13 @@
 
 #include "battle/battle_fixture.h"
 #include "core/game_state.h"
+#include "engine/logger.h"
 #include "engine/ui_text.h"
 
 namespace {
 
 const std::string& combo_text(battle_game& game) {
-  return game.object("command_combo_text").get_component<engine::ui_text>()->text();
+  return game.object("combo_text_text").get_component<engine::ui_text>()->text();
 }
 
 TEST(combo_input, a_second_match_within_the_input_delay_is_ignored) {
@@ -106,6 +107,18 @@ TEST(combo_input, the_reset_puts_both_bars_and_every_icon_back) {
     EXPECT_FLOAT_EQ(game.object("command_1_" + std::to_string(n)).transform().local_position().x, -x);
     EXPECT_FLOAT_EQ(game.object("command_2_" + std::to_string(n)).transform().local_position().x, x);
   }
+}
+
+TEST(boss_command_attack, a_flash_without_its_picture_or_frames_is_reported) {
+  battle_game game;
+  game.enter_battle();
+  game.manager().command_attack_effect_Image[2] = nullptr;
+  game.manager().command_attack_effect_sprites.resize(3);
+  engine::logger::capture log;
+  game.manager().command_attack_command_set();
+  game.step_seconds(0.07);
+  EXPECT_TRUE(log.contains(engine::log_level::warning, "command attack flash 1: only 3 of 5 frames"));
+  EXPECT_TRUE(log.contains(engine::log_level::warning, "command attack flash 3: no picture"));
 }
 
 TEST(boss_command_attack, six_right_answers_add_six_and_a_wrong_first_one_fails_at_once) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/whole_save.h"
+#include "engine/screen.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "headless_game.h"
@@ -9,7 +10,9 @@ namespace {
 
 TEST(load, an_empty_store_starts_the_prologue_game) {
   headless_game game;
+  engine::screen::set_never_sleep(false);
   game.start_play();
+  EXPECT_TRUE(engine::screen::never_sleep());
   const game_state& s = game.state;
   EXPECT_EQ(s.stage_num, 1);
   EXPECT_EQ(s.stage_sub_num, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/option_script.h"
 #include "effects/sound_script.h"
@@ -130,6 +131,22 @@ TEST(options, signed_out_the_cloud_save_button_signs_in_instead) {
   EXPECT_TRUE(run.game.object("cloud_save_pop_obj").active_self());
   run.options().cloud_pop_close();
   EXPECT_FALSE(run.game.object("cloud_save_pop_obj").active_self());
+}
+
+TEST(options, the_language_flags_close_with_the_options) {
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  for (const auto& [flag, code] :
+       {std::pair{"btn_korea_Image", "KOREA"}, std::pair{"btn_english_Image", "ENGLISH"}}) {
+    for (const char* press : {"option_open_btn", "option_language_btn", flag, "option_close_btn"}) {
+      game.runtime.input().click_named(press);
+      game.step_frames(1);
+    }
+    EXPECT_EQ(localization::text_script::language_string, code);
+    EXPECT_FALSE(game.object("option_pop").active_self()) << code;
+    EXPECT_FALSE(game.object("language_panel").active_self()) << code;
+  }
 }
 
 TEST(options, a_refused_sign_in_leaves_the_switch_on) {

@@ -124,22 +124,37 @@ TEST(damage_numbers, normal_and_critical_numbers_differ_in_size_and_green) {
 
 TEST(damage_numbers, a_number_jumps_falls_and_parks_after_its_flight) {
   effects_game game;
+  game.object("player_spine").transform().set_x(-100);
+  game.feed({200, 180, 300, 1400, 50, 1.0, 0});
+  game.damage().damage_num_show();
+  const number& n = game.damage().damage_num[0];
+  EXPECT_EQ(n.obj->transform().local_position().x, 100.0f);
+  EXPECT_EQ(n.obj->transform().local_position().y, 180.0f);
+  EXPECT_EQ(n.Rigidbody2D->velocity(), (engine::vec2{300, 1400}));
+  game.step_seconds(0.2);
+  const engine::vec3 mid = n.obj->transform().local_position();
+  EXPECT_GT(mid.x, 100.0f);
+  EXPECT_GT(mid.y, 180.0f);
+  EXPECT_LT(n.Rigidbody2D->velocity().y, 1400.0f);  // slowed by 200 times the world's gravity
+  game.step_seconds(0.4);
+  EXPECT_FALSE(busy(n));
+  game.step_frames(3);
+  EXPECT_EQ(n.obj->transform().local_position(), (engine::vec3{1000, 1000, 0}));
+}
+
+TEST(damage_numbers, a_number_stops_at_the_screens_edge_and_stays_readable) {
+  effects_game game;
   game.object("player_spine").transform().set_x(300);
   game.feed({200, 180, 300, 1400, 50, 1.0, 0});
   game.damage().damage_num_show();
   const number& n = game.damage().damage_num[0];
-  EXPECT_EQ(n.obj->transform().local_position().x, 500.0f);
-  EXPECT_EQ(n.obj->transform().local_position().y, 180.0f);
-  EXPECT_EQ(n.Rigidbody2D->velocity(), (engine::vec2{300, 1400}));
-  game.step_seconds(0.3);
-  const engine::vec3 mid = n.obj->transform().local_position();
-  EXPECT_GT(mid.x, 500.0f);
-  EXPECT_GT(mid.y, 180.0f);
-  EXPECT_LT(n.Rigidbody2D->velocity().y, 1400.0f);  // slowed by 200 times the world's gravity
-  game.step_seconds(0.3);
-  EXPECT_FALSE(busy(n));
-  game.step_frames(3);
-  EXPECT_EQ(n.obj->transform().local_position(), (engine::vec3{1000, 1000, 0}));
+  // The box is 240 x 60 at a scale of 0.8 (a normal hit): its centre stays 96 and 24 inside the edges.
+  for (int frame = 0; frame < 30 && busy(n); ++frame) {
+    game.step_frames(1);
+    const engine::vec3 p = n.obj->transform().local_position();
+    EXPECT_LE(p.x, 360.0f - 96.0f) << frame;
+    EXPECT_LE(p.y, 640.0f - 24.0f) << frame;
+  }
 }
 
 TEST(damage_numbers, a_relaunched_single_number_is_parked_by_the_first_flight) {

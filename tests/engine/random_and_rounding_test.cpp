@@ -79,4 +79,23 @@ TEST(float_math, saturating_conversions_and_lerp) {
   EXPECT_EQ(float_math::lerp(4, 8, 0.25f), 5);
 }
 
+TEST(float_math, single_precision_text_keeps_seven_significant_digits) {
+  struct row {
+    float value;
+    const char* text;
+  };
+  const row rows[] = {{2.0100203f, "2.01002"},
+                      {0.5f, "0.5"},
+                      {1800.0f, "1800"},
+                      {-0.0f, "0"},
+                      {1e-5f, "1E-05"},
+                      {123456789.0f, "1.234568E+08"},
+                      {0.1f, "0.1"},
+                      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+                      {-std::numeric_limits<float>::infinity(), "-Infinity"}};
+  for (const row& r : rows) {
+    EXPECT_EQ(engine::float_math::single_text(r.value), r.text) << r.text;
+  }
+}
+
 }  // namespace

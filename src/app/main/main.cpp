@@ -36,6 +36,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 #endif
+#ifdef HALDO_HAS_WINDOW
+  if (std::string why; !options.headless && !app::window_available(why)) {
+    std::fprintf(stderr, "haldo: %s\n", why.c_str());
+    return 1;
+  }
+#endif
   app::game_app game(options, std::move(script));
   if (!game.init()) {
     return game.init_exit_code();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "app/window/library_noise.h"
 #include "engine/logger.h"
 
 namespace app {
@@ -14,7 +15,12 @@ constexpr std::size_t max_voices = 16;
 }
 
 tone_player::tone_player() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  bool started = false;
+  {
+    const library_noise quiet("sound");
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
+  if (!started) {
     engine::logger::info(std::string("No audio: ") + SDL_GetError());
     return;
   }
@@ -27,7 +33,10 @@ tone_player::tone_player() {
   want.callback = &tone_player::fill;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  {
+    const library_noise quiet("sound");
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  }
   if (device_ == 0) {
     engine::logger::info(std::string("No audio device: ") + SDL_GetError());
     return;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/save_notice.h"
+#include "app/window/library_noise.h"
 #include "engine/button.h"
 #include "engine/drawable_label.h"
 #include "engine/game_object.h"
@@ -21,89 +21,6 @@
 namespace app {
 
 namespace {
-
-float clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-
-Uint8 channel(float v) {
-  return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
-}
-
-// A soft colour of its own for each picture name, so placeholders tell apart at a glance.
-engine::color name_tint(const std::string& name) {
-  if (name.empty()) {
-    return {0.85f, 0.85f, 0.85f, 1};
-  }
-  std::uint32_t h = 2166136261u;
-  for (const char c : name) {
-    h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  }
-  auto part = [&](int shift) { return 0.45f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.5f; };
-  return {part(0), part(8), part(16), 1};
-}
-
-engine::color multiply(engine::color a, engine::color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-SDL_FRect to_frect(const engine::screen_rect& r) {
-  return {r.x, r.y, r.w, r.h};
-}
-
-void fill(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
-  if (c.a <= 0) {
-    return;
-  }
-  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-  const SDL_FRect f = to_frect(r);
-  SDL_RenderFillRectF(renderer, &f);
-}
-
-void outline(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
-  if (c.a <= 0) {
-    return;
-  }
-  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-  const SDL_FRect f = to_frect(r);
-  SDL_RenderDrawRectF(renderer, &f);
-}
-
-// Dark writing on light boxes, light on dark ones.
-SDL_Color label_color(engine::color box, float alpha) {
-  const float light = 0.299f * box.r + 0.587f * box.g + 0.114f * box.b;
-  const Uint8 v = light > 0.55f ? 20 : 235;
-  return {v, v, v, channel(alpha)};
-}
-
-// Where a box's name is written: its top left corner, moved onto the screen when the box reaches past the
-// edges (a background tile is wider than the screen, and its corner is usually out of sight).
-// Empty when the box is out of sight.
-engine::screen_rect label_area(const engine::screen_rect& r, float screen_w, float screen_h) {
-  const float x0 = std::max(r.x, 0.0f);
-  const float y0 = std::max(r.y, 0.0f);
-  const float x1 = std::min(r.x + r.w, screen_w);
-  const float y1 = std::min(r.y + r.h, screen_h);
-  if (x1 - x0 < 12 || y1 - y0 < 8) {
-    return {};
-  }
-  return {x0 + 3, y0 + 2, x1 - x0 - 6, y1 - y0};
-}
-
-// A figure with nothing on its track has no pose to show (an effect's banner before its first use); one
-// whose single play has ended with nothing after it is shown faded, as the pose it ended on.
-float figure_presence(const engine::skeleton_animation& figure) {
-  if (!figure.has_current()) {
-    return 0.0f;
-  }
-  const bool ended = !figure.current_loop() && figure.queue().empty() &&
-                     figure.track_time() >= figure.length_of(figure.current_name());
-  return ended ? 0.35f : 1.0f;
-}
-
-int label_size(const engine::screen_rect& r) {
-  return std::clamp(static_cast<int>(r.h * 0.4f), 9, 14);
-}
 
 std::optional<engine::key> key_of(SDL_Keycode code) {
   switch (code) {
@@ -140,11 +57,21 @@ bool window_backend::open(const window_options& options) {
       {static_cast<float>(options.logical_width), static_cast<float>(options.logical_height)});
   // SDL keeps the screen awake by default; the game decides that itself.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  bool started = false;
+  {
+    const library_noise quiet("the window");
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+  if (!started) {
     engine::logger::error(std::string("Window: SDL could not start: ") + SDL_GetError());
     return false;
   }
   sdl_started_ = true;
+  if (std::string why; !video_driver_shows(why)) {
+    engine::logger::error("Window: " + why);
+    close();
+    return false;
+  }
   if (TTF_Init() != 0) {
     engine::logger::error(std::string("Window: fonts could not start: ") + TTF_GetError());
     close();
@@ -182,21 +109,12 @@ bool window_backend::open(const window_options& options) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   engine::screen::set_vsync_count((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? 1 : 0);
-  SDL_RenderSetLogicalSize(renderer_, options.logical_width, options.logical_height);
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // Frames are drawn into a texture of the logical size, so a screenshot reads the frame as laid out.
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                             options.logical_width, options.logical_height);
-  if (frame_ == nullptr) {
-    engine::logger::error(std::string("Window: no frame texture: ") + SDL_GetError());
+  painter_ = std::make_unique<scene_painter>(*renderer_, options.logical_width, options.logical_height);
+  if (!painter_->ready()) {
     close();
     return false;
   }
-  fonts_ = std::make_unique<font_library>();
-  if (!fonts_->load()) {
-    engine::logger::warning("Window: texts will not be drawn");
-  }
-  texts_ = std::make_unique<text_painter>(*renderer_, *fonts_);
+  painter_->set_draw_extra(std::move(draw_extra_));
   minimised_ = false;
   screen_saver_off_ = false;
   apply_screen_settings();
@@ -204,13 +122,24 @@ bool window_backend::open(const window_options& options) {
   return true;
 }
 
-void window_backend::close() {
-  texts_.reset();
-  fonts_.reset();
-  if (frame_ != nullptr) {
-    SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
+bool window_backend::video_driver_shows(std::string& why) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    why = "no display: no window can be opened (no video driver)";
+    return false;
   }
+  const std::string name = driver;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool draws_nowhere = name == "offscreen" || name == "dummy" || name == "evdev";
+  if (draws_nowhere && (asked == nullptr || name != asked)) {
+    why = "no display: no window can be opened (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)";
+    return false;
+  }
+  return true;
+}
+
+void window_backend::close() {
+  painter_.reset();
   if (renderer_ != nullptr) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -326,156 +255,13 @@ bool window_backend::pump_events(engine::runtime& rt) {
 }
 
 void window_backend::render(engine::runtime& rt) {
-  if (renderer_ == nullptr) {
-    return;
-  }
-  SDL_SetRenderTarget(renderer_, frame_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
-  SDL_RenderClear(renderer_);
-  list_.build(rt.scenes(),
-              {static_cast<float>(options_.logical_width), static_cast<float>(options_.logical_height)});
-  for (const engine::draw_item& item : list_.items()) {
-    draw_item(item);
-  }
-  draw_save_notice(save_notice(rt.store()));
-  texts_->end_frame();
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
-}
-
-void window_backend::draw_save_notice(const std::string& notice) {
-  if (notice.empty()) {
-    return;
-  }
-  const auto width = static_cast<float>(options_.logical_width);
-  fill(renderer_, {0, 0, width, save_notice_height}, save_notice_color);
-  texts_->draw_label(notice, 8, 7, width - 16, 16, {255, 255, 255, 255});
-}
-
-void window_backend::draw_item(const engine::draw_item& item) {
-  const engine::game_object& object = *item.object;
-  const engine::screen_rect& r = item.rect;
-  bool drew_box = false;
-
-  if (const auto* sprite = object.get_component<engine::sprite_renderer>();
-      sprite != nullptr && sprite->enabled()) {
-    const engine::color c = multiply(name_tint(sprite->sprite()), sprite->color());
-    const float alpha = clamp01(c.a);
-    fill(renderer_, r, c);
-    outline(renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
-    if (const engine::screen_rect at = label_area(r, static_cast<float>(options_.logical_width),
-                                                  static_cast<float>(options_.logical_height));
-        alpha > 0.05f && !at.empty()) {
-      texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
-    }
-    drew_box = true;
-  }
-
-  if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
-    const engine::color c = multiply(name_tint(image->sprite()), image->color());
-    const float alpha = clamp01(c.a);
-    if (image->filled()) {
-      fill(renderer_, r, {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, alpha * 0.6f});
-      const float amount = image->fill_amount();
-      engine::screen_rect part = r;
-      switch (image->fill_direction()) {
-        case engine::fill_direction::left_to_right:
-          part.w = r.w * amount;
-          break;
-        case engine::fill_direction::right_to_left:
-          part.w = r.w * amount;
-          part.x = r.x + r.w - part.w;
-          break;
-        case engine::fill_direction::bottom_to_top:
-          part.h = r.h * amount;
-          part.y = r.y + r.h - part.h;
-          break;
-        case engine::fill_direction::top_to_bottom:
-          part.h = r.h * amount;
-          break;
-      }
-      fill(renderer_, part, c);
-    } else {
-      fill(renderer_, r, c);
-    }
-    outline(renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
-    if (const engine::screen_rect at = label_area(r, static_cast<float>(options_.logical_width),
-                                                  static_cast<float>(options_.logical_height));
-        alpha > 0.05f && !at.empty() && !image->sprite().empty() &&
-        object.get_component<engine::ui_text>() == nullptr) {
-      texts_->draw_label(image->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
-    }
-    drew_box = true;
-  }
-
-  // Figures and other components that only describe themselves.
-  std::optional<engine::draw_list::extra_label> extra = list_.extra() ? list_.extra()(object) : std::nullopt;
-  if (!extra) {
-    for (const auto& component : object.components()) {
-      if (!component->enabled()) {
-        continue;
-      }
-      if (const auto* label = dynamic_cast<const engine::drawable_label*>(component.get())) {
-        extra = engine::draw_list::extra_label{label->draw_label(), label->draw_size(), label->draw_color()};
-        break;
-      }
-    }
-  }
-  float presence = 1.0f;
-  if (const auto* figure = object.get_component<engine::skeleton_animation>();
-      figure != nullptr && figure->enabled()) {
-    presence = figure_presence(*figure);
-  }
-  if (extra && presence > 0) {
-    const engine::screen_rect box = r;
-    engine::color c = extra->color;
-    c.a *= presence;
-    fill(renderer_, box, {c.r, c.g, c.b, clamp01(c.a) * 0.3f});
-    outline(renderer_, box, c);
-    // A tick on the side the figure faces.
-    const float side = item.pixels_per_unit.x < 0 ? box.x : box.x + box.w - 6;
-    fill(renderer_, {side, box.y + box.h / 2 - 6, 6, 12}, c);
-    texts_->draw_label(extra->text, box.x + 4, box.y + 4, box.w - 8, label_size(box),
-                       label_color({0, 0, 0, 1}, 1));
-    drew_box = true;
-  }
-
-  if (const auto* text = object.get_component<engine::ui_text>(); text != nullptr && text->enabled()) {
-    texts_->draw(*text, r, std::fabs(item.pixels_per_unit.y));
-  }
-
-  if (const auto* b = object.get_component<engine::button>(); b != nullptr && b->enabled() && !drew_box) {
-    outline(renderer_, r, {0.9f, 0.9f, 0.3f, b->interactable() ? 0.9f : 0.3f});
+  if (painter_ != nullptr) {
+    painter_->paint(rt);
   }
 }
 
 bool window_backend::save_screenshot(const std::filesystem::path& path) {
-  if (renderer_ == nullptr || frame_ == nullptr) {
-    return false;
-  }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options_.logical_width, options_.logical_height,
-                                                        32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) {
-    return false;
-  }
-  SDL_SetRenderTarget(renderer_, frame_);
-  const int read =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  bool saved = false;
-  if (read != 0) {
-    engine::logger::error(std::string("Window: cannot read the frame: ") + SDL_GetError());
-  } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    engine::logger::error("Window: cannot write " + path.string() + ": " + IMG_GetError());
-  } else {
-    saved = true;
-  }
-  SDL_FreeSurface(surface);
-  return saved;
+  return painter_ != nullptr && painter_->save_screenshot(path);
 }
 
 }  // namespace app

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/window/font_library.h"
-#include "app/window/text_painter.h"
+#include "app/window/scene_painter.h"
 #include "app/window/window_options.h"
 #include "engine/draw_list.h"
 #include "engine/pointer_router.h"
@@ -25,6 +24,8 @@ class window_backend {
   ~window_backend();
 
   bool open(const window_options& options);
+  // After SDL's video has started: false with the reason when its driver draws to no screen.
+  static bool video_driver_shows(std::string& why);
   void close();
   bool is_open() const { return window_ != nullptr; }
 
@@ -37,26 +38,24 @@ class window_backend {
   void render(engine::runtime& rt);
   // draw_extra: shows components the window does not know (a skeleton as a figure box with its skin and
   // animation). Components can instead mix in engine::drawable_label.
-  void set_draw_extra(engine::draw_list::extra_source source) { list_.set_extra_source(std::move(source)); }
-  // While progress cannot be saved: a band across the top of the screen with the notice in one line.
-  static constexpr float save_notice_height = 30;
-  static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 0.92f};
-
+  void set_draw_extra(engine::draw_list::extra_source source) {
+    if (painter_ != nullptr) {
+      painter_->set_draw_extra(std::move(source));
+    } else {
+      draw_extra_ = std::move(source);
+    }
+  }
   // The last frame drawn, in the logical size, as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
 
  private:
-  void draw_item(const engine::draw_item& item);
-  void draw_save_notice(const std::string& notice);
   void apply_screen_settings();
 
   window_options options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;
-  std::unique_ptr<font_library> fonts_;
-  std::unique_ptr<text_painter> texts_;
-  engine::draw_list list_;
+  std::unique_ptr<scene_painter> painter_;
+  engine::draw_list::extra_source draw_extra_;
   engine::pointer_router pointer_;
   bool minimised_ = false;
   bool screen_saver_off_ = false;

@@ -5,12 +5,28 @@
 #include <algorithm>
 
 #include "app/game_app.h"
+#include "app/window/library_noise.h"
 #include "app/window/tone_player.h"
 #include "app/window/window_backend.h"
 #include "engine/audio_log.h"
 #include "engine/logger.h"
 
 namespace app {
+
+bool window_available(std::string& why) {
+  bool started = false;
+  {
+    const library_noise quiet("the window");
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) {
+    why = std::string("no display: no window can be opened (") + SDL_GetError() + ")";
+    return false;
+  }
+  const bool shows = window_backend::video_driver_shows(why);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shows;
+}
 
 int run_windowed(game_app& game) {
   window_backend window;

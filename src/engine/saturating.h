@@ -1,0 +1,20 @@
+#pragma once
+
+#include <concepts>
+#include <limits>
+
+namespace engine {
+
+// A counter that stops at its type's end instead of overflowing (stored values may already sit there).
+template <std::integral T>
+constexpr T saturating_add(T value, T step) {
+  if (step > 0 && value > std::numeric_limits<T>::max() - step) {
+    return std::numeric_limits<T>::max();
+  }
+  if (step < 0 && value < std::numeric_limits<T>::min() - step) {
+    return std::numeric_limits<T>::min();
+  }
+  return static_cast<T>(value + step);
+}
+
+}  // namespace engine

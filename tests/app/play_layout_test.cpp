@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/player_act.h"
+#include "core/game_state.h"
+#include "core/headless_game.h"
+#include "engine/button.h"
+#include "engine/draw_list.h"
+#include "engine/game_object.h"
+#include "engine/pointer_router.h"
+#include "engine/rect_size.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+
+namespace {
+
+constexpr float screen_w = 720;
+constexpr float screen_h = 1280;
+
+bool overlap(const engine::screen_rect& p, const engine::screen_rect& q) {
+  constexpr float touch = 0.5f;  // boxes that share an edge are apart
+  return p.x + p.w > q.x + touch && q.x + q.w > p.x + touch && p.y + p.h > q.y + touch &&
+         q.y + q.h > p.y + touch;
+}
+
+bool on_screen(const engine::screen_rect& r) {
+  constexpr float slack = 0.5f;
+  return r.x >= -slack && r.y >= -slack && r.x + r.w <= screen_w + slack && r.y + r.h <= screen_h + slack;
+}
+
+bool visible(const engine::draw_item& item) {
+  const engine::game_object& o = *item.object;
+  if (const auto* t = o.get_component<engine::ui_text>();
+      t != nullptr && t->enabled() && !t->text().empty() && t->color().a > 0.05f) {
+    return true;
+  }
+  if (const auto* i = o.get_component<engine::ui_image>();
+      i != nullptr && i->enabled() && i->color().a > 0.05f) {
+    return true;
+  }
+  if (const auto* s = o.get_component<engine::sprite_renderer>();
+      s != nullptr && s->enabled() && s->color().a > 0.05f) {
+    return true;
+  }
+  return false;
+}
+
+std::string describe(const engine::draw_item& item) {
+  const engine::screen_rect& r = item.rect;
+  std::string path = item.object->name();
+  for (const engine::game_object* p = item.object->parent(); p != nullptr; p = p->parent()) {
+    path = p->name() + "/" + path;
+  }
+  return path + " [" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) +
+         " " + std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)) + "]";
+}
+
+bool catches_pointer(const engine::draw_item& item) {
+  const engine::game_object& o = *item.object;
+  if (const auto* b = o.get_component<engine::button>(); b != nullptr && b->can_press()) {
+    return true;
+  }
+  const auto* image = o.get_component<engine::ui_image>();
+  return image != nullptr && image->enabled() && image->blocks_pointer();
+}
+
+// Fails on an element cut by the screen's edge (world pictures wider than the screen are the scenery and
+// are left out; world texts, the damage numbers, are not), on two buttons a press can reach that overlap
+// where both are uncovered, and on a button whose caption is not centred over it, drawn above its
+// picture's name.
+void check_layout(headless_game& game, const std::string& moment) {
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  const std::vector<engine::draw_item>& items = list.items();
+  std::vector<std::size_t> reachable;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const engine::draw_item& item = items[i];
+    const auto* b = item.object->get_component<engine::button>();
+    if (b != nullptr && b->can_press()) {
+      const engine::vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
+      if (engine::pointer_router::pick(list, centre) == b) {
+        reachable.push_back(i);
+      }
+      for (const engine::game_object* child : item.object->children()) {
+        const auto* caption = child->get_component<engine::ui_text>();
+        if (child->active_self() && caption != nullptr && !caption->text().empty()) {
+          EXPECT_EQ(caption->alignment(), engine::text_alignment::middle_center)
+              << moment << ": the caption of " << describe(item)
+              << " sits in the corner of its picture's name";
+        }
+      }
+    }
+    const bool checked = item.ui || item.object->get_component<engine::ui_text>() != nullptr;
+    if (checked && visible(item) && !on_screen(item.rect) && overlap(item.rect, {0, 0, screen_w, screen_h})) {
+      ADD_FAILURE() << moment << ": " << describe(item) << " is cut by the screen's edge";
+    }
+  }
+  for (std::size_t a = 0; a < reachable.size(); ++a) {
+    for (std::size_t b = a + 1; b < reachable.size(); ++b) {
+      const engine::draw_item& lower = items[reachable[a]];
+      const engine::draw_item& upper = items[reachable[b]];
+      if (!overlap(lower.rect, upper.rect)) {
+        continue;
+      }
+      // Where they overlap, is the lower one in sight, or under a pop-up drawn between them?
+      const float x0 = std::max(lower.rect.x, upper.rect.x);
+      const float y0 = std::max(lower.rect.y, upper.rect.y);
+      const float x1 = std::min(lower.rect.x + lower.rect.w, upper.rect.x + upper.rect.w);
+      const float y1 = std::min(lower.rect.y + lower.rect.h, upper.rect.y + upper.rect.h);
+      const engine::vec2 middle{(x0 + x1) / 2, (y0 + y1) / 2};
+      bool covered = false;
+      for (std::size_t k = reachable[a] + 1; k < items.size() && !covered; ++k) {
+        covered = k != reachable[b] && catches_pointer(items[k]) && items[k].rect.contains(middle);
+      }
+      EXPECT_TRUE(covered) << moment << ": " << describe(lower) << " overlaps " << describe(upper);
+    }
+  }
+}
+
+// In a fight no button a press can reach stands over the hero or the monster.
+void check_fighters_clear(headless_game& game, const std::string& moment) {
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  std::vector<const engine::draw_item*> fighters;
+  for (const engine::draw_item& item : list.items()) {
+    const std::string& name = item.object->name();
+    if (!item.ui && item.object->get_component<engine::skeleton_animation>() != nullptr &&
+        (name == "player_spine" || name.rfind("monster", 0) == 0 || name.rfind("boss", 0) == 0)) {
+      fighters.push_back(&item);
+    }
+  }
+  ASSERT_FALSE(fighters.empty()) << moment;
+  for (const engine::draw_item& item : list.items()) {
+    const auto* b = item.object->get_component<engine::button>();
+    if (b == nullptr || !b->can_press()) {
+      continue;
+    }
+    for (const engine::draw_item* fighter : fighters) {
+      EXPECT_FALSE(overlap(item.rect, fighter->rect))
+          << moment << ": " << describe(item) << " stands over " << describe(*fighter);
+    }
+  }
+}
+
+const engine::draw_item* item_of(const engine::draw_list& list, std::string_view name) {
+  for (const engine::draw_item& item : list.items()) {
+    if (item.object->name() == name) {
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+// A game past its prologue, at home with the login bonus closed.
+struct play_layout : ::testing::Test {
+  void SetUp() override {
+    game.store_prologue_done();
+    game.start_play();
+    game.step_seconds(1);
+    click("LogInBonus_close_btn");
+  }
+  void click(const char* name) {
+    game.runtime.input().click_named(name);
+    game.step_frames(2);
+  }
+  void show(const char* name, bool on) {
+    game.object(name).set_active(on);
+    game.step_frames(1);
+  }
+  headless_game game;
+};
+
+TEST_F(play_layout, home_and_each_pop_up_fit_the_screen_without_overlapping_buttons) {
+  check_layout(game, "home");
+  click("option_open_btn");
+  check_layout(game, "options");
+  click("option_language_btn");
+  check_layout(game, "languages");
+  click("option_close_btn");
+  for (const char* pop :
+       {"weapon_pop_obj", "blacksmith_pop_obj", "cloth_pop_obj", "artifact_pop_obj", "revival_pop_obj",
+        "shop_pop_obj", "archive_pop_obj", "end_pop_obj", "summon_pop_obj", "dark_pop_obj", "dark_no_pop_obj",
+        "bg_black_bg_state_pop", "dungeon_pop_obj", "cloud_save_pop_obj", "cloud_load_pop_obj",
+        "cloud_save_final_pop_obj", "auto_play_pop", "bonus_pop", "home_back_pop_obj"}) {
+    show(pop, true);
+    check_layout(game, pop);
+    show(pop, false);
+  }
+}
+
+TEST_F(play_layout, a_battle_by_hand_and_by_autoplay_fits_the_screen) {
+  check_fighters_clear(game, "home");
+  click("PlayButton");
+  game.step_seconds(3);
+  check_layout(game, "battle");
+  check_fighters_clear(game, "battle");
+  // A few hits put damage numbers up.
+  for (int n = 0; n < 12; ++n) {
+    game.runtime.input().press(game.state.command_now_num == 1 ? engine::key::right : engine::key::left);
+    game.step_frames(4);
+  }
+  check_layout(game, "hits");
+  game.object("continue_pop_obj").set_active(true);
+  game.step_frames(1);
+  check_layout(game, "continue");
+  game.object("continue_pop_obj").set_active(false);
+  // Autoplay opens while commands run: between waves, wait for the next.
+  for (int n = 0; n < 600 && !game.state.command_start; ++n) {
+    game.step_frames(1);
+  }
+  click("auto_play_pop_open");
+  game.step_seconds(1);
+  click("auto_play_btn");
+  game.step_seconds(2);
+  ASSERT_TRUE(game.state.auto_play);
+  for (int n = 0; n < 4; ++n) {
+    check_layout(game, "autoplay " + std::to_string(n));
+    game.step_seconds(0.7);
+  }
+}
+
+// A bar's fill never shows outside its frame, whatever its level.
+TEST_F(play_layout, bar_fills_stay_inside_their_frames) {
+  click("PlayButton");
+  game.step_seconds(3);
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  for (const auto& [bar, frame] :
+       {std::pair{"hp_bar_player_obj", "hp_bar_player_frame"},
+        std::pair{"hp_bar_monster_obj", "hp_bar_monster_frame"}, std::pair{"exp_bar_obj", "exp_bar_frame"},
+        std::pair{"damage_bar_obj", "damage_bar_frame"}, std::pair{"fever_bar_obj", "fever_bar_frame"}}) {
+    const engine::draw_item* window = item_of(list, frame);
+    ASSERT_NE(window, nullptr) << frame;
+    if (const engine::draw_item* fill = item_of(list, bar)) {
+      const engine::screen_rect& f = fill->rect;
+      const engine::screen_rect& w = window->rect;
+      EXPECT_GE(f.x, w.x - 0.01f) << bar;
+      EXPECT_LE(f.x + f.w, w.x + w.w + 0.01f) << bar;
+      EXPECT_LE(f.w, w.w + 0.01f) << bar;
+    }
+  }
+}
+
+}  // namespace

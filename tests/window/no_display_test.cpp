@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/window/library_noise.h"
+#include "engine/logger.h"
+
+namespace {
+
+std::string read_all(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(no_display, the_game_says_no_window_can_be_opened_and_exits_1) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("haldo_no_display_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                              std::string(HALDO_BINARY_DIR) + "/src/haldo --seconds 1 --data-dir " +
+                              (dir / "data").string() + " >" + (dir / "out").string() + " 2>" +
+                              (dir / "err").string();
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string err = read_all(dir / "err");
+  EXPECT_NE(err.find("no window can be opened"), std::string::npos) << err;
+  // Nothing of the game ran, and no library line passes as an error of ours.
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "settings.sqlite3"));
+  EXPECT_EQ(err.find("\nerror"), std::string::npos) << err;
+  EXPECT_NE(err.rfind("error", 0), 0u) << err;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(no_display, library_noise_becomes_one_warning_per_kind) {
+  engine::logger::capture log;
+  app::library_noise::report("sound",
+                             "ALSA lib confmisc.c:855:(parse_card) cannot find card '0'\n"
+                             "ALSA lib pcm.c:2666:(snd_pcm_open_noupdate) Unknown PCM default\n");
+  app::library_noise::report("the window",
+                             "error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n");
+  app::library_noise::report("sound", "ALSA lib conf.c:5180: again\n");
+  const auto count = [&log](std::string_view fragment) {
+    int n = 0;
+    for (const engine::log_line& line : log.lines()) {
+      n += line.level == engine::log_level::warning && line.text.find(fragment) != std::string::npos ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(count("no sound device"), 1);
+  EXPECT_EQ(count("no runtime dir"), 1);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+}  // namespace
