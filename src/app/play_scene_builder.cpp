@@ -19,6 +19,7 @@
 #include "app/party_scene_parts.h"
 #include "app/popups_scene_parts.h"
 #include "app/story_scene_parts.h"
+#include "app/services_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
@@ -285,6 +286,7 @@ void play_scene_builder::build(engine::scene& s) const {
   build_collections_objects(s);
   // After the menus: it adds only the new marks they lack.
   build_story_objects(s);
+  build_services_objects(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());
@@ -292,6 +294,7 @@ void play_scene_builder::build(engine::scene& s) const {
   bind_party_links(s);
   bind_actors_links(s);
   bind_death_links(s);
+  bind_services_links(s, platform_);
   bind_monsters_links(s);
   if (auto* sword = link<sword_script>(s, "sword_manager")) {
     sword->summon = link<summon_script>(s, "summon_manager");
@@ -308,9 +311,6 @@ void play_scene_builder::build(engine::scene& s) const {
     text->stage_num_text_Text = link<engine::ui_text>(s, "stage_num_text");
     text->flag_sprites = {"language_flag", "language_flag_select"};
     text->device_language = platform_.app_info().device_language();
-  }
-  if (auto* rewarded = link<Rewarded>(s, "rewarded")) {
-    rewarded->manager = &gm;
   }
   bind_hearts_links(s, gm, platform_);
   bind_effects_links(s);

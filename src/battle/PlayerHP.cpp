@@ -255,6 +255,9 @@ void PlayerHP::TryAddHealthWithAd() {
   Rewarded* ads = Rewarded::rewarded;
   if (ads == nullptr || !ads->ShowRewardedAdAvailable()) {
     engine::logger::info("Reklam hazır değil");
+    if (ads != nullptr) {
+      ads->start_routine(ads->ShowVideoNotLoadedMessage());
+    }
     return;
   }
   ads->ad_name = "health";

@@ -222,6 +222,9 @@ void hero_battle_health::FullHealButton() {
   }
   Rewarded* ads = Rewarded::rewarded;
   if (ads == nullptr || !ads->ShowRewardedAdAvailable()) {
+    if (ads != nullptr) {
+      ads->start_routine(ads->ShowVideoNotLoadedMessage());
+    }
     engine::logger::info("Health ad not available");
     return;
   }

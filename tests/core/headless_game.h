@@ -29,6 +29,8 @@ class headless_game {
         engine::platform::date_time{2024, 3, 10, 12, 0, 0, 0}, 60);
     clock_ptr = fixed.get();
     platform.set_clock(std::move(fixed));
+    // As the app's frame loop does: platform answers run at the start of each frame.
+    runtime.add_input_hook([this] { platform.main_thread().run_pending(); });
     app::register_game_scenes(runtime.scenes(), state, platform);
   }
   ~headless_game() { engine::logger::set_stderr_enabled(true); }

@@ -26,7 +26,12 @@ void rewarded_ads::load(std::string_view ad_unit, std::function<void(const ad_lo
     ads_[answer.ad] = ad_state{std::string(ad_unit), false, {}};
   }
   record_.add("load", {std::string(ad_unit), answer.loaded() ? "filled" : answer.error});
-  if (on_done) {
+  if (!on_done) {
+    return;
+  }
+  if (answer_later_) {
+    main_thread_.post([answer = std::move(answer), on_done = std::move(on_done)] { on_done(answer); });
+  } else {
     on_done(answer);
   }
 }

@@ -62,6 +62,8 @@ class rewarded_ads {
 
   // Test hooks.
   void script_load(ad_load_outcome outcome) { load_outcome_ = outcome; }
+  // Later: a load answers on the main thread at its next run instead of within the call.
+  void script_load_answer_later(bool later) { answer_later_ = later; }
   void script_show(ad_show_outcome outcome, std::string error = "Full screen content could not be shown.");
   void trigger_paid(ad_id ad, std::int64_t value, const std::string& currency);
   void trigger_click(ad_id ad);
@@ -81,6 +83,7 @@ class rewarded_ads {
   dispatcher& main_thread_;
   bool initialized_ = false;
   ad_load_outcome load_outcome_ = ad_load_outcome::fill;
+  bool answer_later_ = false;
   ad_show_outcome show_outcome_ = ad_show_outcome::reward;
   std::string open_error_ = "Full screen content could not be shown.";
   ad_id next_id_ = 1;
