@@ -188,7 +188,7 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
   adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -310, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");
   ui_button(s, "dungeon_pop_close_btn", &pop, {0, -360, -0.2f}, {200, 60},
-            {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});
+            {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});  // bound by the home screen
 }
 
 void build_course(engine::scene& s) {

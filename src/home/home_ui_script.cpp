@@ -84,7 +84,10 @@ void home_ui_script::set_time_scale(float scale) {
   runtime().time().set_time_scale(scale);
 }
 
-void home_ui_script::log_event(void (AnalyticsInit::*event)()) {
+void home_ui_script::log_event(std::string_view name, void (AnalyticsInit::*event)()) {
+  if (event_observer) {
+    event_observer(name);
+  }
   if (analytics != nullptr) {
     (analytics->*event)();
   }
@@ -349,22 +352,22 @@ void home_ui_script::pop_open_2() {
 
 void home_ui_script::open(bool with_events) {
   const std::string& key = state_.home.pop_open_name;
-  const auto event = [&](void (AnalyticsInit::*call)()) {
+  const auto event = [&](std::string_view name, void (AnalyticsInit::*call)()) {
     if (with_events) {
-      log_event(call);
+      log_event(name, call);
     }
   };
   if (key == "weapon") {
     sound_open();
     show(weapon_pop_obj, true);
-    event(&AnalyticsInit::WeaponMenuOnEnable);
+    event("WeaponMenuOnEnable", &AnalyticsInit::WeaponMenuOnEnable);
     if (sword != nullptr) {
       sword->weapon_all_set();
     }
   } else if (key == "blacksmith") {
     sound_open();
     show(blacksmith_pop_obj, true);
-    event(&AnalyticsInit::BlackSmithMenuOnEnable);
+    event("BlackSmithMenuOnEnable", &AnalyticsInit::BlackSmithMenuOnEnable);
     if (blacksmith != nullptr) {
       blacksmith->blacksmith_first_set();
     }
@@ -372,7 +375,7 @@ void home_ui_script::open(bool with_events) {
     player_cloth_pos_up();
     sound_open();
     show(cloth_pop_obj, true);
-    event(&AnalyticsInit::ArmorMenuOnEnable);
+    event("ArmorMenuOnEnable", &AnalyticsInit::ArmorMenuOnEnable);
     if (armor != nullptr) {
       armor->armor_get_set();
     }
@@ -382,7 +385,7 @@ void home_ui_script::open(bool with_events) {
       treasure->treasure_get_set();
     }
     show(artifact_pop_obj, true);
-    event(&AnalyticsInit::ItemMenuOnEnable);
+    event("ItemMenuOnEnable", &AnalyticsInit::ItemMenuOnEnable);
     show(artifact_btn.new_mark, false);
   } else if (key == "revival") {
     sound_open();
@@ -391,13 +394,13 @@ void home_ui_script::open(bool with_events) {
     show(revival_yes_set, ready);
     show(revival_no_set, !ready);
     if (ready) {
-      event(&AnalyticsInit::RevivalMenuOnEnable);
+      event("RevivalMenuOnEnable", &AnalyticsInit::RevivalMenuOnEnable);
       revival_gem_count_void();
     }
   } else if (key == "dungeon") {
     sound_open();
     show(dungeon_pop_obj, true);
-    event(&AnalyticsInit::DungeonMenuOnEnable);
+    event("DungeonMenuOnEnable", &AnalyticsInit::DungeonMenuOnEnable);
     show(dungeon_btn.new_mark, false);
     if (player != nullptr) {
       player->dungeon_no_cost_chk();
@@ -405,12 +408,12 @@ void home_ui_script::open(bool with_events) {
   } else if (key == "shop") {
     sound_open();
     show(shop_pop_obj, true);
-    event(&AnalyticsInit::ShopMenuOnEnable);
+    event("ShopMenuOnEnable", &AnalyticsInit::ShopMenuOnEnable);
     show(shop_btn.new_mark, false);
   } else if (key == "archive") {
     sound_open();
     show(archive_pop_obj, true);
-    event(&AnalyticsInit::ArchieveMenuOnEnable);
+    event("ArchieveMenuOnEnable", &AnalyticsInit::ArchieveMenuOnEnable);
     show(archive_btn.new_mark, false);
     if (archive != nullptr) {
       archive->archive_set();
@@ -422,7 +425,7 @@ void home_ui_script::open(bool with_events) {
     sound_click();
     sound_open();
     show(summon_pop_obj, true);
-    event(&AnalyticsInit::SummonMenuOnEnable);
+    event("SummonMenuOnEnable", &AnalyticsInit::SummonMenuOnEnable);
     backdrop_at_hero(true);
     if (summon != nullptr) {
       summon->summon_get_set();
@@ -435,7 +438,7 @@ void home_ui_script::open(bool with_events) {
       dark_shop->dark_shop_set();
     }
     show(dark_pop_obj, true);
-    event(&AnalyticsInit::DungeonMenuOnEnable);
+    event("DungeonMenuOnEnable", &AnalyticsInit::DungeonMenuOnEnable);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -125,6 +126,8 @@ class home_ui_script : public engine::behaviour {
   // ---- Rebirth
   void revival_gem_count_void();
   void revival_click();
+  // Told the name of each menu-open event as it is sent (diagnostics and tests).
+  std::function<void(std::string_view)> event_observer;
   // The rebirth runs from the first frame of its routine to the last; tests read it.
   bool revival_running = false;
 
@@ -287,7 +290,7 @@ class home_ui_script : public engine::behaviour {
   void back_key();
   void set_look(const menu_button& b, int look) const;
   void unlock(const menu_button& b, bool open) const;
-  void log_event(void (AnalyticsInit::*event)());
+  void log_event(std::string_view name, void (AnalyticsInit::*event)());
   void set_time_scale(float scale);
   void backdrop_at_hero(bool shown);
   void sound_click() const;

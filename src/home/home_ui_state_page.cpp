@@ -346,7 +346,7 @@ void home_ui_script::state_toggle(bool from_battle) {
   state_.home.pop_open_name = "state";
   show(state_pop_obj, true);
   if (!from_battle) {
-    log_event(&AnalyticsInit::SkillMenuOnEnable);
+    log_event("SkillMenuOnEnable", &AnalyticsInit::SkillMenuOnEnable);
   }
   p_y = -6;
   if (hero != nullptr) {
