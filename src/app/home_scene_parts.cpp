@@ -421,7 +421,8 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   engine::game_object& top = node(s, "top_shop_icon_set", pop, {0, 440, -0.1f}, {640, 50});
   for (int n = 1; n <= shop_script::item_count; ++n) {
     const std::string name = "top_shop_icon_" + std::to_string(n) + "_obj";
-    picture(s, name, &top, {1000, 0, -0.1f}, {26, 26}, {0.9f, 0.75f, 0.3f, 1});
+    shop.top_shop_icon_obj[static_cast<std::size_t>(n - 1)] =
+        &picture(s, name, &top, {1000, 0, -0.1f}, {26, 26}, {0.9f, 0.75f, 0.3f, 1}).object();
     label(s, name + "_text", s.find(name), {0, 0, -0.1f}, {26, 26}, std::to_string(n), 14);
   }
   button(
