@@ -133,7 +133,9 @@ void home_ui_script::update() {
 
   const bool big_attack = monster != nullptr && monster->boss_big_attack;
   const bool hp_left = battle_ui == nullptr || battle_ui->hp_player_now > engine::decimal();
-  if (runtime().input().key_held(engine::key::back) && !pop_delay_bool && !big_attack &&
+  const engine::input_state& input = runtime().input();
+  const bool back = input.key_held(engine::key::back) || input.key_down(engine::key::back);
+  if (back && !pop_delay_bool && !big_attack &&
       !state_.player.adven_bool && hp_left) {
     back_key();
   }
@@ -357,6 +359,9 @@ void home_ui_script::open(bool with_events) {
       log_event(name, call);
     }
   };
+  if (!key.empty()) {
+    engine::logger::info("home: open " + key + (with_events ? "" : " after the walk"));
+  }
   if (key == "weapon") {
     sound_open();
     show(weapon_pop_obj, true);
@@ -459,6 +464,7 @@ void home_ui_script::pop_close() {
     state_pop_click();
   }
   const std::string key = state_.home.pop_open_name;
+  engine::logger::info("home: close " + (key.empty() ? std::string("all") : key));
   if (key == "summon") {
     if (summon != nullptr) {
       summon->summon_pos_reset();
