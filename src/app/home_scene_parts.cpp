@@ -571,6 +571,46 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
       std::vector<std::string>{"coin_fx_0", "coin_fx_1", "coin_fx_2", "coin_fx_3", "coin_fx_4"});
 }
 
+// The captions of this screen's own controls, by the text keys they show.
+void bind_own_texts(engine::scene& s, home_ui_script& home) {
+  const auto own = [&](const std::string& object, const char* key) {
+    if (engine::game_object* o = s.find_checked(object)) {
+      if (auto* t = o->get_component<engine::ui_text>()) {
+        home.add_own_text(*t, key);
+      }
+    }
+  };
+  own("btn_dark_caption", "home_dark_btn_text");
+  for (const menu_entry& e : menu_entries) {
+    if (e.locked) {
+      own(std::string(e.name) + "_lock_text", "home_lock_text");
+    }
+  }
+  for (const char* m : {"new_auto_sword", "new_cloth_obj", "new_summon_obj", "new_shop_obj",
+                        "new_dungeon_obj", "new_archive_obj", "new_auto_stat"}) {
+    own(std::string(m) + "_text", "home_new_text");
+  }
+  own("btn_sword_auto_caption", "text_sword");
+  own("btn_armor_main_caption", "text_cloth");
+  own("btn_summon_main_caption", "text_summon");
+  own("btn_state_auto_caption", "text_state");
+  own("auto_stat_btn_obj_caption", "text_auto");
+  own("auto_stat_close_caption", "btn_option_ok_text");
+  for (int n = 1; n <= 4; ++n) {
+    own("auto_stat_" + std::to_string(n) + "_caption", ("state_info_text_" + std::to_string(n)).c_str());
+  }
+  own("top_shop_icon_btn_caption", "home_owned_btn_text");
+  for (int n = 2; n <= shop_script::item_count; ++n) {
+    own("shop_item_" + std::to_string(n) + "_get_obj_text", "shop_item_1_get_text");
+  }
+  own("consumables_gold_give_caption", "shop_btn_iron");
+  own("consumables_gold_get_caption", "shop_btn_gold");
+  own("consumables_iron_give_caption", "shop_btn_gold");
+  own("consumables_iron_get_caption", "shop_btn_iron");
+  own("consumables_iron_ok_btn_caption", "btn_consumables_ok_1_text");
+  own("consumables_iron_close_btn_caption", "btn_consumables_close_1_text");
+}
+
 home_ui_script::menu_button menu_button_of(const engine::scene& s, std::string_view name,
                                            std::string_view new_mark = "") {
   home_ui_script::menu_button b;
@@ -601,6 +641,7 @@ void build_home_objects(engine::scene& s) {
   build_revival_pop(s, *home);
   build_end_pop(s, *home);
   build_shop_pop(s, *home, *shop);
+  bind_own_texts(s, *home);
 }
 
 void bind_home_links(const engine::scene& s) {

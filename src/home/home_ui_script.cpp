@@ -21,7 +21,9 @@
 #include "home/scene_helpers.h"
 #include "home/summon_script.h"
 #include "home/treasure_script.h"
+#include "localization/language_code.h"
 #include "localization/text_script.h"
+#include "localization/text_table.h"
 #include "loot/gold_get_script.h"
 #include "services/AnalyticsInit.h"
 
@@ -122,9 +124,29 @@ void home_ui_script::unlock(const menu_button& b, bool open) const {
   }
 }
 
+void home_ui_script::add_own_text(engine::ui_text& label, std::string key) {
+  own_texts_.emplace_back(&label, std::move(key));
+  own_texts_language_ = "-";
+}
+
+void home_ui_script::apply_own_texts() {
+  own_texts_language_ = localization::text_script::language_string;
+  const auto code = localization::parse_language_code(own_texts_language_);
+  const localization::text_table& table =
+      localization::text_table::of_language(code.value_or(localization::language_code::english));
+  const localization::text_table& english =
+      localization::text_table::of_language(localization::language_code::english);
+  for (auto& [label, key] : own_texts_) {
+    label->set_text(table.get(key, english.get(key, key)));
+  }
+}
+
 // ---- Every frame
 
 void home_ui_script::update() {
+  if (own_texts_language_ != localization::text_script::language_string) {
+    apply_own_texts();
+  }
   // The play button belongs to the town: a battle on its way hides it.
   show(PlayButton_obj, !state_.home.home_ui_close && !state_.battle_start);
   // The battle view's openers stand in for the state button while the hero is away.
@@ -135,8 +157,7 @@ void home_ui_script::update() {
   const bool hp_left = battle_ui == nullptr || battle_ui->hp_player_now > engine::decimal();
   const engine::input_state& input = runtime().input();
   const bool back = input.key_held(engine::key::back) || input.key_down(engine::key::back);
-  if (back && !pop_delay_bool && !big_attack &&
-      !state_.player.adven_bool && hp_left) {
+  if (back && !pop_delay_bool && !big_attack && !state_.player.adven_bool && hp_left) {
     back_key();
   }
 

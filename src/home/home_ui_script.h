@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/behaviour.h"
 #include "engine/routine.h"
@@ -126,6 +128,9 @@ class home_ui_script : public engine::behaviour {
   // ---- Rebirth
   void revival_gem_count_void();
   void revival_click();
+  // A label of this screen whose text is the key's in the current language, rewritten when it changes.
+  void add_own_text(engine::ui_text& label, std::string key);
+
   // Told the name of each menu-open event as it is sent (diagnostics and tests).
   std::function<void(std::string_view)> event_observer;
   // The rebirth runs from the first frame of its routine to the last; tests read it.
@@ -310,6 +315,10 @@ class home_ui_script : public engine::behaviour {
   engine::routine press_corou(stat_kind kind);
   engine::routine help_arrow_corou();
   engine::routine_handle help_arrow_handle_;
+
+  void apply_own_texts();
+  std::vector<std::pair<engine::ui_text*, std::string>> own_texts_;
+  std::string own_texts_language_ = "-";
 
   // The rebirth.
   void revival_apply();

@@ -31,19 +31,22 @@ TEST(home_walk, every_menu_opens_from_home_and_the_rebirth_survives_a_pause) {
     store->set_int("FIRST_START_DONE", 1);
     store->flush();
   }
-  const std::string command = std::string(HALDO_BINARY_DIR) + "/src/haldo --headless --seconds 45 --data-dir " +
-                              (dir / "data").string() + " --input " + HALDO_TEST_DATA + "/home_walk.txt --log " +
+  const std::string command = std::string(HALDO_BINARY_DIR) +
+                              "/src/haldo --headless --seconds 45 --data-dir " + (dir / "data").string() +
+                              " --input " + HALDO_TEST_DATA + "/home_walk.txt --log " +
                               (dir / "log.txt").string() + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   std::ifstream in(dir / "log.txt");
   const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  for (const char* line : {"home: open weapon", "home: open blacksmith", "home: open cloth", "home: open dungeon",
-                           "home: open shop", "home: open artifact", "home: open archive", "home: open summon",
-                           "home: close dark", "home: open option", "home: open revival", "rebirth 1: +"}) {
+  for (const char* line :
+       {"home: open weapon", "home: open blacksmith", "home: open cloth", "home: open dungeon",
+        "home: open shop", "home: open artifact", "home: open archive", "home: open summon",
+        "home: close dark", "home: open option", "home: open revival", "rebirth 1: +"}) {
     EXPECT_NE(log.find(line), std::string::npos) << line;
   }
-  EXPECT_NE(log.find("click PlayButton: no shown"), std::string::npos) << "Play is gone while the battle runs";
+  EXPECT_NE(log.find("click PlayButton: no shown"), std::string::npos)
+      << "Play is gone while the battle runs";
   EXPECT_EQ(log.find("[error]"), std::string::npos);
   {
     auto store = engine::settings_store::open(dir / "data");
