@@ -303,7 +303,9 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
       [&home] { home.auto_stat_pop_open(); }, "", "AUTO");
   auto_btn.set_active(false);
   mark(s, "new_auto_stat", &stats, {320, 60, -0.3f});
-  label(s, "stat_help_arrow", &stats, {200, -300, -0.3f}, {60, 40}, "v", 30).object().set_active(false);
+  // The help arrow bobs from -300 to -250 in its holder, just over the first plus button.
+  engine::game_object& arrow_holder = node(s, "stat_help_arrow_holder", &stats, {200, 390, -0.3f}, {10, 10});
+  label(s, "stat_help_arrow", &arrow_holder, {0, -300, 0}, {60, 40}, "v", 30).object().set_active(false);
 
   button(
       s, "btn_state_more", p, {-160, -470, -0.1f}, {200, 60}, "pop_stat_point_open",
@@ -363,12 +365,12 @@ void build_revival_pop(engine::scene& s, home_ui_script& home) {
     const float y = 220.0f - 70.0f * static_cast<float>(n - 1);
     adopt(s, "revival_reward_text_" + std::to_string(n), &yes, {-110, y, -0.1f}, {360, 50}, 24,
           engine::text_alignment::middle_right);
-    label(s, "revival_reward_gem_" + std::to_string(n), &yes, {170, y, -0.1f}, {160, 50}, "0", 26,
+    label(s, "revival_reward_gem_" + std::to_string(n), &yes, {190, y, -0.1f}, {160, 50}, "0", 26,
           engine::text_alignment::middle_left);
   }
   adopt(s, "revival_yes_text_2", &yes, {-110, -20, -0.1f}, {360, 50}, 26,
         engine::text_alignment::middle_right);
-  label(s, "revival_gem_text", &yes, {170, -20, -0.1f}, {200, 50}, "0", 30,
+  label(s, "revival_gem_text", &yes, {190, -20, -0.1f}, {200, 50}, "0", 30,
         engine::text_alignment::middle_left);
   button(s, "btn_revival_ok", &yes, {-130, -400, -0.1f}, {220, 80}, "revival_click",
          [&home] { home.revival_click(); }, "btn_revival_ok_text", "", {0.6f, 0.45f, 0.15f, 1});

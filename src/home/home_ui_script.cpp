@@ -101,7 +101,20 @@ bool home_ui_script::at_home() const {
 
 bool home_ui_script::can_tap() const {
   const engine::skeleton_animation* ani = player != nullptr ? player->skeleton_ani : nullptr;
-  return !state_.home.home_ui_close && ani != nullptr && ani->current_name() == "idle";
+  return !state_.home.home_ui_close && ani != nullptr && ani->current_name() == "idle" && !pop_up_shown();
+}
+
+// The menu bar shows below the pop-ups' panels: a tap there must not open a second pop-up over the first.
+bool home_ui_script::pop_up_shown() const {
+  for (const engine::game_object* pop :
+       {weapon_pop_obj, blacksmith_pop_obj, cloth_pop_obj, artifact_pop_obj, revival_pop_obj, dungeon_pop_obj,
+        shop_pop_obj, archive_pop_obj, option_pop, end_pop_obj, summon_pop_obj, dark_pop_obj, dark_no_pop_obj,
+        state_pop_obj}) {
+    if (shown(pop)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void home_ui_script::backdrop_at_hero(bool shown_now) {

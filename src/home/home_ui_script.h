@@ -289,6 +289,7 @@ class home_ui_script : public engine::behaviour {
   void menu_click(std::string_view key, int spot, bool gate_holds);
   void walk_to(int spot);
   bool can_tap() const;
+  bool pop_up_shown() const;
   bool at_home() const;
   void open(bool with_events);
   void hide_all_pop_ups();

@@ -124,6 +124,18 @@ TEST(home_routing, the_story_gates_open_the_menus) {
   }
 }
 
+TEST(home_routing, a_menu_tap_under_an_open_pop_up_opens_nothing_more) {
+  home_game game;
+  game.start();
+  game.state.home.pop_open_name = "revival";
+  game.home().pop_open_2();
+  game.runtime.input().click_named("btn_artifact_click");
+  game.step_seconds(1.2);
+  EXPECT_FALSE(game.shown("artifact_pop_obj"));
+  EXPECT_EQ(game.key(), "revival");
+  EXPECT_EQ(game.state.home.ui_select_pos_x, 0);
+}
+
 TEST(home_back_key, holding_it_toggles_once_per_lock) {
   home_game game;
   game.start();
