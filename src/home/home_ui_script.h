@@ -124,6 +124,12 @@ class home_ui_script : public engine::behaviour {
   void stat_pop_set();
   void state_set();
   void state_detail_set();
+  // A companion's name and attack line into slot 0 (left) or 1 (right) of the page.
+  void robin_state_set(int slot);
+  void elisha_state_set(int slot);
+  void duncan_state_set(int slot);
+  void aron_state_set(int slot);
+  void kundu_state_set(int slot);
 
   // ---- Rebirth
   void revival_gem_count_void();
@@ -313,6 +319,8 @@ class home_ui_script : public engine::behaviour {
   int& press_flag(stat_kind kind);
   void state_toggle(bool from_battle);
   std::string companion_line(int companion, int slot);
+  void companion_state_set(int companion, int slot);
+  std::string speaker_name(std::string_view key);
   engine::routine press_corou(stat_kind kind);
   engine::routine help_arrow_corou();
   engine::routine_handle help_arrow_handle_;
