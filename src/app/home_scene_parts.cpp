@@ -303,7 +303,9 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
       [&home] { home.auto_stat_pop_open(); }, "", "AUTO");
   auto_btn.set_active(false);
   mark(s, "new_auto_stat", &stats, {320, 60, -0.3f});
-  label(s, "stat_help_arrow", &stats, {200, -300, -0.3f}, {60, 40}, "v", 30).object().set_active(false);
+  // The help arrow bobs from -300 to -250 in its holder, just over the first plus button.
+  engine::game_object& arrow_holder = node(s, "stat_help_arrow_holder", &stats, {200, 390, -0.3f}, {10, 10});
+  label(s, "stat_help_arrow", &arrow_holder, {0, -300, 0}, {60, 40}, "v", 30).object().set_active(false);
 
   button(
       s, "btn_state_more", p, {-160, -470, -0.1f}, {200, 60}, "pop_stat_point_open",
@@ -363,12 +365,12 @@ void build_revival_pop(engine::scene& s, home_ui_script& home) {
     const float y = 220.0f - 70.0f * static_cast<float>(n - 1);
     adopt(s, "revival_reward_text_" + std::to_string(n), &yes, {-110, y, -0.1f}, {360, 50}, 24,
           engine::text_alignment::middle_right);
-    label(s, "revival_reward_gem_" + std::to_string(n), &yes, {170, y, -0.1f}, {160, 50}, "0", 26,
+    label(s, "revival_reward_gem_" + std::to_string(n), &yes, {190, y, -0.1f}, {160, 50}, "0", 26,
           engine::text_alignment::middle_left);
   }
   adopt(s, "revival_yes_text_2", &yes, {-110, -20, -0.1f}, {360, 50}, 26,
         engine::text_alignment::middle_right);
-  label(s, "revival_gem_text", &yes, {170, -20, -0.1f}, {200, 50}, "0", 30,
+  label(s, "revival_gem_text", &yes, {190, -20, -0.1f}, {200, 50}, "0", 30,
         engine::text_alignment::middle_left);
   button(s, "btn_revival_ok", &yes, {-130, -400, -0.1f}, {220, 80}, "revival_click",
          [&home] { home.revival_click(); }, "btn_revival_ok_text", "", {0.6f, 0.45f, 0.15f, 1});
@@ -421,7 +423,8 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   engine::game_object& top = node(s, "top_shop_icon_set", pop, {0, 440, -0.1f}, {640, 50});
   for (int n = 1; n <= shop_script::item_count; ++n) {
     const std::string name = "top_shop_icon_" + std::to_string(n) + "_obj";
-    picture(s, name, &top, {1000, 0, -0.1f}, {26, 26}, {0.9f, 0.75f, 0.3f, 1});
+    shop.top_shop_icon_obj[static_cast<std::size_t>(n - 1)] =
+        &picture(s, name, &top, {1000, 0, -0.1f}, {26, 26}, {0.9f, 0.75f, 0.3f, 1}).object();
     label(s, name + "_text", s.find(name), {0, 0, -0.1f}, {26, 26}, std::to_string(n), 14);
   }
   button(
@@ -570,6 +573,46 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
       std::vector<std::string>{"coin_fx_0", "coin_fx_1", "coin_fx_2", "coin_fx_3", "coin_fx_4"});
 }
 
+// The captions of this screen's own controls, by the text keys they show.
+void bind_own_texts(engine::scene& s, home_ui_script& home) {
+  const auto own = [&](const std::string& object, const char* key) {
+    if (engine::game_object* o = s.find_checked(object)) {
+      if (auto* t = o->get_component<engine::ui_text>()) {
+        home.add_own_text(*t, key);
+      }
+    }
+  };
+  own("btn_dark_caption", "home_dark_btn_text");
+  for (const menu_entry& e : menu_entries) {
+    if (e.locked) {
+      own(std::string(e.name) + "_lock_text", "home_lock_text");
+    }
+  }
+  for (const char* m : {"new_auto_sword", "new_cloth_obj", "new_summon_obj", "new_shop_obj",
+                        "new_dungeon_obj", "new_archive_obj", "new_auto_stat"}) {
+    own(std::string(m) + "_text", "home_new_text");
+  }
+  own("btn_sword_auto_caption", "text_sword");
+  own("btn_armor_main_caption", "text_cloth");
+  own("btn_summon_main_caption", "text_summon");
+  own("btn_state_auto_caption", "text_state");
+  own("auto_stat_btn_obj_caption", "text_auto");
+  own("auto_stat_close_caption", "btn_option_ok_text");
+  for (int n = 1; n <= 4; ++n) {
+    own("auto_stat_" + std::to_string(n) + "_caption", ("state_info_text_" + std::to_string(n)).c_str());
+  }
+  own("top_shop_icon_btn_caption", "home_owned_btn_text");
+  for (int n = 2; n <= shop_script::item_count; ++n) {
+    own("shop_item_" + std::to_string(n) + "_get_obj_text", "shop_item_1_get_text");
+  }
+  own("consumables_gold_give_caption", "shop_btn_iron");
+  own("consumables_gold_get_caption", "shop_btn_gold");
+  own("consumables_iron_give_caption", "shop_btn_gold");
+  own("consumables_iron_get_caption", "shop_btn_iron");
+  own("consumables_iron_ok_btn_caption", "btn_consumables_ok_1_text");
+  own("consumables_iron_close_btn_caption", "btn_consumables_close_1_text");
+}
+
 home_ui_script::menu_button menu_button_of(const engine::scene& s, std::string_view name,
                                            std::string_view new_mark = "") {
   home_ui_script::menu_button b;
@@ -600,6 +643,7 @@ void build_home_objects(engine::scene& s) {
   build_revival_pop(s, *home);
   build_end_pop(s, *home);
   build_shop_pop(s, *home, *shop);
+  bind_own_texts(s, *home);
 }
 
 void bind_home_links(const engine::scene& s) {

@@ -53,7 +53,8 @@ int home_formulas::revival_weapon_gems(const std::array<int, 72>& sword_level) {
 }
 
 int home_formulas::revival_reward(std::int64_t f, int bonus_percent) {
-  const float share = static_cast<float>(bonus_percent) * 0.01f * static_cast<float>(f);
+  // A hundredth of f first: taken left to right in single precision, 30 % of 1000 would cut to 299.
+  const float share = static_cast<float>(bonus_percent) * (0.01f * static_cast<float>(f));
   const std::int64_t total = f + static_cast<std::int64_t>(engine::float_math::saturate_to_int32(share));
   return static_cast<int>(
       std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -21,7 +21,9 @@
 #include "home/scene_helpers.h"
 #include "home/summon_script.h"
 #include "home/treasure_script.h"
+#include "localization/language_code.h"
 #include "localization/text_script.h"
+#include "localization/text_table.h"
 #include "loot/gold_get_script.h"
 #include "services/AnalyticsInit.h"
 
@@ -84,7 +86,10 @@ void home_ui_script::set_time_scale(float scale) {
   runtime().time().set_time_scale(scale);
 }
 
-void home_ui_script::log_event(void (AnalyticsInit::*event)()) {
+void home_ui_script::log_event(std::string_view name, void (AnalyticsInit::*event)()) {
+  if (event_observer) {
+    event_observer(name);
+  }
   if (analytics != nullptr) {
     (analytics->*event)();
   }
@@ -96,7 +101,20 @@ bool home_ui_script::at_home() const {
 
 bool home_ui_script::can_tap() const {
   const engine::skeleton_animation* ani = player != nullptr ? player->skeleton_ani : nullptr;
-  return !state_.home.home_ui_close && ani != nullptr && ani->current_name() == "idle";
+  return !state_.home.home_ui_close && ani != nullptr && ani->current_name() == "idle" && !pop_up_shown();
+}
+
+// The menu bar shows below the pop-ups' panels: a tap there must not open a second pop-up over the first.
+bool home_ui_script::pop_up_shown() const {
+  for (const engine::game_object* pop :
+       {weapon_pop_obj, blacksmith_pop_obj, cloth_pop_obj, artifact_pop_obj, revival_pop_obj, dungeon_pop_obj,
+        shop_pop_obj, archive_pop_obj, option_pop, end_pop_obj, summon_pop_obj, dark_pop_obj, dark_no_pop_obj,
+        state_pop_obj}) {
+    if (shown(pop)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void home_ui_script::backdrop_at_hero(bool shown_now) {
@@ -119,9 +137,29 @@ void home_ui_script::unlock(const menu_button& b, bool open) const {
   }
 }
 
+void home_ui_script::add_own_text(engine::ui_text& label, std::string key) {
+  own_texts_.emplace_back(&label, std::move(key));
+  own_texts_language_ = "-";
+}
+
+void home_ui_script::apply_own_texts() {
+  own_texts_language_ = localization::text_script::language_string;
+  const auto code = localization::parse_language_code(own_texts_language_);
+  const localization::text_table& table =
+      localization::text_table::of_language(code.value_or(localization::language_code::english));
+  const localization::text_table& english =
+      localization::text_table::of_language(localization::language_code::english);
+  for (auto& [label, key] : own_texts_) {
+    label->set_text(table.get(key, english.get(key, key)));
+  }
+}
+
 // ---- Every frame
 
 void home_ui_script::update() {
+  if (own_texts_language_ != localization::text_script::language_string) {
+    apply_own_texts();
+  }
   // The play button belongs to the town: a battle on its way hides it.
   show(PlayButton_obj, !state_.home.home_ui_close && !state_.battle_start);
   // The battle view's openers stand in for the state button while the hero is away.
@@ -130,8 +168,9 @@ void home_ui_script::update() {
 
   const bool big_attack = monster != nullptr && monster->boss_big_attack;
   const bool hp_left = battle_ui == nullptr || battle_ui->hp_player_now > engine::decimal();
-  if (runtime().input().key_held(engine::key::back) && !pop_delay_bool && !big_attack &&
-      !state_.player.adven_bool && hp_left) {
+  const engine::input_state& input = runtime().input();
+  const bool back = input.key_held(engine::key::back) || input.key_down(engine::key::back);
+  if (back && !pop_delay_bool && !big_attack && !state_.player.adven_bool && hp_left) {
     back_key();
   }
 
@@ -349,22 +388,25 @@ void home_ui_script::pop_open_2() {
 
 void home_ui_script::open(bool with_events) {
   const std::string& key = state_.home.pop_open_name;
-  const auto event = [&](void (AnalyticsInit::*call)()) {
+  const auto event = [&](std::string_view name, void (AnalyticsInit::*call)()) {
     if (with_events) {
-      log_event(call);
+      log_event(name, call);
     }
   };
+  if (!key.empty()) {
+    engine::logger::info("home: open " + key + (with_events ? "" : " after the walk"));
+  }
   if (key == "weapon") {
     sound_open();
     show(weapon_pop_obj, true);
-    event(&AnalyticsInit::WeaponMenuOnEnable);
+    event("WeaponMenuOnEnable", &AnalyticsInit::WeaponMenuOnEnable);
     if (sword != nullptr) {
       sword->weapon_all_set();
     }
   } else if (key == "blacksmith") {
     sound_open();
     show(blacksmith_pop_obj, true);
-    event(&AnalyticsInit::BlackSmithMenuOnEnable);
+    event("BlackSmithMenuOnEnable", &AnalyticsInit::BlackSmithMenuOnEnable);
     if (blacksmith != nullptr) {
       blacksmith->blacksmith_first_set();
     }
@@ -372,7 +414,7 @@ void home_ui_script::open(bool with_events) {
     player_cloth_pos_up();
     sound_open();
     show(cloth_pop_obj, true);
-    event(&AnalyticsInit::ArmorMenuOnEnable);
+    event("ArmorMenuOnEnable", &AnalyticsInit::ArmorMenuOnEnable);
     if (armor != nullptr) {
       armor->armor_get_set();
     }
@@ -382,7 +424,7 @@ void home_ui_script::open(bool with_events) {
       treasure->treasure_get_set();
     }
     show(artifact_pop_obj, true);
-    event(&AnalyticsInit::ItemMenuOnEnable);
+    event("ItemMenuOnEnable", &AnalyticsInit::ItemMenuOnEnable);
     show(artifact_btn.new_mark, false);
   } else if (key == "revival") {
     sound_open();
@@ -391,13 +433,13 @@ void home_ui_script::open(bool with_events) {
     show(revival_yes_set, ready);
     show(revival_no_set, !ready);
     if (ready) {
-      event(&AnalyticsInit::RevivalMenuOnEnable);
+      event("RevivalMenuOnEnable", &AnalyticsInit::RevivalMenuOnEnable);
       revival_gem_count_void();
     }
   } else if (key == "dungeon") {
     sound_open();
     show(dungeon_pop_obj, true);
-    event(&AnalyticsInit::DungeonMenuOnEnable);
+    event("DungeonMenuOnEnable", &AnalyticsInit::DungeonMenuOnEnable);
     show(dungeon_btn.new_mark, false);
     if (player != nullptr) {
       player->dungeon_no_cost_chk();
@@ -405,12 +447,12 @@ void home_ui_script::open(bool with_events) {
   } else if (key == "shop") {
     sound_open();
     show(shop_pop_obj, true);
-    event(&AnalyticsInit::ShopMenuOnEnable);
+    event("ShopMenuOnEnable", &AnalyticsInit::ShopMenuOnEnable);
     show(shop_btn.new_mark, false);
   } else if (key == "archive") {
     sound_open();
     show(archive_pop_obj, true);
-    event(&AnalyticsInit::ArchieveMenuOnEnable);
+    event("ArchieveMenuOnEnable", &AnalyticsInit::ArchieveMenuOnEnable);
     show(archive_btn.new_mark, false);
     if (archive != nullptr) {
       archive->archive_set();
@@ -422,7 +464,7 @@ void home_ui_script::open(bool with_events) {
     sound_click();
     sound_open();
     show(summon_pop_obj, true);
-    event(&AnalyticsInit::SummonMenuOnEnable);
+    event("SummonMenuOnEnable", &AnalyticsInit::SummonMenuOnEnable);
     backdrop_at_hero(true);
     if (summon != nullptr) {
       summon->summon_get_set();
@@ -435,7 +477,7 @@ void home_ui_script::open(bool with_events) {
       dark_shop->dark_shop_set();
     }
     show(dark_pop_obj, true);
-    event(&AnalyticsInit::DungeonMenuOnEnable);
+    event("DungeonMenuOnEnable", &AnalyticsInit::DungeonMenuOnEnable);
   }
 }
 
@@ -456,6 +498,7 @@ void home_ui_script::pop_close() {
     state_pop_click();
   }
   const std::string key = state_.home.pop_open_name;
+  engine::logger::info("home: close " + (key.empty() ? std::string("all") : key));
   if (key == "summon") {
     if (summon != nullptr) {
       summon->summon_pos_reset();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/behaviour.h"
 #include "engine/routine.h"
@@ -121,10 +124,21 @@ class home_ui_script : public engine::behaviour {
   void stat_pop_set();
   void state_set();
   void state_detail_set();
+  // A companion's name and attack line into slot 0 (left) or 1 (right) of the page.
+  void robin_state_set(int slot);
+  void elisha_state_set(int slot);
+  void duncan_state_set(int slot);
+  void aron_state_set(int slot);
+  void kundu_state_set(int slot);
 
   // ---- Rebirth
   void revival_gem_count_void();
   void revival_click();
+  // A label of this screen whose text is the key's in the current language, rewritten when it changes.
+  void add_own_text(engine::ui_text& label, std::string key);
+
+  // Told the name of each menu-open event as it is sent (diagnostics and tests).
+  std::function<void(std::string_view)> event_observer;
   // The rebirth runs from the first frame of its routine to the last; tests read it.
   bool revival_running = false;
 
@@ -281,13 +295,14 @@ class home_ui_script : public engine::behaviour {
   void menu_click(std::string_view key, int spot, bool gate_holds);
   void walk_to(int spot);
   bool can_tap() const;
+  bool pop_up_shown() const;
   bool at_home() const;
   void open(bool with_events);
   void hide_all_pop_ups();
   void back_key();
   void set_look(const menu_button& b, int look) const;
   void unlock(const menu_button& b, bool open) const;
-  void log_event(void (AnalyticsInit::*event)());
+  void log_event(std::string_view name, void (AnalyticsInit::*event)());
   void set_time_scale(float scale);
   void backdrop_at_hero(bool shown);
   void sound_click() const;
@@ -304,9 +319,15 @@ class home_ui_script : public engine::behaviour {
   int& press_flag(stat_kind kind);
   void state_toggle(bool from_battle);
   std::string companion_line(int companion, int slot);
+  void companion_state_set(int companion, int slot);
+  std::string speaker_name(std::string_view key);
   engine::routine press_corou(stat_kind kind);
   engine::routine help_arrow_corou();
   engine::routine_handle help_arrow_handle_;
+
+  void apply_own_texts();
+  std::vector<std::pair<engine::ui_text*, std::string>> own_texts_;
+  std::string own_texts_language_ = "-";
 
   // The rebirth.
   void revival_apply();

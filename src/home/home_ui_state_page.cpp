@@ -346,7 +346,7 @@ void home_ui_script::state_toggle(bool from_battle) {
   state_.home.pop_open_name = "state";
   show(state_pop_obj, true);
   if (!from_battle) {
-    log_event(&AnalyticsInit::SkillMenuOnEnable);
+    log_event("SkillMenuOnEnable", &AnalyticsInit::SkillMenuOnEnable);
   }
   p_y = -6;
   if (hero != nullptr) {
@@ -382,6 +382,43 @@ std::string home_ui_script::companion_line(int companion, int slot) {
                                               lv[22] + lv[24]);
 }
 
+std::string home_ui_script::speaker_name(std::string_view key) {
+  if (text == nullptr) {
+    return std::string(key);
+  }
+  text->name_string_set(key);
+  return text->name_string;
+}
+
+// Companion n's name and attack line into slot 0 or 1 of the page.
+void home_ui_script::companion_state_set(int companion, int slot) {
+  if (slot < 0 || slot > 1) {
+    return;
+  }
+  constexpr const char* keys[] = {"", "robin", "elisha", "duncan", "aron", "kundu"};
+  const auto i = static_cast<std::size_t>(slot);
+  const std::string name = speaker_name(keys[companion]);
+  set_text(friend_name_texts[i], name);
+  set_text(friend_row_names[i], name);
+  set_text(friend_atk_texts[i], companion_line(companion, slot));
+}
+
+void home_ui_script::robin_state_set(int slot) {
+  companion_state_set(1, slot);
+}
+void home_ui_script::elisha_state_set(int slot) {
+  companion_state_set(2, slot);
+}
+void home_ui_script::duncan_state_set(int slot) {
+  companion_state_set(3, slot);
+}
+void home_ui_script::aron_state_set(int slot) {
+  companion_state_set(4, slot);
+}
+void home_ui_script::kundu_state_set(int slot) {
+  companion_state_set(5, slot);
+}
+
 void home_ui_script::state_set() {
   for (std::size_t slot = 0; slot < 2; ++slot) {
     show(friend_armor_marks[slot], false);
@@ -415,24 +452,19 @@ void home_ui_script::state_set() {
   if (joined[5] == 1) {
     slots[1] = 5;
   }
-  constexpr const char* keys[] = {"", "robin", "elisha", "duncan", "aron", "kundu"};
-  const auto name_of = [this](std::string_view key) {
-    if (text == nullptr) {
-      return std::string(key);
-    }
-    text->name_string_set(key);
-    return text->name_string;
+  const auto name_of = [this](std::string_view key) { return speaker_name(key); };
+  constexpr void (home_ui_script::*writers[])(int) = {
+      nullptr,
+      &home_ui_script::robin_state_set,
+      &home_ui_script::elisha_state_set,
+      &home_ui_script::duncan_state_set,
+      &home_ui_script::aron_state_set,
+      &home_ui_script::kundu_state_set,
   };
   for (std::size_t slot = 0; slot < 2; ++slot) {
-    const int c = slots[slot];
-    if (c == 0) {
-      continue;
+    if (slots[slot] != 0) {
+      (this->*writers[slots[slot]])(static_cast<int>(slot));
     }
-    const std::string line = companion_line(c, static_cast<int>(slot));
-    const std::string name = name_of(keys[c]);
-    set_text(friend_name_texts[slot], name);
-    set_text(friend_atk_texts[slot], line);
-    set_text(friend_row_names[slot], name);
   }
 
   std::vector<std::string> names{name_of("player")};
