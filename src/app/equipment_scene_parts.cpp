@@ -142,11 +142,20 @@ void report(std::string_view owner, const std::vector<std::string>& missing) {
   }
 }
 
+// The close button of a pop-up: the home screen closes every pop-up and runs the refresh.
+std::function<void()> close_pop(engine::scene& s) {
+  home_ui_script* home = s.find_behaviour<home_ui_script>();
+  if (home == nullptr) {
+    return {};
+  }
+  return [home] { home->pop_close(); };
+}
+
 // ---- The weapon list and the upgrade pop-up
 
 void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& sword, game_state& state) {
   adopt(s, "pop_sword", pop, {-60, 505, -1}, {460, 50}, 34);
-  button(s, "btn_weapon_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", {});
+  button(s, "btn_weapon_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "btn_weapon_pop_close_text", *s.find("btn_weapon_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
 
   picture(s, "weapon_box_now", &pop, {-240, 400, -1}, {110, 110}, sword_formulas::box_sprite_name(0));
@@ -212,7 +221,7 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
 void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith_script& smith,
                           game_state& state) {
   adopt(s, "pop_blacksmith", pop, {-60, 505, -1}, {460, 50}, 34);
-  button(s, "btn_blacksmith_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", {});
+  button(s, "btn_blacksmith_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "sword_pop_close", *s.find("btn_blacksmith_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
 
   picture(s, "blacksmith_make_bg", &pop, {0, 330, -1}, {620, 300}, "blacksmith_make_bg_0");
@@ -284,7 +293,7 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
     rect->set_size({680, 770});
   }
   adopt(s, "pop_cloth", pop, {-60, 345, -1}, {460, 50}, 34);
-  button(s, "btn_armor_pop_close", &pop, {250, 345, -1}, {140, 56}, "pop_close", {});
+  button(s, "btn_armor_pop_close", &pop, {250, 345, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "btn_armor_pop_close_text", *s.find("btn_armor_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
   picture(s, "player_face", &pop, {-270, 290, -1}, {60, 60}, "face_0");
   picture(s, "armor_use_effect", &pop, {-270, 290, -1.2f}, {80, 80}, "armor_use_0").set_color(clear);
@@ -310,12 +319,15 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
   }
 }
 
-// Until the home screen places its menu buttons and its pop-up close, these open and close the three
-// equipment pop-ups the way the home screen does.
+constexpr const char* entry_names[] = {"equipment_entry_sword", "equipment_entry_blacksmith",
+                                       "equipment_entry_cloth"};
+constexpr const char* close_names[] = {"btn_weapon_pop_close", "btn_blacksmith_pop_close",
+                                       "btn_armor_pop_close"};
+
+// Stand-ins for the home screen's three menu buttons, under the operation names the home screen uses.
+// They open the equipment pop-ups the way the home screen does; bind_menu_entries keeps them only while
+// no other button of the scene opens the weapon list.
 void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& state) {
-  if (s.find("btn_sword") != nullptr) {
-    return;
-  }
   auto* sword = s.find_behaviour<sword_script>();
   auto* smith = s.find_behaviour<blacksmith_script>();
   auto* armor = s.find_behaviour<armor_script>();
@@ -333,17 +345,6 @@ void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& s
     state.home.pop_open_name = key;
     pop->set_active(true);
   };
-  button(s, "btn_sword", &ui, {-220, -90, 0}, {200, 64}, "btn_sword_click", [open, weapon_pop, sword] {
-    open(weapon_pop, "weapon");
-    sword->weapon_all_set();
-  });
-  button(s, "btn_blacksmith", &ui, {0, -90, 0}, {200, 64}, "btn_blacksmith_click",
-         [open, blacksmith_pop, smith, &state] {
-           if (state.event_ok_count >= 1) {
-             open(blacksmith_pop, "blacksmith");
-             smith->blacksmith_first_set();
-           }
-         });
   // The hero's close-up pose for the armor page, and back beside the camera when it closes.
   engine::game_object* hero = s.find_checked("player_spine");
   engine::game_object* camera = s.find_checked("camera_obj");
@@ -354,20 +355,25 @@ void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& s
     const float x = camera->transform().position().x;
     hero->transform().set_local_position(up ? engine::vec3{x, 305, -9} : engine::vec3{x - 100, -6, -8.8f});
   };
-  button(s, "btn_cloth", &ui, {220, -90, 0}, {200, 64}, "btn_cloth_click",
+  button(s, entry_names[0], &ui, {-220, -90, 0}, {200, 64}, "btn_sword_click", [open, weapon_pop, sword] {
+    open(weapon_pop, "weapon");
+    sword->weapon_all_set();
+  });
+  button(s, entry_names[1], &ui, {0, -90, 0}, {200, 64}, "btn_blacksmith_click",
+         [open, blacksmith_pop, smith, &state] {
+           if (state.event_ok_count >= 1) {
+             open(blacksmith_pop, "blacksmith");
+             smith->blacksmith_first_set();
+           }
+         });
+  button(s, entry_names[2], &ui, {220, -90, 0}, {200, 64}, "btn_cloth_click",
          [open, cloth_pop, armor, close_up] {
            close_up(true);
            open(cloth_pop, "cloth");
            armor->armor_get_set();
          });
-  for (const char* name : {"btn_sword", "btn_blacksmith", "btn_cloth"}) {
-    engine::game_object* entry = s.find(name);
-    const std::string caption = std::string(name) == "btn_sword"        ? "text_sword"
-                                : std::string(name) == "btn_blacksmith" ? "text_blacksmith"
-                                                                        : "text_cloth";
-    adopt(s, caption, *entry, {0, 0, -0.1f}, {190, 56}, 26);
-  }
 
+  // The closing steps of the three pop-ups, run with the stand-ins only.
   const auto close = [&state, sword, smith, armor, weapon_pop, blacksmith_pop, cloth_pop, close_up, &s] {
     if (sound_script::sound_singleton != nullptr) {
       sound_script::sound_singleton->score_up_play();
@@ -399,9 +405,57 @@ void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& s
       }
     }
   };
-  for (const char* name : {"btn_weapon_pop_close", "btn_blacksmith_pop_close", "btn_armor_pop_close"}) {
+  for (const char* name : close_names) {
     if (engine::game_object* b = s.find(name)) {
-      b->get_component<engine::button>()->add_listener("pop_close", close);
+      b->get_component<engine::button>()->add_listener("equipment_pop_close", close);
+    }
+  }
+}
+
+// With the home screen's own menu buttons in the scene the stand-ins step aside: hidden, and their closing
+// steps unbound, so that the close buttons run the home screen's pop_close alone.
+void bind_menu_entries(const engine::scene& s) {
+  bool home_opens_weapons = false;
+  for (const auto& object : s.objects()) {
+    const auto* b = object->get_component<engine::button>();
+    if (b != nullptr && b->calls("btn_sword_click") && object->name() != entry_names[0]) {
+      home_opens_weapons = true;
+    }
+  }
+  if (!home_opens_weapons) {
+    const char* captions[] = {"text_sword", "text_blacksmith", "text_cloth"};
+    for (int i = 0; i < 3; ++i) {
+      if (engine::game_object* entry = s.find(entry_names[i])) {
+        if (engine::game_object* caption = s.find(captions[i]);
+            caption != nullptr && caption->parent() != nullptr &&
+            caption->parent()->name() == "interface_texts") {
+          caption->set_parent(entry);
+          caption->transform().set_local_position({0, 0, -0.1f});
+          caption->add_component<engine::rect_size>(engine::vec2{190, 56});
+          styled(*caption->get_component<engine::ui_text>(), 26);
+        }
+      }
+    }
+    return;
+  }
+  for (const char* name : entry_names) {
+    if (engine::game_object* entry = s.find(name)) {
+      entry->set_active(false);
+    }
+  }
+  for (const char* name : close_names) {
+    if (engine::game_object* b = s.find(name)) {
+      auto* press = b->get_component<engine::button>();
+      std::vector<engine::button::listener> kept;
+      for (const engine::button::listener& l : press->listeners()) {
+        if (l.operation != "equipment_pop_close") {
+          kept.push_back(l);
+        }
+      }
+      press->remove_all_listeners();
+      for (engine::button::listener& l : kept) {
+        press->add_listener(std::move(l.operation), std::move(l.call));
+      }
     }
   }
 }
@@ -603,6 +657,7 @@ void bind_equipment_links(const engine::scene& s) {
   armor->PLayButton = behaviour<engine::button>(s, "PlayButton");
   armor->collect_p_text = text_of("armor_collect_p_text");
   report("armor_manager", armor->missing_links());
+  bind_menu_entries(s);
 }
 
 }  // namespace app

@@ -33,6 +33,10 @@ class home_ui_script : public engine::behaviour {
   // The badge for unspent stat points, shown while any are left.
   void auto_new_stat_chk() {}
 
+  // Used by the equipment pop-ups' close buttons.
+  // Closes every pop-up and refreshes the home screen.
+  void pop_close() {}
+
   // Used by the weapons and the blacksmith.
   // The "new" mark of the automatic weapon button.
   void auto_new_sword_show();
