@@ -142,11 +142,20 @@ void report(std::string_view owner, const std::vector<std::string>& missing) {
   }
 }
 
+// The close button of a pop-up: the home screen closes every pop-up and runs the refresh.
+std::function<void()> close_pop(engine::scene& s) {
+  home_ui_script* home = s.find_behaviour<home_ui_script>();
+  if (home == nullptr) {
+    return {};
+  }
+  return [home] { home->pop_close(); };
+}
+
 // ---- The weapon list and the upgrade pop-up
 
 void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& sword, game_state& state) {
   adopt(s, "pop_sword", pop, {-60, 505, -1}, {460, 50}, 34);
-  button(s, "btn_weapon_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", {});
+  button(s, "btn_weapon_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "btn_weapon_pop_close_text", *s.find("btn_weapon_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
 
   picture(s, "weapon_box_now", &pop, {-240, 400, -1}, {110, 110}, sword_formulas::box_sprite_name(0));
@@ -212,17 +221,18 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
 void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith_script& smith,
                           game_state& state) {
   adopt(s, "pop_blacksmith", pop, {-60, 505, -1}, {460, 50}, 34);
-  button(s, "btn_blacksmith_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", {});
+  button(s, "btn_blacksmith_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "sword_pop_close", *s.find("btn_blacksmith_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
 
   picture(s, "blacksmith_make_bg", &pop, {0, 330, -1}, {620, 300}, "blacksmith_make_bg_0");
   engine::game_object& prompt = node(s, "blacksmith_make_text_obj", &pop, {0, 330, -1.1f}, {600, 60});
   adopt(s, "blacksmith_make_text", prompt, {0, 0, -0.1f}, {600, 60}, 28);
-  picture(s, "weapon_box_make_back", &pop, {-200, 380, -1.1f}, {140, 140}, "weapon_box_make_back")
+  // The two overlays frame the chosen weapon from behind, so the picture stays in sight.
+  picture(s, "weapon_box_make_back", &pop, {-200, 380, -1.1f}, {150, 150}, "weapon_box_make_back")
       .set_color(clear);
-  picture(s, "weapon_box_make", &pop, {-200, 380, -1.2f}, {110, 110}, "");
-  picture(s, "weapon_box_make_what", &pop, {-200, 380, -1.3f}, {130, 130}, "weapon_box_make_what")
+  picture(s, "weapon_box_make_what", &pop, {-200, 380, -1.2f}, {130, 130}, "weapon_box_make_what")
       .set_color(clear);
+  picture(s, "weapon_box_make", &pop, {-200, 380, -1.3f}, {110, 110}, "");
   label(s, "blacksmith_make_select_name_text", &pop, {-200, 290, -1.1f}, {260, 30}, 22);
 
   engine::game_object& cost =
@@ -230,7 +240,7 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
   adopt(s, "blacksmith_time_text", cost, {-80, 20, -0.1f}, {150, 30}, 24);
   label(s, "blacksmith_make_time_text", &cost, {80, 20, -0.1f}, {150, 30}, 24);
   engine::game_object& pay =
-      node(s, "blacksmith_make_step_2_btn_set_obj", &pop, {0, 200, -1.1f}, {620, 110}, false);
+      node(s, "blacksmith_make_step_2_btn_set_obj", &pop, {0, 110, -1.1f}, {620, 110}, false);
   engine::game_object& iron =
       button(s, "blacksmith_make_iron_btn", &pay, {-150, 0, -0.1f}, {260, 100}, "blacksmith_make_iron_click",
              [&smith] { smith.blacksmith_make_iron_click(); });
@@ -241,7 +251,7 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
              [&smith] { smith.blacksmith_make_gem_click(); });
   adopt(s, "blacksmith_make_text_gem", gem, {0, 22, -0.1f}, {250, 36}, 26);
   label(s, "make_gem_cost_text", &gem, {0, -22, -0.1f}, {250, 32}, 24);
-  engine::game_object& short_of = node(s, "blacksmith_no_cost_obj", &pop, {0, 130, -1.1f}, {500, 40}, false);
+  engine::game_object& short_of = node(s, "blacksmith_no_cost_obj", &pop, {0, 35, -1.1f}, {500, 40}, false);
   adopt(s, "blacksmith_no_cost", short_of, {0, 0, -0.1f}, {500, 40}, 24);
   if (auto* text = short_of.find_child("blacksmith_no_cost")) {
     text->get_component<engine::ui_text>()->set_color({1, 0.35f, 0.3f, 1});
@@ -261,7 +271,7 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
              "btn_blacksmith_show_weapon_pop", [&smith] { smith.btn_blacksmith_show_weapon_pop(); });
   adopt(s, "view_sword_text", view, {0, 0, -0.1f}, {210, 40}, 26);
 
-  engine::game_object& contents = node(s, "blacksmith_scroll_contents", &pop, {0, 110, -1}, {515, 110});
+  engine::game_object& contents = node(s, "blacksmith_scroll_contents", &pop, {0, -10, -1}, {515, 110});
   for (int k = 0; k < boxes; ++k) {
     const std::string box = "blacksmith_box_" + std::to_string(k);
     engine::ui_image& image = picture(s, box + "_obj", &contents, grid_slot(k), {100, 100}, "", false);
@@ -277,15 +287,20 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
 // ---- The armor list
 
 void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& armor) {
-  adopt(s, "pop_cloth", pop, {-60, 505, -1}, {460, 50}, 34);
-  button(s, "btn_armor_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", {});
+  // The lower part of the screen: the hero stands above it in his close-up pose.
+  pop.transform().set_local_position({0, -215, -5});
+  if (auto* rect = pop.get_component<engine::rect_size>()) {
+    rect->set_size({680, 770});
+  }
+  adopt(s, "pop_cloth", pop, {-60, 345, -1}, {460, 50}, 34);
+  button(s, "btn_armor_pop_close", &pop, {250, 345, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "btn_armor_pop_close_text", *s.find("btn_armor_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
-  picture(s, "player_face", &pop, {-240, 420, -1}, {100, 100}, "face_0");
-  picture(s, "armor_use_effect", &pop, {-240, 420, -1.2f}, {130, 130}, "armor_use_0").set_color(clear);
-  adopt(s, "collect_text_armor", pop, {40, 430, -1}, {200, 30}, 22);
-  label(s, "armor_collect_p_text", &pop, {220, 430, -1}, {140, 30}, 22);
+  picture(s, "player_face", &pop, {-270, 290, -1}, {60, 60}, "face_0");
+  picture(s, "armor_use_effect", &pop, {-270, 290, -1.2f}, {80, 80}, "armor_use_0").set_color(clear);
+  adopt(s, "collect_text_armor", pop, {40, 290, -1}, {200, 30}, 22);
+  label(s, "armor_collect_p_text", &pop, {220, 290, -1}, {140, 30}, 22);
 
-  engine::game_object& contents = node(s, "armor_scroll_contents", &pop, {0, 360, -1}, {515, 130});
+  engine::game_object& contents = node(s, "armor_scroll_contents", &pop, {0, 250, -1}, {515, 130});
   for (int n = 0; n < armor_script::row_count; ++n) {
     const std::string id = std::to_string(n);
     // Row 0 has the fixed slot above the owned rows; the others wait out of view until owned.
@@ -304,12 +319,15 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
   }
 }
 
-// Until the home screen places its menu buttons and its pop-up close, these open and close the three
-// equipment pop-ups the way the home screen does.
+constexpr const char* entry_names[] = {"equipment_entry_sword", "equipment_entry_blacksmith",
+                                       "equipment_entry_cloth"};
+constexpr const char* close_names[] = {"btn_weapon_pop_close", "btn_blacksmith_pop_close",
+                                       "btn_armor_pop_close"};
+
+// Stand-ins for the home screen's three menu buttons, under the operation names the home screen uses.
+// They open the equipment pop-ups the way the home screen does; bind_menu_entries keeps them only while
+// no other button of the scene opens the weapon list.
 void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& state) {
-  if (s.find("btn_sword") != nullptr) {
-    return;
-  }
   auto* sword = s.find_behaviour<sword_script>();
   auto* smith = s.find_behaviour<blacksmith_script>();
   auto* armor = s.find_behaviour<armor_script>();
@@ -327,30 +345,36 @@ void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& s
     state.home.pop_open_name = key;
     pop->set_active(true);
   };
-  button(s, "btn_sword", &ui, {-220, -380, 0}, {200, 64}, "btn_sword_click", [open, weapon_pop, sword] {
+  // The hero's close-up pose for the armor page, and back beside the camera when it closes.
+  engine::game_object* hero = s.find_checked("player_spine");
+  engine::game_object* camera = s.find_checked("camera_obj");
+  const auto close_up = [hero, camera](bool up) {
+    if (hero == nullptr || camera == nullptr) {
+      return;
+    }
+    const float x = camera->transform().position().x;
+    hero->transform().set_local_position(up ? engine::vec3{x, 305, -9} : engine::vec3{x - 100, -6, -8.8f});
+  };
+  button(s, entry_names[0], &ui, {-220, -90, 0}, {200, 64}, "btn_sword_click", [open, weapon_pop, sword] {
     open(weapon_pop, "weapon");
     sword->weapon_all_set();
   });
-  button(s, "btn_blacksmith", &ui, {0, -380, 0}, {200, 64}, "btn_blacksmith_click",
+  button(s, entry_names[1], &ui, {0, -90, 0}, {200, 64}, "btn_blacksmith_click",
          [open, blacksmith_pop, smith, &state] {
            if (state.event_ok_count >= 1) {
              open(blacksmith_pop, "blacksmith");
              smith->blacksmith_first_set();
            }
          });
-  button(s, "btn_cloth", &ui, {220, -380, 0}, {200, 64}, "btn_cloth_click", [open, cloth_pop, armor] {
-    open(cloth_pop, "cloth");
-    armor->armor_get_set();
-  });
-  for (const char* name : {"btn_sword", "btn_blacksmith", "btn_cloth"}) {
-    engine::game_object* entry = s.find(name);
-    const std::string caption = std::string(name) == "btn_sword"        ? "text_sword"
-                                : std::string(name) == "btn_blacksmith" ? "text_blacksmith"
-                                                                        : "text_cloth";
-    adopt(s, caption, *entry, {0, 0, -0.1f}, {190, 56}, 26);
-  }
+  button(s, entry_names[2], &ui, {220, -90, 0}, {200, 64}, "btn_cloth_click",
+         [open, cloth_pop, armor, close_up] {
+           close_up(true);
+           open(cloth_pop, "cloth");
+           armor->armor_get_set();
+         });
 
-  const auto close = [&state, sword, smith, armor, weapon_pop, blacksmith_pop, cloth_pop, &s] {
+  // The closing steps of the three pop-ups, run with the stand-ins only.
+  const auto close = [&state, sword, smith, armor, weapon_pop, blacksmith_pop, cloth_pop, close_up, &s] {
     if (sound_script::sound_singleton != nullptr) {
       sound_script::sound_singleton->score_up_play();
       sound_script::sound_singleton->pop_open_play();
@@ -360,6 +384,7 @@ void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& s
     cloth_pop->set_active(false);
     const std::string key = state.home.pop_open_name;
     if (key == "cloth") {
+      close_up(false);
       armor->armor_box_new_all_hide();
     } else if (key == "weapon") {
       sword->new_sword_box_all_hide();
@@ -380,9 +405,57 @@ void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& s
       }
     }
   };
-  for (const char* name : {"btn_weapon_pop_close", "btn_blacksmith_pop_close", "btn_armor_pop_close"}) {
+  for (const char* name : close_names) {
     if (engine::game_object* b = s.find(name)) {
-      b->get_component<engine::button>()->add_listener("pop_close", close);
+      b->get_component<engine::button>()->add_listener("equipment_pop_close", close);
+    }
+  }
+}
+
+// With the home screen's own menu buttons in the scene the stand-ins step aside: hidden, and their closing
+// steps unbound, so that the close buttons run the home screen's pop_close alone.
+void bind_menu_entries(const engine::scene& s) {
+  bool home_opens_weapons = false;
+  for (const auto& object : s.objects()) {
+    const auto* b = object->get_component<engine::button>();
+    if (b != nullptr && b->calls("btn_sword_click") && object->name() != entry_names[0]) {
+      home_opens_weapons = true;
+    }
+  }
+  if (!home_opens_weapons) {
+    const char* captions[] = {"text_sword", "text_blacksmith", "text_cloth"};
+    for (int i = 0; i < 3; ++i) {
+      if (engine::game_object* entry = s.find(entry_names[i])) {
+        if (engine::game_object* caption = s.find(captions[i]);
+            caption != nullptr && caption->parent() != nullptr &&
+            caption->parent()->name() == "interface_texts") {
+          caption->set_parent(entry);
+          caption->transform().set_local_position({0, 0, -0.1f});
+          caption->add_component<engine::rect_size>(engine::vec2{190, 56});
+          styled(*caption->get_component<engine::ui_text>(), 26);
+        }
+      }
+    }
+    return;
+  }
+  for (const char* name : entry_names) {
+    if (engine::game_object* entry = s.find(name)) {
+      entry->set_active(false);
+    }
+  }
+  for (const char* name : close_names) {
+    if (engine::game_object* b = s.find(name)) {
+      auto* press = b->get_component<engine::button>();
+      std::vector<engine::button::listener> kept;
+      for (const engine::button::listener& l : press->listeners()) {
+        if (l.operation != "equipment_pop_close") {
+          kept.push_back(l);
+        }
+      }
+      press->remove_all_listeners();
+      for (engine::button::listener& l : kept) {
+        press->add_listener(std::move(l.operation), std::move(l.call));
+      }
     }
   }
 }
@@ -584,6 +657,7 @@ void bind_equipment_links(const engine::scene& s) {
   armor->PLayButton = behaviour<engine::button>(s, "PlayButton");
   armor->collect_p_text = text_of("armor_collect_p_text");
   report("armor_manager", armor->missing_links());
+  bind_menu_entries(s);
 }
 
 }  // namespace app

@@ -81,6 +81,9 @@ void blacksmith_script::blacksmith_first_set() {
 }
 
 void blacksmith_script::select_make_sword() {
+  if (state_.blacksmith_making_now != 0) {
+    return;
+  }
   if (sound() != nullptr) {
     sound()->score_up_play();
   }
@@ -126,6 +129,16 @@ void blacksmith_script::select_make_sword() {
   set_text(make_iron_cost_text, iron_text);
   make_gem_cost = blacksmith_formulas::gem_cost(n);
   set_text(make_gem_cost_text, std::to_string(make_gem_cost));
+}
+
+void blacksmith_script::blacksmith_make_start() {
+  select_make_sword_num = store_reader(runtime().store())
+                              .read_int(stored_keys::select_make_sword_num, 0, sword_formulas::count - 1);
+  holder_picture::show(weapon_box_make, weapon_box_make_sprite_script, select_make_sword_num);
+  if (text_manager_text_script != nullptr) {
+    text_manager_text_script->sword_make_name_chk(select_make_sword_num);
+    set_text(blacksmith_make_select_name_text, text_manager_text_script->sword_make_name_string);
+  }
 }
 
 void blacksmith_script::show_no_cost(int what) {

@@ -35,8 +35,11 @@ class blacksmith_script : public engine::behaviour {
   void sword_make_get_set();
   // Prepares the pop-up as the home screen opens it.
   void blacksmith_first_set();
-  // Selects the weapon of the tapped box.
+  // Selects the weapon of the tapped box; nothing while a making is recorded as running.
   void select_make_sword();
+  // Shows the making recorded as running (its picture and name). Paying completes a making at once, so
+  // only a running record left in the store would need it.
+  void blacksmith_make_start();
   void blacksmith_make_iron_click();
   void blacksmith_make_gem_click();
   // Completes the making of the weapon stored under SELECT_MAKE_SWORD_NUM.
