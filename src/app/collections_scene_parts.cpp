@@ -308,6 +308,10 @@ void build_treasures(engine::scene& s) {
   button(s, "treasure_state_btn", pop, {150, 410, -0.6f}, {240, 90}, "treaser_state_btn_text",
          "detail_view_click", [treasure] { treasure->detail_view_click(); });
   close_button(s, "btn_artifact_pop_close", "btn_artifact_pop_close_text", *pop, {0, -500, -0.6f});
+  // Rebuilds the list from the levels, should the string ever lose or repeat a treasure.
+  engine::game_object& fix = button(s, "artifact_fix_btn", pop, {290, -500, -0.6f}, {60, 60}, "",
+                                    "artifact_fix", [treasure] { treasure->artifact_fix(); });
+  label(s, "artifact_fix_btn_text", &fix, {0, 0, -0.1f}, {60, 60}, 30).set_text("\u2261");
 
   // The draw: offer, roll, result, or a notice in their place.
   engine::game_object& get =
