@@ -74,7 +74,10 @@ engine::game_object& tinted(engine::scene& s, std::string name, engine::game_obj
 engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, int font_size = 22, bool shown = true) {
   engine::game_object* object = s.find(name);
-  if (object == nullptr || object->get_component<engine::ui_text>() == nullptr) {
+  const engine::game_object* holder = object != nullptr ? object->parent() : nullptr;
+  const bool waiting = holder != nullptr &&
+                       (holder->name() == "interface_texts" || holder->name() == "random_appearance_texts");
+  if (!waiting || object->get_component<engine::ui_text>() == nullptr) {
     object = &s.create_object(std::move(name), parent);
     object->add_component<engine::ui_text>();
   } else {
@@ -308,6 +311,10 @@ void build_treasures(engine::scene& s) {
   button(s, "treasure_state_btn", pop, {150, 410, -0.6f}, {240, 90}, "treaser_state_btn_text",
          "detail_view_click", [treasure] { treasure->detail_view_click(); });
   close_button(s, "btn_artifact_pop_close", "btn_artifact_pop_close_text", *pop, {0, -500, -0.6f});
+  // Rebuilds the list from the levels, should the string ever lose or repeat a treasure.
+  engine::game_object& fix = button(s, "artifact_fix_btn", pop, {290, -500, -0.6f}, {60, 60}, "",
+                                    "artifact_fix", [treasure] { treasure->artifact_fix(); });
+  label(s, "artifact_fix_btn_text", &fix, {0, 0, -0.1f}, {60, 60}, 30).set_text("\u2261");
 
   // The draw: offer, roll, result, or a notice in their place.
   engine::game_object& get =
@@ -440,7 +447,7 @@ void build_summons(engine::scene& s) {
   }
   label(s, "summon_pop_text", pop, {-100, 410, -0.6f}, {400, 50}, 30);
   label(s, "collect_text_summon", pop, {150, 420, -0.6f}, {200, 30}, 18);
-  label(s, "collect_p_text", pop, {150, 390, -0.6f}, {200, 30}, 20);
+  label(s, "summon_collect_p_text", pop, {150, 390, -0.6f}, {200, 30}, 20);
   effect_image(s, "summon_use_effect_Image", pop, {0, 0, -1}, {400, 400}, "summon_use_effect_", 6);
   close_button(s, "btn_summon_pop_close", "btn_summon_pop_close_text", *pop, {0, -410, -0.6f});
 }
@@ -464,7 +471,7 @@ void bind_summons(const engine::scene& s) {
     row.new_mark = s.find_checked("summon_box_" + k + "_new");
   }
   summon->content = s.find_component_checked<engine::rect_size>("summon_list_contents");
-  summon->collect_p_text = text_of("collect_p_text");
+  summon->collect_p_text = text_of("summon_collect_p_text");
   summon->summon_use_effect_Image = s.find_component_checked<engine::ui_image>("summon_use_effect_Image");
   summon->summon_use_effect_sprite_script =
       s.find_component_checked<sprite_script>("summon_use_effect_Image");
@@ -526,8 +533,8 @@ void build_dark_shop(engine::scene& s) {
   buy_pop.get_component<engine::ui_image>()->set_blocks_pointer(true);
   holder(picture(s, "dark_buy_icon_Image", &buy_pop, {0, 150, -0.1f}, {150, 150}),
          numbered("dark_item_", 0, 15));
-  label(s, "select_name", &buy_pop, {0, 40, -0.1f}, {480, 40}, 26);
-  label(s, "select_info", &buy_pop, {0, -30, -0.1f}, {480, 80}, 18);
+  label(s, "dark_select_name", &buy_pop, {0, 40, -0.1f}, {480, 40}, 26);
+  label(s, "dark_select_info", &buy_pop, {0, -30, -0.1f}, {480, 80}, 18);
   label(s, "dark_buy_cost_text", &buy_pop, {0, -100, -0.1f}, {300, 36}, 26);
   button(s, "dark_item_buy_obj", &buy_pop, {-120, -200, -0.1f}, {200, 80}, "dark_item_buy_btn",
          "dark_item_buy", [dark] { dark->dark_item_buy(); });
@@ -580,8 +587,8 @@ void bind_dark_shop(const engine::scene& s) {
   dark->dark_buy_cost_text = text_of("dark_buy_cost_text");
   dark->dark_buy_icon_Image = s.find_component_checked<engine::ui_image>("dark_buy_icon_Image");
   dark->dark_icon_sprite_script = s.find_component_checked<sprite_script>("dark_buy_icon_Image");
-  dark->select_name = text_of("select_name");
-  dark->select_info = text_of("select_info");
+  dark->select_name = text_of("dark_select_name");
+  dark->select_info = text_of("dark_select_info");
   dark->dark_no_gem_pop_obj = s.find_checked("dark_no_gem_pop_obj");
   dark->dark_no_pop_obj = s.find_checked("dark_no_pop_obj");
   dark->dark_text_1_obj = s.find_checked("dark_pop_text_info");

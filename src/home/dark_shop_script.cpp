@@ -49,6 +49,8 @@ void dark_shop_script::dark_dice_set() {
     return;
   }
   dark_cat_hide_bool = false;
+  // Back after a visit with nothing to offer (new letters open at stage 500).
+  show(dark_cat_obj, true);
   if (dark_scroll_contents != nullptr) {
     const engine::vec3 at = dark_scroll_contents->transform().local_position();
     dark_scroll_contents->transform().set_local_position({at.x, 0, 0});

@@ -188,11 +188,9 @@ void summon_script::summon_pos_up() {
       ani->set_alpha(1);
       ani->set_animation(0, "idle", true);
     }
-    if (rig_obj[r] != nullptr) {
-      rig_obj[r]->transform().set_local_scale({1, 1, 1});
-    }
   }
   if (summon_obj != nullptr) {
+    summon_obj->transform().set_local_scale({1, 1, 1});
     const float camera_x = camera_obj != nullptr ? camera_obj->transform().position().x : 0;
     summon_obj->transform().set_position({camera_x, 625, -9});
   }

@@ -252,6 +252,13 @@ engine::routine treasure_script::treasure_roll(int n) {
       co_await wait_effect_delay;
     }
   }
+  drawn_treasure = n;
+  treasure_get_end();
+}
+
+// The roll's end reveals the treasure granted at payment.
+void treasure_script::treasure_get_end() {
+  const int n = drawn_treasure;
   if (sound != nullptr) {
     sound->get_achive_play();
     sound->item_get_play();

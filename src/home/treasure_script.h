@@ -44,6 +44,8 @@ class treasure_script : public engine::behaviour {
   void treasure_get_btn_click();
   void treasure_get_start();
   void treasure_get_pop_close();
+  // After the roll: the drawn treasure's icon and texts, then the refresh.
+  void treasure_get_end();
   // Shows notice k (1 no gems, 2 the rest needs stage 500, 3 all owned) in place of the draw steps.
   void treasure_set_no_pop_open(int k);
 
@@ -75,6 +77,7 @@ class treasure_script : public engine::behaviour {
   int select_upgrade_treasure = 0;
   int upgrade_cost = 0;
   int treasure_get_total_count = 0;
+  int drawn_treasure = 0;  // the treasure the running roll reveals
   std::string treasure_dice_all_string;
   engine::wait_seconds wait_effect_delay{};
 

@@ -108,6 +108,15 @@ TEST_F(dark_shop_test, with_the_seven_owned_before_500_the_merchant_leaves_and_t
   EXPECT_EQ(box_y(14), -360) << "newest first";
   EXPECT_EQ(box_y(1), -360 - 115 * 6);
   EXPECT_EQ(dark().dark_collect_text->text(), "46.7%");
+
+  // At 500 the other eight go on sale and the merchant offers again.
+  game.state.event_ok_count = 500;
+  dark().dark_dice_set();
+  EXPECT_FALSE(dark_shop_script::dark_cat_hide_bool);
+  EXPECT_TRUE(dark().dark_cat_obj->active_self());
+  dark().dark_shop_set();
+  EXPECT_FALSE(dark().dark_no_500_text_obj->active_self());
+  EXPECT_GE(offered().size(), 1u) << "the offer stays in view";
 }
 
 TEST_F(dark_shop_test, owning_all_fifteen_shows_100_percent) {
