@@ -5,6 +5,7 @@
 #include "core/stored_keys.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/skeleton_animation.h"
 
 void armor_script::start() {
   const store_reader reader(runtime().store());
@@ -26,5 +27,13 @@ void armor_script::armor_get_set() {
     if (owned.find(static_cast<char>('h' + i)) != std::string::npos) {
       *flags[i] = true;
     }
+  }
+}
+
+// Used by the story.
+
+void armor_script::armor_equip_set() {
+  if (state_.armor_now_num == 0 && player_skeleton_ani != nullptr) {
+    player_skeleton_ani->set_skin("mdefault");
   }
 }

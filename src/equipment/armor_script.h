@@ -4,6 +4,11 @@
 
 struct game_state;
 
+namespace engine {
+class button;
+class skeleton_animation;
+}  // namespace engine
+
 // The armor manager: owned armor and the armor worn.
 class armor_script : public engine::behaviour {
  public:
@@ -36,6 +41,15 @@ class armor_script : public engine::behaviour {
   bool armor_r_get_bool = false;
   bool armor_s_get_bool = false;
   bool armor_t_get_bool = false;
+
+  // Used by the story.
+  // Dresses the hero for armor_now_num: no armor is the default skin.
+  void armor_equip_set();
+  // The hero's face back to its first picture.
+  void face_first_set() {}
+  // The play button, usable once the prologue is done.
+  engine::button* PLayButton = nullptr;
+  engine::skeleton_animation* player_skeleton_ani = nullptr;
 
  private:
   game_state& state_;

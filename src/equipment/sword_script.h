@@ -29,6 +29,8 @@ class sword_script : public engine::behaviour {
   // Used by the story.
   // The story's last reward: the king's weapon (62) owned at level 1, stored at once.
   void king_sword_get();
+  // The home screen's equipped-armor and equipped-weapon icons back to their first pictures.
+  void intro_reset_main_sword_icon() {}
 
   // Used by loot.
   // Counts weapons 1 to 71 whose level code is not 0 into sword_get_total_int.

@@ -53,10 +53,37 @@ engine::routine event_script::event_end() {
     player_obj_player_act->auto_play_event_end_re_show();
   }
   if (state_.intro_chk < 100) {
-    // The prologue's branch comes with its scenes: state 6 still ends the prologue.
-    if (state_.intro_chk == 6) {
-      state_.intro_chk = 100;
-      runtime().store().set_int("INTRO_CHK", 100);
+    switch (state_.intro_chk) {
+      case 0:
+        if (player_obj_player_act != nullptr) {
+          player_obj_player_act->battle_start();
+        }
+        break;
+      case 1:
+        if (monster_monster_script != nullptr) {
+          static const engine::decimal share = *engine::decimal::parse("0.0003");
+          state_.damage_total = monster_monster_script->monster_hp * share;
+        }
+        if (player_obj_player_act != nullptr) {
+          player_obj_player_act->player_act_ani();
+        }
+        state_.battle_start = true;
+        state_.command_start = true;
+        state_.intro_chk = 2;
+        break;
+      case 3:
+        state_.intro_chk = 4;
+        break;
+      case 4:
+        state_.intro_chk = 5;
+        start_routine(prologue_4());
+        break;
+      case 6:
+        state_.intro_chk = 100;
+        runtime().store().set_int("INTRO_CHK", 100);
+        break;
+      default:
+        break;
     }
     co_return;
   }
