@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -234,8 +235,10 @@ void event_script::run_end_action(const story::end::action& a) {
       npc_npc_script->run_operation(walk->name);
     }
   } else if (const auto* hide = std::get_if<end::hide_object>(&a)) {
-    if (hide->name == "friend_4_obj") {
-      show(friend_4_obj, false);
+    if (engine::game_object* target = object().owner_scene().find(hide->name)) {
+      target->set_active(false);
+    } else {
+      engine::logger::error("event_script: no object " + std::string(hide->name) + " to hide");
     }
   } else if (const auto* mark = std::get_if<end::show_mark>(&a)) {
     show(mark_object(mark->shown), true);
