@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "actors/npc_script.h"
+#include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
 #include "core/game_manager.h"
 #include "core/sprite_script.h"
 #include "effects/effect_script.h"
+#include "engine/audio_source.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/scene.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
 #include "engine/typewriter.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -161,6 +165,36 @@ void build_story_objects(engine::scene& s) {
     picture(s, box, ui, {0, -180, -8}, {600, 160}, {0.1f, 0.1f, 0.2f, 0.9f}, false);
   }
   picture(s, "tutorial_arrow_obj", ui, {0, -120, -8.5f}, {60, 60}, {1, 0.9f, 0.2f, 1}, false);
+  // The lesson's marks on the two tap buttons and the command to tap, transparent until shown.
+  picture(s, "btn_left_tutorial_obj", ui, {-190, -505, -8}, {310, 160}, {1, 0.9f, 0.2f, 0.35f}, false);
+  picture(s, "btn_right_tutorial_obj", ui, {190, -505, -8}, {310, 160}, {1, 0.9f, 0.2f, 0.35f}, false);
+  picture(s, "tutorial_arrow_left_obj", ui, {-190, -390, -8.5f}, {60, 60}, {1, 0.9f, 0.2f, 1}, false);
+  picture(s, "tutorial_arrow_right_obj", ui, {190, -390, -8.5f}, {60, 60}, {1, 0.9f, 0.2f, 1}, false);
+  engine::ui_image& command =
+      picture(s, "command_now_tutorial_Image", ui, {0, -60, -8}, {90, 90}, {1, 1, 1, 0});
+  command.object().add_component<sprite_script>(
+      std::vector<std::string>{"now_left", "now_right", "now_either"});
+
+  // The black story screen, in front of the dialogue; its image and text start transparent.
+  engine::game_object& black = node(s, "intro_all_black_obj", ui, {0, 0, -20}, {720, 1280}, false);
+  engine::ui_image& black_image =
+      picture(s, "intro_all_black_Image", &black, {0, 0, 0}, {720, 1280}, {1, 1, 1, 0});
+  black_image.set_sprite("black");
+  black_image.set_blocks_pointer(true);
+  engine::ui_text& page = label(s, "intro_all_black_text_Text", &black, {0, 80, -0.1f}, {640, 700}, 30);
+  page.set_color({1, 1, 1, 0});
+  page.set_supports_rich_text(false);
+  button(s, "intro_all_black_next_btn_obj", &black, {0, -480, -0.2f}, {200, 80}, "NEXT",
+         {0.3f, 0.3f, 0.35f, 1}, false)
+      .add_listener("intro_all_black_hide_btn_click", [event] { event->intro_all_black_hide_btn_click(); });
+
+  // The dreams' backdrop: over the world, behind the figures; transparent outside dreams.
+  engine::game_object& dream = s.create_object("bg_black_dream");
+  dream.transform().set_local_position({0, 0, -8});
+  auto& backdrop = dream.add_component<engine::sprite_renderer>();
+  backdrop.set_sprite("bg_black_dream");
+  backdrop.set_size({8000, 4000});
+  backdrop.set_color({1, 1, 1, 0});
 
   // The story's closing text: rests above the screen and slides in once, at the story's end.
   engine::game_object& end_root = node(s, "end_text_root", ui, {0, 300, -9}, {720, 100});
@@ -242,7 +276,24 @@ void bind_story_links(const engine::scene& s) {
   e.tutorial_box_2_obj = s.find_checked("tutorial_box_2_obj");
   e.tutorial_box_3_obj = s.find_checked("tutorial_box_3_obj");
   e.tutorial_arrow_obj = s.find_checked("tutorial_arrow_obj");
+  e.friend_2_obj = s.find_checked("friend_2_obj");
   e.friend_4_obj = s.find_checked("friend_4_obj");
+  e.command_now_tutorial_Image = s.find_component_checked<engine::ui_image>("command_now_tutorial_Image");
+  e.command_now_tutorial_sprite_script =
+      s.find_component_checked<sprite_script>("command_now_tutorial_Image");
+  e.intro_all_black_obj = s.find_checked("intro_all_black_obj");
+  e.intro_all_black_Image = s.find_component_checked<engine::ui_image>("intro_all_black_Image");
+  e.intro_all_black_text_Text = s.find_component_checked<engine::ui_text>("intro_all_black_text_Text");
+  e.intro_all_black_next_btn_obj = s.find_checked("intro_all_black_next_btn_obj");
+  e.bg_black_dream_SpriteRenderer = s.find_component_checked<engine::sprite_renderer>("bg_black_dream");
+  e.battle_music_AudioSource = s.find_component_checked<engine::audio_source>("battle_music");
+  e.house_music_AudioSource = s.find_component_checked<engine::audio_source>("house_music");
+  e.battle_ui_battle_ui_script = s.find_component_checked<battle_ui_script>("battle_ui");
+  if (e.armor_manager_armor_script != nullptr) {
+    e.armor_manager_armor_script->PLayButton = s.find_component_checked<engine::button>("PlayButton");
+    e.armor_manager_armor_script->player_skeleton_ani =
+        s.find_component_checked<engine::skeleton_animation>("player_spine_figure");
+  }
   e.Life = s.find_checked("Life");
 }
 

@@ -1,9 +1,7 @@
 #include "story/event_script.h"
 
-#include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
-#include "core/game_manager.h"
 #include "core/game_state.h"
 #include "effects/sound_script.h"
 #include "engine/game_object.h"
@@ -174,7 +172,15 @@ void event_script::event_ok_btn_click() {
     return;
   }
   if (state_.intro_chk < 100) {
-    // The prologue's steps come with the prologue.
+    // The prologue's scenes by state; states 2, 3, 5 and the rest start nothing.
+    const int part = state_.intro_chk == 0   ? 1
+                     : state_.intro_chk == 1 ? 2
+                     : state_.intro_chk == 4 ? 3
+                     : state_.intro_chk == 6 ? 5
+                                             : 0;
+    if (part != 0) {
+      start_prologue_step(part, talk_step);
+    }
     return;
   }
   if (talk_step >= 2) {
@@ -294,45 +300,4 @@ void event_script::event_skip_stop() {
   if (monster_monster_script != nullptr) {
     monster_monster_script->auto_play_true_chk = false;
   }
-}
-
-// ---- The prologue: a stand-in until its scenes come.
-
-void event_script::intro_1_start() {
-  engine::logger::info("intro_1_start");
-  start_routine(prologue_stand_in_corou());
-}
-
-// Until the prologue's scenes come its demonstration battle shows for a few seconds and the prologue ends
-// as its last black screen does, so that a new game reaches the first stage.
-engine::routine event_script::prologue_stand_in_corou() {
-  co_await engine::wait_seconds{prologue_stand_in_seconds};
-  if (state_.intro_chk == 100) {
-    co_return;
-  }
-  state_.intro_chk = 100;
-  runtime().store().set_int("INTRO_CHK", 100);
-  state_.stage_num = 1;
-  state_.stage_sub_num = 1;
-  state_.player_level = 1;
-  state_.player_now_exp = engine::decimal();
-  // The demonstration's level and health give way to the hero's own: refresh and fill the bars.
-  if (auto* manager = runtime().scenes().find_behaviour<::game_manager>()) {
-    manager->player_state_set();
-  }
-  if (auto* bars = runtime().scenes().find_behaviour<battle_ui_script>()) {
-    bars->hp_player_now = state_.player_max_hp;
-    bars->hp_player_set();
-    bars->next_exp_set();
-    bars->player_exp_set();
-  }
-  if (player_obj_player_act != nullptr) {
-    player_obj_player_act->battle_out();
-  }
-  engine::logger::info("prologue done");
-}
-
-void event_script::intro_2_start() {
-  state_.intro_chk = 1;
-  engine::logger::info("intro_2_start");
 }

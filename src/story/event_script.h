@@ -15,6 +15,7 @@
 
 struct game_state;
 class armor_script;
+class battle_ui_script;
 class effect_script;
 class game_manager;
 class gold_get_script;
@@ -26,7 +27,9 @@ class summon_script;
 class sword_script;
 
 namespace engine {
+class audio_source;
 class game_object;
+class sprite_renderer;
 class skeleton_animation;
 class typewriter;
 class ui_image;
@@ -106,6 +109,24 @@ class event_script : public engine::behaviour {
   engine::game_object* tutorial_box_3_obj = nullptr;
   engine::game_object* tutorial_arrow_obj = nullptr;
 
+  // The prologue's lesson overlay: the command the player is to tap.
+  engine::ui_image* command_now_tutorial_Image = nullptr;
+  sprite_script* command_now_tutorial_sprite_script = nullptr;
+  // The black story screen.
+  engine::ui_text* intro_all_black_text_Text = nullptr;
+  engine::game_object* intro_all_black_obj = nullptr;
+  engine::game_object* intro_all_black_next_btn_obj = nullptr;
+  engine::ui_image* intro_all_black_Image = nullptr;
+  // The dreams' dark backdrop.
+  engine::sprite_renderer* bg_black_dream_SpriteRenderer = nullptr;
+  engine::audio_source* battle_music_AudioSource = nullptr;
+  engine::audio_source* house_music_AudioSource = nullptr;
+  // The scrolling background, back at x 0 for the first stage.
+  engine::game_object* bg_obj = nullptr;
+  // The battle bars, whose lesson flags the prologue drives.
+  battle_ui_script* battle_ui_battle_ui_script = nullptr;
+
+  engine::game_object* friend_2_obj = nullptr;
   engine::game_object* friend_4_obj = nullptr;
   // Shown from the prologue's rebirth scene on, in later sessions too.
   engine::game_object* Life = nullptr;
@@ -202,19 +223,37 @@ class event_script : public engine::behaviour {
   // starts it; nothing it starts is awaited.
   engine::routine run_step(story::step s, std::string routine_name);
 
-  // The prologue's entries.
+  // The prologue: its five entries, the black story screen's page and button, and its middle fade.
   void intro_1_start();
   void intro_2_start();
-  static constexpr double prologue_stand_in_seconds = 5.0;
-  // The prologue's warning before its scripted big attack.
-  void big_attack_info() {}
-  // The prologue's scripted death: its third scene begins.
-  void intro_3_player_die_start() {
-    state_.intro_chk = 4;
-    engine::logger::info("intro_3_player_die_start");
-  }
-  // The rebirth's black-out and its lifting.
-  void all_black_bg_hide_revival_void() {}
+  void big_attack_info();
+  void intro_3_player_die_start();
+  void intro_5_village();
+  engine::routine prologue_4();
+  void intro_all_black_hide_btn_click();
+  engine::routine all_black_bg_intro_2();
+
+  // Black screens, dreams and fades: each runs by itself once started.
+  engine::routine all_black_bg_show();
+  engine::routine all_black_bg_hide();
+  engine::routine all_black_bg_hide_revival();
+  void all_black_bg_hide_revival_void();
+  engine::routine battle_music_volume_off();
+  // 1 starts the dream, 2 ends it, anything else does nothing.
+  void dream_duncan(int step);
+  void dream_duncan_elisha(int step);
+  void dream_robin(int step);
+  void dream_kundu(int step);
+  engine::routine dream_duncan_start_corou();
+  engine::routine dream_duncan_end_corou();
+  engine::routine dream_duncan_elisha_start_corou();
+  engine::routine dream_duncan_elisha_end_corou();
+  engine::routine dream_robin_start_corou();
+  engine::routine dream_robin_end_corou();
+  engine::routine dream_kundu_start_corou();
+  engine::routine dream_kundu_end_corou();
+  engine::routine dunacn_hide_corou();
+  engine::routine kundu_hide_corou();
 
   // Starts a scene of total steps at step 1 (the prologue's entries too).
   void begin_scene(int total);
@@ -222,8 +261,13 @@ class event_script : public engine::behaviour {
   int scene_end_count() const { return scene_end_count_; }
 
  private:
-  engine::routine prologue_stand_in_corou();
   void start_stage_step(int k);
+  void start_prologue_step(int part, int k);
+  void open_prologue_scene(int part, int total, std::string_view log_line, float bar_y);
+  void set_bottom_bar_y(float y);
+  engine::routine dream_corou(std::string_view first, std::string_view second, bool start, bool elisha_back);
+  engine::routine figure_fade_corou(std::string_view figure);
+  void set_figure_alpha(std::string_view figure, float alpha);
   void set_panel_texts(std::string_view setter);
   void set_panel_text(engine::ui_text* label, std::string_view key) const;
   void set_icon(story::info_icon which, int index);

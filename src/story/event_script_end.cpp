@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -53,10 +54,37 @@ engine::routine event_script::event_end() {
     player_obj_player_act->auto_play_event_end_re_show();
   }
   if (state_.intro_chk < 100) {
-    // The prologue's branch comes with its scenes: state 6 still ends the prologue.
-    if (state_.intro_chk == 6) {
-      state_.intro_chk = 100;
-      runtime().store().set_int("INTRO_CHK", 100);
+    switch (state_.intro_chk) {
+      case 0:
+        if (player_obj_player_act != nullptr) {
+          player_obj_player_act->battle_start();
+        }
+        break;
+      case 1:
+        if (monster_monster_script != nullptr) {
+          static const engine::decimal share = *engine::decimal::parse("0.0003");
+          state_.damage_total = monster_monster_script->monster_hp * share;
+        }
+        if (player_obj_player_act != nullptr) {
+          player_obj_player_act->player_act_ani();
+        }
+        state_.battle_start = true;
+        state_.command_start = true;
+        state_.intro_chk = 2;
+        break;
+      case 3:
+        state_.intro_chk = 4;
+        break;
+      case 4:
+        state_.intro_chk = 5;
+        start_routine(prologue_4());
+        break;
+      case 6:
+        state_.intro_chk = 100;
+        runtime().store().set_int("INTRO_CHK", 100);
+        break;
+      default:
+        break;
     }
     co_return;
   }
@@ -207,8 +235,10 @@ void event_script::run_end_action(const story::end::action& a) {
       npc_npc_script->run_operation(walk->name);
     }
   } else if (const auto* hide = std::get_if<end::hide_object>(&a)) {
-    if (hide->name == "friend_4_obj") {
-      show(friend_4_obj, false);
+    if (engine::game_object* target = object().owner_scene().find(hide->name)) {
+      target->set_active(false);
+    } else {
+      engine::logger::error("event_script: no object " + std::string(hide->name) + " to hide");
     }
   } else if (const auto* mark = std::get_if<end::show_mark>(&a)) {
     show(mark_object(mark->shown), true);

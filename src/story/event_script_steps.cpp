@@ -4,18 +4,23 @@
 #include <type_traits>
 
 #include "actors/npc_script.h"
+#include "battle/battle_ui_script.h"
 #include "battle/figure_registry.h"
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
 #include "core/game_state.h"
+#include "core/sprite_script.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
+#include "engine/audio_source.h"
+#include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
 #include "engine/typewriter.h"
+#include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "equipment/armor_script.h"
 #include "localization/language_code.h"
@@ -149,6 +154,8 @@ void run_hero(player_act& hero, story::hero_op op) {
       return hero.sad_music_on();
     case hero_op::friend_show_chk:
       return hero.friend_show_chk();
+    case hero_op::revival_light_start:
+      return hero.revival_light_start();
   }
 }
 
@@ -242,6 +249,57 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
           pop_left_up();
         } else if constexpr (std::is_same_v<T, left_down>) {
           pop_left_down();
+        } else if constexpr (std::is_same_v<T, right_up>) {
+          pop_right_up();
+        } else if constexpr (std::is_same_v<T, show_object>) {
+          if (engine::game_object* target = object().owner_scene().find(v.name)) {
+            target->set_active(v.shown);
+          } else {
+            missing(v.name, routine_name);
+          }
+        } else if constexpr (std::is_same_v<T, left_y>) {
+          set_box_y(event_pop_left, v.y);
+        } else if constexpr (std::is_same_v<T, bottom_bar>) {
+          set_bottom_bar_y(v.y);
+        } else if constexpr (std::is_same_v<T, tutorial_command>) {
+          if (command_now_tutorial_Image == nullptr) {
+            return missing("command_now_tutorial_Image", routine_name);
+          }
+          if (!v.shown) {
+            command_now_tutorial_Image->set_color({1, 1, 1, 0});
+            return;
+          }
+          command_now_tutorial_Image->set_color({1, 1, 1, 1});
+          const std::string* sprite =
+              command_now_tutorial_sprite_script != nullptr
+                  ? command_now_tutorial_sprite_script->sprite_at(state_.command_now_num)
+                  : nullptr;
+          if (sprite != nullptr) {
+            command_now_tutorial_Image->set_sprite(*sprite);
+          }
+        } else if constexpr (std::is_same_v<T, set_bar_flag>) {
+          if (battle_ui_battle_ui_script == nullptr) {
+            return missing("battle_ui_battle_ui_script", routine_name);
+          }
+          (v.flag == bar_flag::intro_monster_damage_bar_minus
+               ? battle_ui_battle_ui_script->intro_monster_damage_bar_minus
+               : battle_ui_battle_ui_script->intro_fever_bar_plus) = v.value;
+        } else if constexpr (std::is_same_v<T, attack_bar_x>) {
+          if (battle_ui_battle_ui_script == nullptr) {
+            return missing("battle_ui_battle_ui_script", routine_name);
+          }
+          battle_ui_battle_ui_script->monstart_attack_x_pos = v.x;
+        } else if constexpr (std::is_same_v<T, music_enable> || std::is_same_v<T, music_volume>) {
+          engine::audio_source* source =
+              v.source == music_source::house_music ? house_music_AudioSource : battle_music_AudioSource;
+          if (source == nullptr) {
+            return missing("a music source", routine_name);
+          }
+          if constexpr (std::is_same_v<T, music_enable>) {
+            source->set_enabled(v.enabled);
+          } else {
+            source->set_volume(v.volume);
+          }
         } else if constexpr (std::is_same_v<T, speaker>) {
           run_op(name_set{v.key}, routine_name);
           run_op(name_copy{v.box}, routine_name);
@@ -398,6 +456,20 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
           switch (v.op) {
             case story_op::tutorial_arrow_start:
               start_routine(tutorial_arrow_start());
+              break;
+            case story_op::battle_music_volume_off:
+              start_routine(battle_music_volume_off());
+              break;
+            case story_op::SaveLifeState:
+              SaveLifeState(true);
+              break;
+            case story_op::PLayButton:
+              if (armor_manager_armor_script != nullptr &&
+                  armor_manager_armor_script->PLayButton != nullptr) {
+                armor_manager_armor_script->PLayButton->set_interactable(true);
+              } else {
+                missing("PLayButton", routine_name);
+              }
               break;
           }
         }

@@ -132,6 +132,10 @@ const scene_row* find_scene(int stage) {
 }
 
 std::string step_routine_name(const scene_row& row, int k) {
+  // A family that does not end in "_" names a scene of one step.
+  if (!row.family.ends_with('_')) {
+    return std::string(row.family);
+  }
   return std::string(row.family) + std::to_string(k);
 }
 

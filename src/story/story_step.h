@@ -22,6 +22,7 @@ struct hide_boxes {};
 struct centre_left {};  // pop_left_pos_x_center
 struct left_up {};      // pop_left_up
 struct left_down {};    // pop_left_down
+struct right_up {};     // pop_right_up
 
 // The speaker: name_string_set with the key, then name_string into the box's name text.
 struct speaker {
@@ -124,6 +125,39 @@ struct set_flag {
   bool value;
 };
 
+// A scene object shown or hidden, by name.
+struct show_object {
+  std::string_view name;
+  bool shown;
+};
+struct left_y {  // the left box's local height, x and z kept
+  float y;
+};
+struct bottom_bar {  // event_bottom_black_bg_obj to (0, y), z kept
+  float y;
+};
+// The lesson's command image: opaque white with the sprite of command_now_num, or transparent.
+struct tutorial_command {
+  bool shown;
+};
+enum class bar_flag : std::uint8_t { intro_monster_damage_bar_minus, intro_fever_bar_plus };
+struct set_bar_flag {
+  bar_flag flag;
+  bool value;
+};
+struct attack_bar_x {  // monstart_attack_x_pos of the battle bars
+  float x;
+};
+enum class music_source : std::uint8_t { house_music, battle_music };
+struct music_enable {
+  music_source source;
+  bool enabled;
+};
+struct music_volume {
+  music_source source;
+  float volume;
+};
+
 // A move of the actor manager, by its operation name (npc_script::run_operation).
 struct actor {
   std::string_view name;
@@ -183,7 +217,13 @@ struct loot {
   loot_op op;
 };
 
-enum class hero_op : std::uint8_t { all_idle, new_battle_home_show, sad_music_on, friend_show_chk };
+enum class hero_op : std::uint8_t {
+  all_idle,
+  new_battle_home_show,
+  sad_music_on,
+  friend_show_chk,
+  revival_light_start
+};
 struct hero {
   hero_op op;
 };
@@ -193,16 +233,23 @@ struct monster {
   monster_op op;
 };
 
-enum class story_op : std::uint8_t { tutorial_arrow_start };
+enum class story_op : std::uint8_t {
+  tutorial_arrow_start,
+  battle_music_volume_off,
+  SaveLifeState,  // with true
+  PLayButton,     // the armor manager's play button made interactable
+};
 struct story_call {
   story_op op;
 };
 
-using op = std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up,
-                        left_down, speaker, name_set, name_copy, colour, talk, line, line_fixed, typewriter,
-                        wait, next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from,
-                        x_from_hero, time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, actor,
-                        effect, sound, loot, hero, monster, story_call>;
+using op =
+    std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up, left_down,
+                 right_up, speaker, name_set, name_copy, colour, talk, line, line_fixed, typewriter, wait,
+                 next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from, x_from_hero,
+                 time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, show_object, left_y,
+                 bottom_bar, tutorial_command, set_bar_flag, attack_bar_x, music_enable, music_volume, actor,
+                 effect, sound, loot, hero, monster, story_call>;
 
 struct step {
   std::span<const op> ops;

@@ -134,6 +134,10 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
             } else if constexpr (std::is_same_v<T, z_from>) {
               figure_found(v.figure, false);
               figure_found(v.other, false);
+            } else if constexpr (std::is_same_v<T, show_object>) {
+              if (s.find(v.name) == nullptr) {
+                fail(k, "no object " + std::string(v.name));
+              }
             } else if constexpr (std::is_same_v<T, slide_y>) {
               if (s.find(v.object) == nullptr) {
                 fail(k, "no object " + std::string(v.object));

@@ -13,4 +13,28 @@ const scene_script* chapter_scene(int stage) {
   }
 }
 
+const scene_script* prologue_scene(int part) {
+  switch (part) {
+    case 1:
+      return &chapters::prologue_village();
+    case 2:
+      return &chapters::prologue_boss();
+    case 3:
+      return &chapters::prologue_defeat();
+    case 5:
+      return &chapters::prologue_rebirth();
+    case prologue_hint:
+      return &chapters::prologue_big_attack_hint();
+    default:
+      return nullptr;
+  }
+}
+
+std::string prologue_routine_name(int part, int k) {
+  if (part == prologue_hint) {
+    return "big_attack_info_start";
+  }
+  return "prologue_" + std::to_string(part) + "_" + std::to_string(k);
+}
+
 }  // namespace story

@@ -7,4 +7,11 @@ namespace story::chapters {
 
 const scene_script& stage_001();
 
+// The prologue's scenes (prologue.cpp).
+const scene_script& prologue_village();
+const scene_script& prologue_boss();
+const scene_script& prologue_big_attack_hint();
+const scene_script& prologue_defeat();
+const scene_script& prologue_rebirth();
+
 }  // namespace story::chapters
