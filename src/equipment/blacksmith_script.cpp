@@ -77,6 +77,8 @@ void blacksmith_script::blacksmith_first_set() {
   show(blacksmith_make_step_2_btn_set_obj, false);
   show(blacksmith_make_step_4_obj, false);
   show(weapon_make_frame_obj, false);
+  // A shortage notice from an earlier visit does not belong to the empty state.
+  show(blacksmith_no_cost_obj, false);
   holder_picture::show(blacksmith_make_bg_Image, blacksmith_make_bg_sprite_script, 0);
 }
 
