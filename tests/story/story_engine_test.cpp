@@ -176,6 +176,27 @@ TEST(auto_skip, presses_each_button_three_seconds_after_it_shows) {
   EXPECT_FALSE(game.monster().auto_play_true_chk);
 }
 
+// The last step's countdown is retired by a press: the scene ends once and the hero moves on one stage.
+TEST(auto_skip, a_press_on_the_last_step_ends_the_scene_once) {
+  story_game game;
+  game.monster().auto_play_true_chk = true;
+  event_script& e = game.event();
+  e.event_chk();
+  for (int k = 1; k < 10; ++k) {
+    game.step_until([&] { return game.shown("event_next_btn"); }, 2);
+    e.event_ok_btn_click();
+  }
+  game.step_until([&] { return game.shown("event_next_btn"); }, 2);
+  game.step_seconds(1.5);
+  e.event_ok_btn_click();
+  EXPECT_EQ(e.scene_end_count(), 1);
+  game.step_seconds(5);
+  EXPECT_EQ(e.talk_step, 11);
+  EXPECT_EQ(e.scene_end_count(), 1);
+  EXPECT_EQ(game.state.stage_num, 2);
+  EXPECT_EQ(game.store().get_int("EVENT_OK_COUNT"), 1);
+}
+
 // What a scene end stores, and when: the seconds after the press at which each key is written.
 TEST(scene_end, special_rows_store_their_keys_at_their_times) {
   struct row {
