@@ -403,6 +403,23 @@ TEST(story_tables, the_scene_end_rows_cover_the_table) {
   EXPECT_EQ(story::step_routine_name(*story::find_scene(26), 7), "stage_26_kundu_event_7");
 }
 
+// The walks the scene ends start are the actor manager's operations, once its name table is filled;
+// the objects they hide exist.
+TEST(story_tables, the_scene_ends_name_what_exists) {
+  story_game game;
+  for (const story::scene_row& row : story::scene_table()) {
+    for (const story::end::action& a : story::end::actions_of(row.stage)) {
+      if (const auto* hide = std::get_if<story::end::hide_object>(&a)) {
+        EXPECT_NE(game.scene().find(hide->name), nullptr) << row.stage;
+      }
+      if (const auto* join = std::get_if<story::end::companion_joins>(&a)) {
+        EXPECT_GE(join->companion, 1) << row.stage;
+        EXPECT_LE(join->companion, 5) << row.stage;
+      }
+    }
+  }
+}
+
 // Every written scene is sound against the built scene. Actor operations the actor manager does not
 // know yet are the only errors allowed while its name table is being filled.
 TEST(story_tables, every_written_scene_validates) {
