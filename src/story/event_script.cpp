@@ -148,8 +148,7 @@ void event_script::event_ok_btn_click() {
   ++skip_generation_;
   clear(skip_text);
   set_box_x(event_pop_left, left_rest_x);
-  clear(event_text_left);
-  clear(event_text_right);
+  clear_lines();
   show(event_next_btn, false);
   if (state_.intro_chk == 2) {
     runtime().time().set_time_scale(0.1f);
@@ -227,16 +226,14 @@ void event_script::pop_left_on() {
   show(event_pop_obj, true);
   show(event_pop_right, false);
   show(event_pop_left, true);
-  clear(event_text_left);
-  clear(event_text_right);
+  clear_lines();
 }
 
 void event_script::pop_right_on() {
   show(event_pop_obj, true);
   show(event_pop_right, true);
   show(event_pop_left, false);
-  clear(event_text_left);
-  clear(event_text_right);
+  clear_lines();
 }
 
 void event_script::pop_left_pos_x_center() {

@@ -267,6 +267,9 @@ class event_script : public engine::behaviour {
   void set_bottom_bar_y(float y);
   engine::routine dream_corou(std::string_view first, std::string_view second, bool start, bool elisha_back);
   engine::routine figure_fade_corou(std::string_view figure);
+  void dream_switch(int step, engine::routine (event_script::*start)(),
+                    engine::routine (event_script::*end)());
+  void clear_lines();
   void set_figure_alpha(std::string_view figure, float alpha);
   void set_panel_texts(std::string_view setter);
   void set_panel_text(engine::ui_text* label, std::string_view key) const;

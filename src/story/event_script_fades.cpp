@@ -171,19 +171,12 @@ engine::routine event_script::dream_kundu_end_corou() {
 }
 
 void event_script::dream_duncan(int step) {
-  if (step == 1) {
-    start_routine(dream_duncan_start_corou());
-  } else if (step == 2) {
-    start_routine(dream_duncan_end_corou());
-  }
+  dream_switch(step, &event_script::dream_duncan_start_corou, &event_script::dream_duncan_end_corou);
 }
 
 void event_script::dream_duncan_elisha(int step) {
-  if (step == 1) {
-    start_routine(dream_duncan_elisha_start_corou());
-  } else if (step == 2) {
-    start_routine(dream_duncan_elisha_end_corou());
-  }
+  dream_switch(step, &event_script::dream_duncan_elisha_start_corou,
+               &event_script::dream_duncan_elisha_end_corou);
 }
 
 void event_script::dream_robin(int step) {
@@ -193,15 +186,20 @@ void event_script::dream_robin(int step) {
   if (npc_npc_script != nullptr) {
     npc_npc_script->run_operation(step == 1 ? "npc_friend_1_go_player_pos" : "npc_friend_1_go_self_pos");
   }
-  start_routine(step == 1 ? dream_robin_start_corou() : dream_robin_end_corou());
+  dream_switch(step, &event_script::dream_robin_start_corou, &event_script::dream_robin_end_corou);
+}
+
+void event_script::dream_switch(int step, engine::routine (event_script::*start)(),
+                                engine::routine (event_script::*end)()) {
+  if (step == 1) {
+    start_routine((this->*start)());
+  } else if (step == 2) {
+    start_routine((this->*end)());
+  }
 }
 
 void event_script::dream_kundu(int step) {
-  if (step == 1) {
-    start_routine(dream_kundu_start_corou());
-  } else if (step == 2) {
-    start_routine(dream_kundu_end_corou());
-  }
+  dream_switch(step, &event_script::dream_kundu_start_corou, &event_script::dream_kundu_end_corou);
 }
 
 // ---- A fallen companion fades out, and stays shown, invisible.

@@ -49,6 +49,14 @@ std::optional<std::string> current_text(std::string_view key) {
 
 }  // namespace
 
+void event_script::clear_lines() {
+  for (engine::ui_text* text : {event_text_left, event_text_right}) {
+    if (text != nullptr) {
+      text->set_text("");
+    }
+  }
+}
+
 void event_script::set_bottom_bar_y(float y) {
   if (event_bottom_black_bg_obj != nullptr) {
     engine::transform& t = event_bottom_black_bg_obj->transform();
@@ -89,41 +97,24 @@ void event_script::open_prologue_scene(int part, int total, std::string_view log
 }
 
 void event_script::intro_1_start() {
-  if (event_text_left != nullptr) {
-    event_text_left->set_text("");
-  }
-  if (event_text_right != nullptr) {
-    event_text_right->set_text("");
-  }
+  clear_lines();
   show(event_pop_obj, true);
   open_prologue_scene(1, 3, "PROLOGUE!!!!! VILLAGE!", -525);
 }
 
 void event_script::intro_2_start() {
-  for (engine::ui_text* text : {event_text_left, event_text_right}) {
-    if (text != nullptr) {
-      text->set_text("");
-    }
-  }
+  clear_lines();
   state_.intro_chk = 1;
   open_prologue_scene(2, 8, "PROLOGUE!!!!! BOSS!!", -615);
 }
 
 void event_script::big_attack_info() {
-  for (engine::ui_text* text : {event_text_left, event_text_right}) {
-    if (text != nullptr) {
-      text->set_text("");
-    }
-  }
+  clear_lines();
   open_prologue_scene(story::prologue_hint, 1, "PROLOGUE!!!!! BIG ATTACK!!", -615);
 }
 
 void event_script::intro_3_player_die_start() {
-  for (engine::ui_text* text : {event_text_left, event_text_right}) {
-    if (text != nullptr) {
-      text->set_text("");
-    }
-  }
+  clear_lines();
   state_.intro_chk = 4;
   open_prologue_scene(3, 5, "PROLOGUE!!!!! PLAYER DIE!!", -615);
 }
@@ -133,11 +124,7 @@ void event_script::intro_5_village() {
   if (armor_manager_armor_script != nullptr) {
     armor_manager_armor_script->armor_equip_set();
   }
-  for (engine::ui_text* text : {event_text_left, event_text_right}) {
-    if (text != nullptr) {
-      text->set_text("");
-    }
-  }
+  clear_lines();
   state_.intro_chk = 6;
   open_prologue_scene(5, 6, "PROLOGUE!!!!! REVIVAL!!", -525);
 }

@@ -176,6 +176,27 @@ TEST(auto_skip, presses_each_button_three_seconds_after_it_shows) {
   EXPECT_FALSE(game.monster().auto_play_true_chk);
 }
 
+// The last step's countdown is retired by a press: the scene ends once and the hero moves on one stage.
+TEST(auto_skip, a_press_on_the_last_step_ends_the_scene_once) {
+  story_game game;
+  game.monster().auto_play_true_chk = true;
+  event_script& e = game.event();
+  e.event_chk();
+  for (int k = 1; k < 10; ++k) {
+    game.step_until([&] { return game.shown("event_next_btn"); }, 2);
+    e.event_ok_btn_click();
+  }
+  game.step_until([&] { return game.shown("event_next_btn"); }, 2);
+  game.step_seconds(1.5);
+  e.event_ok_btn_click();
+  EXPECT_EQ(e.scene_end_count(), 1);
+  game.step_seconds(5);
+  EXPECT_EQ(e.talk_step, 11);
+  EXPECT_EQ(e.scene_end_count(), 1);
+  EXPECT_EQ(game.state.stage_num, 2);
+  EXPECT_EQ(game.store().get_int("EVENT_OK_COUNT"), 1);
+}
+
 // What a scene end stores, and when: the seconds after the press at which each key is written.
 TEST(scene_end, special_rows_store_their_keys_at_their_times) {
   struct row {
@@ -386,6 +407,23 @@ TEST(story_tables, the_scene_end_rows_cover_the_table) {
   EXPECT_EQ(story::find_scene(100)->log_line, "stage_100_king_boss_event_1!!!!!");
   EXPECT_EQ(story::find_scene(50)->log_line, "stage_50_frind_1_event!!!!!");
   EXPECT_EQ(story::step_routine_name(*story::find_scene(26), 7), "stage_26_kundu_event_7");
+}
+
+// The walks the scene ends start are the actor manager's operations, once its name table is filled;
+// the objects they hide exist.
+TEST(story_tables, the_scene_ends_name_what_exists) {
+  story_game game;
+  for (const story::scene_row& row : story::scene_table()) {
+    for (const story::end::action& a : story::end::actions_of(row.stage)) {
+      if (const auto* hide = std::get_if<story::end::hide_object>(&a)) {
+        EXPECT_NE(game.scene().find(hide->name), nullptr) << row.stage;
+      }
+      if (const auto* join = std::get_if<story::end::companion_joins>(&a)) {
+        EXPECT_GE(join->companion, 1) << row.stage;
+        EXPECT_LE(join->companion, 5) << row.stage;
+      }
+    }
+  }
 }
 
 // Every written scene is sound against the built scene. Actor operations the actor manager does not
