@@ -33,7 +33,6 @@ void build_services_objects(engine::scene& s) {
   notice.add_component<engine::rect_size>(engine::vec2{520, 90});
   notice.add_component<engine::ui_image>().set_color({0.08f, 0.08f, 0.1f, 0.9f});
   engine::ui_text& line = notice.add_component<engine::ui_text>();
-  line.set_text("No video is ready yet");
   line.set_font_size(30);
   line.set_alignment(engine::text_alignment::middle_center);
   notice.set_active(false);

@@ -538,6 +538,10 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
     logger::error("settings: " + path.string() + " is unusable (" + opened.error + "); moved it to " +
                   aside->string() + " and started a new file");
     loaded.clear();
+    if (!load) {
+      // The new file must hold everything, not only what changed since the last write.
+      queue_full_rewrite();
+    }
     opened = database::open(path, loaded);
     if (!opened.db) {
       problem failure{describe_failure(path, opened.rc, opened.sys_errno, opened.error), ""};

@@ -8,8 +8,15 @@
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/ui_text.h"
+#include "localization/label_set.h"
+#include "localization/language_code.h"
+#include "localization/text_script.h"
 
 namespace {
+
+constexpr std::string_view notice_keys[] = {"video_not_loaded_notice"};
+const localization::label_set notice_texts{notice_keys};
 
 std::string amount_text(double amount) {
   char text[32];
@@ -163,6 +170,12 @@ void Rewarded::HandleAdReward() {
 
 engine::routine Rewarded::ShowVideoNotLoadedMessage() {
   if (VideoNotLoadad != nullptr) {
+    if (auto* line = VideoNotLoadad->get_component<engine::ui_text>()) {
+      const localization::label_set::label& text =
+          notice_texts.labels_for(localization::text_script::language_string).front();
+      line->set_text(text.text);
+      line->set_language(localization::to_text_language(text.language));
+    }
     VideoNotLoadad->set_active(true);
   }
   co_await engine::wait_seconds{notice_seconds};

@@ -9,6 +9,7 @@
 #include "battle/hero_battle_health.h"
 #include "engine/button.h"
 #include "engine/logger.h"
+#include "engine/ui_text.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TEST_F(rewarded_ads_test, no_fill_shows_the_notice_for_two_seconds_of_game_time_
   EXPECT_TRUE(log.contains("Health ad not available"));
   EXPECT_FALSE(log.contains("Reklam oynandı"));
   EXPECT_TRUE(notice().active_self());
+  EXPECT_EQ(notice().get_component<engine::ui_text>()->text(), "No video is ready yet");
   EXPECT_EQ(bars().hp_player_now, engine::decimal::parse("250").value());
 
   // Game time stands still at scale 0: so does the notice.
