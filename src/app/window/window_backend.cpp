@@ -96,10 +96,14 @@ bool window_backend::open(const window_options& options) {
     close();
     return false;
   }
+  // A software renderer draws into the window's surface; SDL would upload that through OpenGL, which
+  // without a GPU is a second software renderer (llvmpipe) costing more than the drawing. X11's shared
+  // memory does it for a fraction.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
   if (renderer_ == nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | vsync);
   }
   if (renderer_ == nullptr) {
     engine::logger::error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -108,12 +112,11 @@ bool window_backend::open(const window_options& options) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
+  engine::logger::info(std::string("Window: ") + (info.name != nullptr ? info.name : "unknown") +
+                       " renderer" +
+                       ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : ", no vsync"));
   engine::screen::set_vsync_count((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? 1 : 0);
   painter_ = std::make_unique<scene_painter>(*renderer_, options.logical_width, options.logical_height);
-  if (!painter_->ready()) {
-    close();
-    return false;
-  }
   painter_->set_draw_extra(std::move(draw_extra_));
   minimised_ = false;
   screen_saver_off_ = false;
