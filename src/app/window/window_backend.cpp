@@ -1,23 +1,14 @@
 #include "app/window/window_backend.h"
 
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "app/window/library_noise.h"
-#include "engine/button.h"
-#include "engine/drawable_label.h"
-#include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/screen.h"
-#include "engine/skeleton_animation.h"
-#include "engine/sprite_renderer.h"
-#include "engine/ui_image.h"
-#include "engine/ui_text.h"
 
 namespace app {
 
