@@ -2,6 +2,7 @@
 // monsters fall and the party walks on to the next, with the damage numbers, effects and bars of each hit.
 #include <benchmark/benchmark.h>
 
+#include "autoplay_battle.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
 #include "battle/player_act.h"
@@ -14,14 +15,7 @@ namespace {
 void autoplay_battle_frame(benchmark::State& bench) {
   engine::logger::set_stderr_enabled(false);
   headless_game game;
-  game.store_prologue_done();
-  game.start_play();
-  game.step_seconds(0.2);
-  player_act& hero = game.find<player_act>();
-  hero.battle_start();
-  game.step_seconds(3);
-  hero.auto_play_btn();
-  game.step_seconds(2);
+  player_act& hero = start_autoplay_battle(game);
   PlayerHP* hearts = hero.hearts;
   game_state& state = game.state;
   for (auto _ : bench) {

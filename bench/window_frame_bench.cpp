@@ -6,24 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/window/scene_painter.h"
-#include "battle/player_act.h"
+#include "autoplay_battle.h"
 #include "core/game_state.h"
 #include "core/headless_game.h"
 #include "engine/logger.h"
 
 namespace {
-
-// A battle under autoplay, as the battle frame benchmark sets it up.
-void start_autoplay_battle(headless_game& game) {
-  game.store_prologue_done();
-  game.start_play();
-  game.step_seconds(0.2);
-  player_act& hero = game.find<player_act>();
-  hero.battle_start();
-  game.step_seconds(3);
-  hero.auto_play_btn();
-  game.step_seconds(2);
-}
 
 void software_window_frame(benchmark::State& bench, int width, int height, bool step) {
   engine::logger::set_stderr_enabled(false);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/drawable_label.h"
@@ -50,20 +51,27 @@ SDL_FRect to_frect(const engine::screen_rect& r) {
   return {r.x, r.y, r.w, r.h};
 }
 
+// An opaque colour is written without blending: a software renderer blends every pixel it touches.
+void set_draw_color(SDL_Renderer* renderer, engine::color c) {
+  const Uint8 a = channel(c.a);
+  SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), a);
+}
+
 void fill(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
-  if (c.a <= 0) {
+  if (channel(c.a) == 0) {
     return;
   }
-  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  set_draw_color(renderer, c);
   const SDL_FRect f = to_frect(r);
   SDL_RenderFillRectF(renderer, &f);
 }
 
 void outline(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
-  if (c.a <= 0) {
+  if (channel(c.a) == 0) {
     return;
   }
-  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  set_draw_color(renderer, c);
   const SDL_FRect f = to_frect(r);
   SDL_RenderDrawRectF(renderer, &f);
 }
@@ -107,15 +115,12 @@ int label_size(const engine::screen_rect& r) {
 }  // namespace
 
 scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logical_height)
-    : renderer_(renderer), width_(logical_width), height_(logical_height) {
+    : renderer_(renderer),
+      width_(logical_width),
+      height_(logical_height),
+      covers_(static_cast<float>(logical_width), static_cast<float>(logical_height)) {
   SDL_RenderSetLogicalSize(&renderer_, width_, height_);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // Frames are drawn into a texture of the logical size, so a screenshot reads the frame as laid out.
-  frame_ = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-  if (frame_ == nullptr) {
-    engine::logger::error(std::string("Window: no frame texture: ") + SDL_GetError());
-    return;
-  }
   fonts_ = std::make_unique<font_library>();
   if (!fonts_->load()) {
     engine::logger::warning("Window: texts will not be drawn");
@@ -132,21 +137,86 @@ scene_painter::~scene_painter() {
 }
 
 void scene_painter::paint(engine::runtime& rt) {
-  SDL_SetRenderTarget(&renderer_, frame_);
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(&renderer_, 24, 26, 32, 255);
-  SDL_RenderClear(&renderer_);
   list_.build(rt.scenes(), {static_cast<float>(width_), static_cast<float>(height_)});
-  for (const engine::draw_item& item : list_.items()) {
-    draw_item(item);
-  }
-  draw_save_notice(save_notice(rt.store()));
-  texts_->end_frame();
-  SDL_SetRenderTarget(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
-  SDL_RenderCopy(&renderer_, frame_, nullptr, nullptr);
+  notice_ = save_notice(rt.store());
+  // Straight onto the output, which the renderer scales from the logical size: no frame of our own to
+  // clear and to stretch over the window every frame.
+  draw_frame();
   SDL_RenderPresent(&renderer_);
+}
+
+void scene_painter::draw_frame() {
+  float scale_x = 1;
+  float scale_y = 1;
+  SDL_RenderGetScale(&renderer_, &scale_x, &scale_y);
+  texts_->set_output_scale(std::min(scale_x, scale_y));
+  const std::vector<engine::draw_item>& items = list_.items();
+  // From the front back: what opaque boxes drawn later hide whole is left out (the scenery under the
+  // pop-ups and the bars), and so is the backdrop under them.
+  covers_.clear();
+  hidden_.assign(items.size(), false);
+  for (std::size_t i = items.size(); i-- > 0 && skip_covered_;) {
+    const engine::screen_rect& r = items[i].rect;
+    // A pixel of margin: an outline's far edge lands on the first pixel past the box.
+    if (covers_.hidden({r.x - 1, r.y - 1, r.w + 2, r.h + 2})) {
+      hidden_[i] = true;
+    } else if (opaque(*items[i].object)) {
+      covers_.cover(r);
+    }
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  int output_w = 0;
+  int output_h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &output_w, &output_h);
+  if (output_w != output_w_ || output_h != output_h_) {
+    // A new size: the bars beside the layout hold whatever was there.
+    output_w_ = output_w;
+    output_h_ = output_h;
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+  }
+  // The backdrop only where no opaque box lies: clearing the whole output is a write of every pixel.
+  if (!covers_.all_covered()) {
+    SDL_SetRenderDrawColor(&renderer_, 24, 26, 32, 255);
+    backdrop_.clear();
+    const engine::screen_rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    covers_.visible_parts(screen, backdrop_);
+    // A pixel past the layout's edges too: the renderer's viewport ends the drawing there.
+    fill_pieces(backdrop_, {-1, -1, screen.w + 2, screen.h + 2});
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!hidden_[i]) {
+      draw_item(items[i]);
+    }
+  }
+  draw_save_notice(notice_);
+  texts_->end_frame();
+}
+
+void scene_painter::fill_pieces(const std::vector<engine::screen_rect>& pieces,
+                                const engine::screen_rect& within) {
+  // Each piece reaches a pixel into its neighbours (inside the box): the renderer cuts scaled edges to whole
+  // pixels, which would leave seams between pieces. What it reaches into is drawn over later.
+  batch_.clear();
+  for (const engine::screen_rect& p : pieces) {
+    const float x0 = std::max(within.x, p.x - 1);
+    const float y0 = std::max(within.y, p.y - 1);
+    const float x1 = std::min(within.x + within.w, p.x + p.w + 1);
+    const float y1 = std::min(within.y + within.h, p.y + p.h + 1);
+    batch_.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  SDL_RenderFillRectsF(&renderer_, batch_.data(), static_cast<int>(batch_.size()));
+}
+
+bool scene_painter::opaque(const engine::game_object& object) {
+  if (const auto* sprite = object.get_component<engine::sprite_renderer>();
+      sprite != nullptr && sprite->enabled()) {
+    return channel(multiply(name_tint(sprite->sprite()), sprite->color()).a) == 255;
+  }
+  if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
+    return !image->filled() && channel(multiply(name_tint(image->sprite()), image->color()).a) == 255;
+  }
+  return false;
 }
 
 void scene_painter::draw_save_notice(const std::string& notice) {
@@ -254,7 +324,13 @@ void scene_painter::draw_item(const engine::draw_item& item) {
 }
 
 bool scene_painter::save_screenshot(const std::filesystem::path& path) {
+  // The frame is read back only here: drawn once more into a texture of the logical size.
   if (frame_ == nullptr) {
+    frame_ =
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  }
+  if (frame_ == nullptr) {
+    engine::logger::error(std::string("Window: no frame texture: ") + SDL_GetError());
     return false;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -262,6 +338,7 @@ bool scene_painter::save_screenshot(const std::filesystem::path& path) {
     return false;
   }
   SDL_SetRenderTarget(&renderer_, frame_);
+  draw_frame();
   const int read =
       SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
   SDL_SetRenderTarget(&renderer_, nullptr);

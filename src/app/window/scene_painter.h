@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/window/cover_map.h"
 #include "app/window/font_library.h"
 #include "app/window/text_painter.h"
 #include "engine/draw_list.h"
@@ -23,29 +25,42 @@ class scene_painter {
   scene_painter& operator=(const scene_painter&) = delete;
   ~scene_painter();
 
-  // False when the renderer could not take the frame texture.
-  bool ready() const { return frame_ != nullptr; }
   // Draws one frame and presents it.
   void paint(engine::runtime& rt);
   void set_draw_extra(engine::draw_list::extra_source source) { list_.set_extra_source(std::move(source)); }
-  // The last frame drawn, in the logical size, as a PNG.
+  // The frame of the last paint, drawn again in the logical size and saved as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
   const engine::draw_list& list() const { return list_; }
   // While progress cannot be saved: a band across the top of the screen with the notice in one line.
   static constexpr float save_notice_height = 30;
   static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 0.92f};
+  // On by default: what later opaque boxes cover is not drawn. Off draws every box whole (tests compare).
+  void set_skip_covered(bool on) { skip_covered_ = on; }
 
  private:
+  void draw_frame();
   void draw_item(const engine::draw_item& item);
   void draw_save_notice(const std::string& notice);
+  // The object's own box is filled opaque, hiding whatever was drawn under it.
+  static bool opaque(const engine::game_object& object);
+  void fill_pieces(const std::vector<engine::screen_rect>& pieces, const engine::screen_rect& within);
 
   SDL_Renderer& renderer_;
+  std::string notice_;  // the save notice of the last paint
   int width_;
   int height_;
+  // Made for the first screenshot.
   SDL_Texture* frame_ = nullptr;
   std::unique_ptr<font_library> fonts_;
   std::unique_ptr<text_painter> texts_;
   engine::draw_list list_;
+  bool skip_covered_ = true;
+  cover_map covers_;
+  std::vector<bool> hidden_;
+  std::vector<engine::screen_rect> backdrop_;
+  int output_w_ = 0;
+  int output_h_ = 0;
+  std::vector<SDL_FRect> batch_;
 };
 
 }  // namespace app

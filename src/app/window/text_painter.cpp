@@ -586,9 +586,9 @@ void text_painter::draw(const engine::ui_text& text, const engine::screen_rect& 
              text.alignment(),
              text.supports_rich_text(),
              text.language(),
-             static_cast<int>(std::lround(box.w)),
-             static_cast<int>(std::lround(box.h)),
-             std::fabs(pixels_per_unit)};
+             static_cast<int>(std::lround(box.w * output_scale_)),
+             static_cast<int>(std::lround(box.h * output_scale_)),
+             std::fabs(pixels_per_unit) * output_scale_};
   painted& entry = texts_[&text];
   if (!(entry.source == s) || (entry.chunks.empty() && !s.text.empty())) {
     free_chunks(entry.chunks);
@@ -600,8 +600,10 @@ void text_painter::draw(const engine::ui_text& text, const engine::screen_rect& 
   for (const chunk& p : entry.chunks) {
     SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
     SDL_SetTextureAlphaMod(p.texture, static_cast<Uint8>(std::lround(alpha * p.color.a)));
-    const SDL_FRect dst{box.x + static_cast<float>(p.place.x), box.y + static_cast<float>(p.place.y),
-                        static_cast<float>(p.place.w), static_cast<float>(p.place.h)};
+    const SDL_FRect dst{box.x + static_cast<float>(p.place.x) / output_scale_,
+                        box.y + static_cast<float>(p.place.y) / output_scale_,
+                        static_cast<float>(p.place.w) / output_scale_,
+                        static_cast<float>(p.place.h) / output_scale_};
     SDL_RenderCopyF(&renderer_, p.texture, nullptr, &dst);
   }
 }
@@ -611,6 +613,8 @@ void text_painter::draw_label(const std::string& text, float x, float y, float m
   if (text.empty() || max_width < 4) {
     return;
   }
+  pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixel_size) * output_scale_)));
+  max_width *= output_scale_;
   const std::string key = std::to_string(pixel_size) + '\x1f' + text;
   label& entry = labels_[key];
   if (entry.texture == nullptr) {
@@ -642,8 +646,13 @@ void text_painter::draw_label(const std::string& text, float x, float y, float m
   SDL_SetTextureAlphaMod(entry.texture, color.a);
   const int w = std::min(entry.w, static_cast<int>(max_width));
   const SDL_Rect src{0, 0, w, entry.h};
-  const SDL_FRect dst{x, y, static_cast<float>(w), static_cast<float>(entry.h)};
+  const SDL_FRect dst{x, y, static_cast<float>(w) / output_scale_,
+                      static_cast<float>(entry.h) / output_scale_};
   SDL_RenderCopyF(&renderer_, entry.texture, &src, &dst);
+}
+
+void text_painter::set_output_scale(float scale) {
+  output_scale_ = scale > 0 && std::isfinite(scale) ? scale : 1.0f;
 }
 
 void text_painter::end_frame() {

@@ -29,6 +29,9 @@ class text_painter {
                   SDL_Color color);
   // Frees what was not drawn since the last call.
   void end_frame();
+  // Output pixels per layout pixel (the window's scale of the 720 x 1280 layout). Texts are made at the
+  // output's size, so drawing them is a copy, not a stretch.
+  void set_output_scale(float scale);
 
   struct chunk {
     SDL_Texture* texture = nullptr;
@@ -69,6 +72,7 @@ class text_painter {
 
   SDL_Renderer& renderer_;
   font_library& fonts_;
+  float output_scale_ = 1;
   std::unordered_map<const engine::ui_text*, painted> texts_;
   std::unordered_map<std::string, label> labels_;
 };

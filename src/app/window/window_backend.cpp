@@ -1,22 +1,14 @@
 #include "app/window/window_backend.h"
 
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/window/library_noise.h"
-#include "engine/button.h"
-#include "engine/drawable_label.h"
-#include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/screen.h"
-#include "engine/skeleton_animation.h"
-#include "engine/sprite_renderer.h"
-#include "engine/ui_image.h"
-#include "engine/ui_text.h"
 
 namespace app {
 
@@ -40,6 +32,29 @@ std::optional<engine::key> key_of(SDL_Keycode code) {
     default:
       return std::nullopt;
   }
+}
+
+// The GL_RENDERER string of an OpenGL renderer's context, empty for any other renderer.
+std::string gl_renderer_name(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || info.name == nullptr ||
+      std::string_view(info.name).rfind("opengl", 0) != 0) {
+    return {};
+  }
+  using get_string = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int gl_renderer = 0x1F01;
+  const auto call = reinterpret_cast<get_string>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = call != nullptr ? call(gl_renderer) : nullptr;
+  return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+bool rasterises_in_software(const std::string& gl_renderer) {
+  for (const char* mark : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (gl_renderer.find(mark) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -96,10 +111,23 @@ bool window_backend::open(const window_options& options) {
     close();
     return false;
   }
+  // A software renderer draws into the window's surface; SDL would upload that through OpenGL, which
+  // without a GPU is a second software renderer (llvmpipe) costing more than the drawing. X11's shared
+  // memory does it for a fraction.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  if (renderer_ != nullptr && SDL_getenv("SDL_RENDER_DRIVER") == nullptr) {
+    // OpenGL without a GPU (llvmpipe) rasterises on several cores at once; SDL's own software renderer
+    // draws these boxes for a fraction of one. A renderer asked for by name is kept.
+    if (const std::string gl = gl_renderer_name(*renderer_); rasterises_in_software(gl)) {
+      engine::logger::info("Window: OpenGL is " + gl + ", drawing with the software renderer instead");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
   if (renderer_ == nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | vsync);
   }
   if (renderer_ == nullptr) {
     engine::logger::error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -108,12 +136,11 @@ bool window_backend::open(const window_options& options) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
+  engine::logger::info(std::string("Window: ") + (info.name != nullptr ? info.name : "unknown") +
+                       " renderer" +
+                       ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : ", no vsync"));
   engine::screen::set_vsync_count((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? 1 : 0);
   painter_ = std::make_unique<scene_painter>(*renderer_, options.logical_width, options.logical_height);
-  if (!painter_->ready()) {
-    close();
-    return false;
-  }
   painter_->set_draw_extra(std::move(draw_extra_));
   minimised_ = false;
   screen_saver_off_ = false;

@@ -60,6 +60,14 @@ int run_windowed(game_app& game) {
     if (!window.minimised() && !game.paused()) {
       rt.step_frame(dt);
       window.render(rt);
+      // The frames are held to 60 a second: a software renderer's present does not wait for the display
+      // (even when it says so), and the loop would spin as fast as it can draw.
+      const double spent =
+          static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+      const double rest = 1.0 / 60.0 - spent;
+      if (rest > 0.001) {
+        SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+      }
     } else {
       SDL_Delay(10);
     }
