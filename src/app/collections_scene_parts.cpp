@@ -218,9 +218,11 @@ void build_archive(engine::scene& s) {
     label(s, "archive_" + k + "_text", &line, {-200, 18, -0.1f}, {220, 30}, 20);
     label(s, "archive_" + k + "_info_text", &line, {-200, -16, -0.1f}, {220, 30}, 16);
     tinted(s, "archive_" + k + "_bar_bg", &line, {40, 0, -0.1f}, {200, 16}, {0.1f, 0.1f, 0.1f, 1});
-    // Two units wide: a scale of 100 fills the 200 of its background.
-    engine::game_object& bar = tinted(s, "archive_" + k + "_bar", &line, {40, 0, -0.2f}, {2, 8}, bar_tint);
+    // The bar stands at its background's left end; its picture, two units wide, lies right of it, so the
+    // horizontal scale grows it rightwards and 100 fills the 200 of the background.
+    engine::game_object& bar = node(s, "archive_" + k + "_bar", &line, {-60, 0, -0.2f}, {0, 0});
     bar.transform().set_local_scale({0, 2, 1});
+    tinted(s, "archive_" + k + "_bar_fill", &bar, {1, 0, 0}, {2, 8}, bar_tint);
     picture(s, "archive_" + k + "_star_Image", &line, {40, 26, -0.2f}, {120, 22});
     engine::game_object& gems = node(s, "archive_" + k + "_gem_set_obj", &line, {0, -7, 0}, {120, 40});
     picture(s, "archive_" + k + "_gem_icon", &gems, {190, 0, -0.2f}, {30, 30});
