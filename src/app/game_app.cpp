@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <csignal>
+#include <initializer_list>
 #include <system_error>
 
 #include "app/register_game_scenes.h"
@@ -17,12 +18,12 @@ void on_stop_signal(int number) {
   stop_signal = number;
 }
 
-// SIGINT, SIGTERM and SIGHUP end a headless run as a quit action does.
-void catch_stop_signals() {
+// The signals end a run as a quit action does.
+void catch_stop_signals(std::initializer_list<int> numbers) {
   struct sigaction action {};
   action.sa_handler = on_stop_signal;
   sigemptyset(&action.sa_mask);
-  for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int number : numbers) {
     sigaction(number, &action, nullptr);
   }
 }
@@ -52,11 +53,13 @@ game_app::~game_app() {
 }
 
 bool game_app::init() {
+  // From the start, so that a signal during loading still ends through the quit path. The window leaves
+  // SIGINT and SIGTERM to its own library, which turns them into a close.
+  stop_signal = 0;
   if (options_.headless) {
-    // From the start, so that a signal during loading still ends through the quit path. The window
-    // leaves them to its own library, which turns them into a close.
-    stop_signal = 0;
-    catch_stop_signals();
+    catch_stop_signals({SIGINT, SIGTERM, SIGHUP});
+  } else {
+    catch_stop_signals({SIGHUP});
   }
   std::error_code ec;
   std::filesystem::create_directories(options_.data_dir, ec);
@@ -146,8 +149,7 @@ int game_app::run_headless() {
   // Frames counted in whole steps, so a long run's clock does not drift.
   long long frames = 0;
   while (true) {
-    if (stop_signal != 0) {
-      engine::logger::info(std::string("Stopped by ") + signal_name(stop_signal));
+    if (stopped_by_signal()) {
       break;
     }
     if (!apply_script(clock)) {
@@ -168,6 +170,14 @@ int game_app::run_headless() {
   }
   finish();
   return 0;
+}
+
+bool game_app::stopped_by_signal() const {
+  if (stop_signal == 0) {
+    return false;
+  }
+  engine::logger::info(std::string("Stopped by ") + signal_name(stop_signal));
+  return true;
 }
 
 void game_app::finish() {

@@ -37,6 +37,8 @@ class game_app {
   // Applies the script's events due at the clock; returns false once a quit is due.
   bool apply_script(double clock_seconds);
   bool paused() const { return paused_; }
+  // A stop signal arrived (logged once it is seen); the loop then ends through finish().
+  bool stopped_by_signal() const;
   // The end of a run: the quit call, and the store written.
   void finish();
 

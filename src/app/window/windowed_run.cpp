@@ -48,7 +48,7 @@ int run_windowed(game_app& game) {
   double clock = 0;
   bool running = true;
   while (running) {
-    running = window.pump_events(rt) && game.apply_script(clock);
+    running = window.pump_events(rt) && game.apply_script(clock) && !game.stopped_by_signal();
     if (!running || (o.seconds && clock + 1e-9 >= *o.seconds)) {
       break;
     }
