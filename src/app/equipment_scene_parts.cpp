@@ -319,147 +319,6 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
   }
 }
 
-constexpr const char* entry_names[] = {"equipment_entry_sword", "equipment_entry_blacksmith",
-                                       "equipment_entry_cloth"};
-constexpr const char* close_names[] = {"btn_weapon_pop_close", "btn_blacksmith_pop_close",
-                                       "btn_armor_pop_close"};
-
-// Stand-ins for the home screen's three menu buttons, under the operation names the home screen uses.
-// They open the equipment pop-ups the way the home screen does; bind_menu_entries keeps them only while
-// no other button of the scene opens the weapon list.
-void build_menu_entries(engine::scene& s, engine::game_object& ui, game_state& state) {
-  auto* sword = s.find_behaviour<sword_script>();
-  auto* smith = s.find_behaviour<blacksmith_script>();
-  auto* armor = s.find_behaviour<armor_script>();
-  engine::game_object* weapon_pop = s.find_checked("weapon_pop_obj");
-  engine::game_object* blacksmith_pop = s.find_checked("blacksmith_pop_obj");
-  engine::game_object* cloth_pop = s.find_checked("cloth_pop_obj");
-  if (sword == nullptr || smith == nullptr || armor == nullptr || weapon_pop == nullptr ||
-      blacksmith_pop == nullptr || cloth_pop == nullptr) {
-    return;
-  }
-  const auto open = [&state](engine::game_object* pop, const char* key) {
-    if (sound_script::sound_singleton != nullptr) {
-      sound_script::sound_singleton->pop_open_play();
-    }
-    state.home.pop_open_name = key;
-    pop->set_active(true);
-  };
-  // The hero's close-up pose for the armor page, and back beside the camera when it closes.
-  engine::game_object* hero = s.find_checked("player_spine");
-  engine::game_object* camera = s.find_checked("camera_obj");
-  const auto close_up = [hero, camera](bool up) {
-    if (hero == nullptr || camera == nullptr) {
-      return;
-    }
-    const float x = camera->transform().position().x;
-    hero->transform().set_local_position(up ? engine::vec3{x, 305, -9} : engine::vec3{x - 100, -6, -8.8f});
-  };
-  button(s, entry_names[0], &ui, {-220, -90, 0}, {200, 64}, "btn_sword_click", [open, weapon_pop, sword] {
-    open(weapon_pop, "weapon");
-    sword->weapon_all_set();
-  });
-  button(s, entry_names[1], &ui, {0, -90, 0}, {200, 64}, "btn_blacksmith_click",
-         [open, blacksmith_pop, smith, &state] {
-           if (state.event_ok_count >= 1) {
-             open(blacksmith_pop, "blacksmith");
-             smith->blacksmith_first_set();
-           }
-         });
-  button(s, entry_names[2], &ui, {220, -90, 0}, {200, 64}, "btn_cloth_click",
-         [open, cloth_pop, armor, close_up] {
-           close_up(true);
-           open(cloth_pop, "cloth");
-           armor->armor_get_set();
-         });
-
-  // The closing steps of the three pop-ups, run with the stand-ins only.
-  const auto close = [&state, sword, smith, armor, weapon_pop, blacksmith_pop, cloth_pop, close_up, &s] {
-    if (sound_script::sound_singleton != nullptr) {
-      sound_script::sound_singleton->score_up_play();
-      sound_script::sound_singleton->pop_open_play();
-    }
-    weapon_pop->set_active(false);
-    blacksmith_pop->set_active(false);
-    cloth_pop->set_active(false);
-    const std::string key = state.home.pop_open_name;
-    if (key == "cloth") {
-      close_up(false);
-      armor->armor_box_new_all_hide();
-    } else if (key == "weapon") {
-      sword->new_sword_box_all_hide();
-    } else if (key == "blacksmith") {
-      blacksmith_script::new_sword_get_num = blacksmith_script::no_new_recipe;
-      if (smith->new_blacksmith != nullptr) {
-        smith->new_blacksmith->set_active(false);
-      }
-      smith->new_home_blacksmith_icon_chk_2();
-    }
-    state.home.pop_open_name = "";
-    if (!state.auto_play) {
-      sword->damage_total_set();
-      smith->end_pop_close_chk();
-      smith->new_home_blacksmith_icon_chk();
-      if (auto* gm = s.find_behaviour<game_manager>()) {
-        gm->player_state_set();
-      }
-    }
-  };
-  for (const char* name : close_names) {
-    if (engine::game_object* b = s.find(name)) {
-      b->get_component<engine::button>()->add_listener("equipment_pop_close", close);
-    }
-  }
-}
-
-// With the home screen's own menu buttons in the scene the stand-ins step aside: hidden, and their closing
-// steps unbound, so that the close buttons run the home screen's pop_close alone.
-void bind_menu_entries(const engine::scene& s) {
-  bool home_opens_weapons = false;
-  for (const auto& object : s.objects()) {
-    const auto* b = object->get_component<engine::button>();
-    if (b != nullptr && b->calls("btn_sword_click") && object->name() != entry_names[0]) {
-      home_opens_weapons = true;
-    }
-  }
-  if (!home_opens_weapons) {
-    const char* captions[] = {"text_sword", "text_blacksmith", "text_cloth"};
-    for (int i = 0; i < 3; ++i) {
-      if (engine::game_object* entry = s.find(entry_names[i])) {
-        if (engine::game_object* caption = s.find(captions[i]);
-            caption != nullptr && caption->parent() != nullptr &&
-            caption->parent()->name() == "interface_texts") {
-          caption->set_parent(entry);
-          caption->transform().set_local_position({0, 0, -0.1f});
-          caption->add_component<engine::rect_size>(engine::vec2{190, 56});
-          styled(*caption->get_component<engine::ui_text>(), 26);
-        }
-      }
-    }
-    return;
-  }
-  for (const char* name : entry_names) {
-    if (engine::game_object* entry = s.find(name)) {
-      entry->set_active(false);
-    }
-  }
-  for (const char* name : close_names) {
-    if (engine::game_object* b = s.find(name)) {
-      auto* press = b->get_component<engine::button>();
-      std::vector<engine::button::listener> kept;
-      for (const engine::button::listener& l : press->listeners()) {
-        if (l.operation != "equipment_pop_close") {
-          kept.push_back(l);
-        }
-      }
-      press->remove_all_listeners();
-      for (engine::button::listener& l : kept) {
-        press->add_listener(std::move(l.operation), std::move(l.call));
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void build_equipment_objects(engine::scene& s, game_state& state) {
@@ -523,7 +382,6 @@ void build_equipment_objects(engine::scene& s, game_state& state) {
     renderer.set_color(clear);
   }
 
-  build_menu_entries(s, ui, state);
 }
 
 void bind_equipment_links(const engine::scene& s) {
@@ -657,7 +515,6 @@ void bind_equipment_links(const engine::scene& s) {
   armor->PLayButton = behaviour<engine::button>(s, "PlayButton");
   armor->collect_p_text = text_of("armor_collect_p_text");
   report("armor_manager", armor->missing_links());
-  bind_menu_entries(s);
 }
 
 }  // namespace app

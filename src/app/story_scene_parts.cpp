@@ -198,8 +198,9 @@ void build_story_objects(engine::scene& s) {
 
   // The story's closing text: rests above the screen and slides in once, at the story's end.
   engine::game_object& end_root = node(s, "end_text_root", ui, {0, 300, -9}, {720, 100});
-  engine::game_object& end_text = node(s, "end_text_set", &end_root, {0, 500, 0}, {640, 160});
-  float line_y = 30;
+  engine::game_object& end_text = node(s, "end_text_set", &end_root, {0, 400, 0}, {640, 160});
+  // Both lines clear of the screen's top edge while the set rests.
+  float line_y = 60;
   for (const char* name : {"end_text_1", "end_text_2"}) {
     if (engine::game_object* existing = s.find(name)) {
       existing->set_parent(&end_text);

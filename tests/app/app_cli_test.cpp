@@ -168,9 +168,15 @@ TEST_F(haldo_binary, a_stop_signal_ends_a_headless_run_through_the_quit_save) {
     SCOPED_TRACE(number);
     std::filesystem::remove_all(dir / "data");
     std::filesystem::remove(dir / "log.txt");
+    {
+      // A player past the prologue: the run goes straight into play.
+      auto seeded = engine::settings_store::open(dir / "data");
+      seeded->set_int("INTRO_CHK", 100);
+      seeded->flush();
+    }
     const pid_t game = start("log.txt");
     ASSERT_GT(game, 0);
-    ASSERT_TRUE(wait_for_log("log.txt", "prologue done")) << read("log.txt");
+    ASSERT_TRUE(wait_for_log("log.txt", "Scene loaded: play")) << read("log.txt");
     ::kill(game, number);
     EXPECT_EQ(exit_code(game), 0);
     const std::string log = read("log.txt");

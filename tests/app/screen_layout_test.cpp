@@ -12,10 +12,12 @@
 
 namespace {
 
-// The play scene as the window draws it: a fresh game (login bonuses not yet given), stepped for a while.
+// The play scene as the window draws it: a game just past its prologue (login bonuses not yet given),
+// stepped for a while.
 struct screen_layout : ::testing::Test {
   void SetUp() override {
     game.login_bonuses_taken = false;
+    game.store_prologue_done();
     game.start_play();
   }
   engine::draw_list drawn() {
@@ -71,7 +73,7 @@ TEST_F(screen_layout, every_shown_screen_object_is_on_a_canvas) {
 TEST_F(screen_layout, the_buttons_to_press_are_on_top) {
   game.step_seconds(8);
   engine::draw_list list = drawn();
-  ASSERT_NE(item_of(list, "LogInBonusPopUp"), nullptr) << "a fresh game shows its login bonus";
+  ASSERT_NE(item_of(list, "LogInBonusPopUp"), nullptr) << "a new day shows its login bonus";
   engine::button* close = pressed_at_centre(list, "LogInBonus_close_btn");
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->object().name(), "LogInBonus_close_btn");

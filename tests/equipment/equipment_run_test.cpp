@@ -25,7 +25,7 @@ class equipment_run : public ::testing::Test {
   int run(const std::string& script) {
     std::ofstream(dir / "script.txt") << script;
     const std::string command = std::string(HALDO_BINARY_DIR) +
-                                "/src/haldo --headless --seconds 12 --data-dir " + (dir / "data").string() +
+                                "/src/haldo --headless --seconds 15 --data-dir " + (dir / "data").string() +
                                 " --input " + (dir / "script.txt").string() + " --log " +
                                 (dir / "log.txt").string() + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
@@ -52,19 +52,20 @@ TEST_F(equipment_run, a_player_upgrades_a_weapon_makes_one_and_wears_an_armor) {
     store->flush();
   }
   // The play scene is up after the title's 1.5 s.
+  // A menu away from the party's spot opens once the party has run there (1 s).
   ASSERT_EQ(run("4.0 click btn_sword_click\n"
-                "4.5 click weapon_box_0_obj\n"
-                "5.0 click weapon_upgrade_click\n"
-                "5.5 click sword_upgrade_pop_close\n"
-                "6.0 click btn_weapon_pop_close\n"
-                "6.5 click btn_blacksmith_click\n"
-                "7.0 click blacksmith_box_0_obj\n"
-                "7.5 click blacksmith_make_iron_click\n"
-                "8.0 click btn_blacksmith_pop_close\n"
-                "8.5 click btn_cloth_click\n"
-                "9.0 click armor_box_7_btn\n"
-                "9.5 click btn_armor_pop_close\n"
-                "10 quit\n"),
+                "5.5 click weapon_box_0_obj\n"
+                "6.0 click weapon_upgrade_click\n"
+                "6.5 click sword_upgrade_pop_close\n"
+                "7.0 click btn_weapon_pop_close\n"
+                "7.5 click btn_blacksmith_click\n"
+                "9.0 click blacksmith_box_0_obj\n"
+                "9.5 click blacksmith_make_iron_click\n"
+                "10.0 click btn_blacksmith_pop_close\n"
+                "10.5 click btn_cloth_click\n"
+                "12.0 click armor_box_7_btn\n"
+                "12.5 click btn_armor_pop_close\n"
+                "13 quit\n"),
             0);
   auto store = engine::settings_store::open(dir / "data");
   EXPECT_EQ(store->get_int("SWORD_0_LEVEL"), 2);

@@ -147,12 +147,12 @@ TEST(state_page, the_texts_of_a_worked_state) {
             "0\n"
             "2");
   // Robin and Aron: robin in slot 1 with his armor, aron in slot 2.
-  EXPECT_EQ(text_of(game, "state_friend_name_1"), "robin");
-  EXPECT_EQ(text_of(game, "state_friend_name_2"), "aron");
+  EXPECT_EQ(text_of(game, "state_friend_name_1"), "Robin");
+  EXPECT_EQ(text_of(game, "state_friend_name_2"), "Aron");
   EXPECT_EQ(text_of(game, "state_friend_atk_1"), "420%/2.4sec<color=#5CCC30> (+220%/+0.10)</color>");
   EXPECT_TRUE(game.shown("state_friend_armor_1"));
   EXPECT_FALSE(game.shown("state_friend_armor_2"));
-  EXPECT_EQ(text_of(game, "state_name_text"), "player  pudy");
+  EXPECT_EQ(text_of(game, "state_name_text"), "Hero  Pudy");
 
   // The page's close is the state button's toggle.
   game.runtime.input().click_named("btn_state_pop_close");

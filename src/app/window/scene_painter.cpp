@@ -155,9 +155,20 @@ void scene_painter::draw_frame() {
   // pop-ups and the bars), and so is the backdrop under them.
   covers_.clear();
   hidden_.assign(items.size(), false);
+  // Wholly off the screen: nothing of it is drawn, not even a text's glyphs past its box.
+  const auto off_screen = [this](const engine::screen_rect& r) {
+    return r.x + r.w < 0 || r.y + r.h < 0 || r.x > static_cast<float>(width_) ||
+           r.y > static_cast<float>(height_);
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    hidden_[i] = off_screen(items[i].rect);
+  }
   for (std::size_t i = items.size(); i-- > 0 && skip_covered_;) {
     const engine::screen_rect& r = items[i].rect;
     // A pixel of margin: an outline's far edge lands on the first pixel past the box.
+    if (hidden_[i]) {
+      continue;
+    }
     if (covers_.hidden({r.x - 1, r.y - 1, r.w + 2, r.h + 2})) {
       hidden_[i] = true;
     } else if (opaque(*items[i].object)) {
