@@ -363,10 +363,9 @@ bool is_collection_key(std::string_view key) {
   return false;
 }
 
-// Every language has every collection text but the cells still to be written (data/text/names/TODO.md):
-// the Arabic names of treasures 0 and 27 to 33, and the merchant's infos of items 2, 3 and 9 to 14
-// outside KOREA and ENGLISH. Arabic has no merchant texts at all.
-TEST(collection_text_files, every_language_has_every_text_but_those_left_to_write) {
+// Every language has every collection text; Arabic has no merchant texts at all (its screen keeps the
+// last language's).
+TEST(collection_text_files, every_language_has_every_text) {
   using localization::language_code;
   const localization::text_table& english = localization::text_table::of_language(language_code::english);
   int english_count = 0;
@@ -376,24 +375,19 @@ TEST(collection_text_files, every_language_has_every_text_but_those_left_to_writ
   // Treasures: 32 names, 56 line words, 3 texts of the necklace, the fever unit, 2 summary words, 3
   // notices; summons: 15 names and 5 pieces; 61 archive goals; the merchant's 32 texts.
   EXPECT_EQ(english_count, 32 + 56 + 3 + 1 + 2 + 3 + 15 + 5 + 61 + 32);
-  std::set<std::string> merchant_infos_to_write;
-  for (const int item : {2, 3, 9, 10, 11, 12, 13, 14}) {
-    merchant_infos_to_write.insert("dark_shop_item_" + std::to_string(item) + "_info");
-  }
   for (const language_code code : localization::all_language_codes) {
     const localization::text_table& table = localization::text_table::of_language(code);
     for (const auto& entry : english.entries()) {
-      if (!is_collection_key(entry.key) || table.contains(entry.key)) {
+      if (!is_collection_key(entry.key)) {
         continue;
       }
-      bool to_write = false;
-      if (code == language_code::egypt) {
-        to_write = entry.key.starts_with("dark_shop_") || entry.key == "treasure_name_0" ||
-                   (entry.key.starts_with("treasure_name_") && std::stoi(entry.key.substr(14)) >= 27);
-      } else if (code != language_code::korea) {
-        to_write = merchant_infos_to_write.contains(entry.key);
+      const bool merchant = entry.key.starts_with("dark_shop_");
+      if (code == language_code::egypt && merchant) {
+        EXPECT_FALSE(table.contains(entry.key)) << entry.key;
+        continue;
       }
-      EXPECT_TRUE(to_write) << localization::language_code_name(code) << " lacks " << entry.key;
+      EXPECT_TRUE(table.contains(entry.key))
+          << localization::language_code_name(code) << " lacks " << entry.key;
     }
   }
 }

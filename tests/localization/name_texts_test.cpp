@@ -329,8 +329,7 @@ TEST(name_text_files, english_has_every_key_and_no_language_has_others) {
   }
 }
 
-// To be completed: the translators' cells listed in data/text/names/TODO.md are still missing.
-TEST(name_text_files, DISABLED_every_key_in_all_15_files) {
+TEST(name_text_files, every_key_in_all_15_files) {
   for (const language_code code : localization::all_language_codes) {
     const localization::text_table& table = localization::text_table::of_language(code);
     for (const std::string& key : name_keys()) {

@@ -147,21 +147,20 @@ TEST_F(texts_scene, each_switch_lights_its_flag_and_writes_what_its_language_has
   }
 }
 
-TEST_F(texts_scene, a_language_without_a_row_leaves_that_text_and_its_copies_as_they_were) {
+TEST_F(texts_scene, a_language_switch_rewrites_each_row_and_its_copies) {
   start();
   texts->text_korea_set();
   EXPECT_EQ(label("armor_use_text_0"), "착용");
   texts->text_germany_set();
-  // German has the drum's description but no armor button or weapon-screen prefix yet.
   EXPECT_EQ(label("shop_ad_atk_info_text"), "HP X2, ATK X2\nFür 10 Minuten");
-  EXPECT_EQ(label("armor_use_text_0"), "착용");
-  EXPECT_EQ(label("armor_use_text_17"), "착용");
+  EXPECT_EQ(label("armor_use_text_0"), "Anlegen");
+  EXPECT_EQ(label("armor_use_text_17"), "Anlegen");
   EXPECT_EQ(label("text_auto"), "Auto");
-  EXPECT_EQ(texts->use_lv_no, "Player level is low!! Lv : ");
+  EXPECT_EQ(texts->use_lv_no, "Spielerlevel zu niedrig!! Lv : ");
   texts->text_poland_set();
   EXPECT_EQ(texts->use_lv_no, "Poziom jest zaniski! Wymagany: ");
   EXPECT_EQ(label("lilith_artifact_info_2"), "zwiększona o +1/s");
-  EXPECT_EQ(text_script::king_sword_name, "Demon King's Sword");
+  EXPECT_EQ(text_script::king_sword_name, "Miecz Króla Demonów");
 }
 
 TEST(merchant_codes, every_language_but_arabic_hands_its_three_letters_to_the_merchant) {
@@ -378,14 +377,14 @@ TEST_F(texts_scene, the_panels_follow_the_current_code_within_a_frame) {
   EXPECT_EQ(label("DungeonDes"), "던전에서는 보석이 드랍되며,보스 클리어시 골드 상자를 획득합니다.");
   EXPECT_EQ(game.object("Continue_Text").get_component<engine::ui_text>()->language(),
             engine::text_language::KOREA);
-  EXPECT_EQ(label("Home_Text"), "Home");
+  EXPECT_EQ(label("Home_Text"), "홈");
 
   texts->text_germany_set();
   game.step_frames(1);
   EXPECT_EQ(label("Continue_Text"), "Weitermachen");
   EXPECT_EQ(label("AutoplayContinueButtonText"), "Weiter");
   EXPECT_EQ(label("Shop_Requirement"), "Stufe 6 erforderlich");
-  EXPECT_EQ(label("Shop_Title"), "SHOP");
+  EXPECT_EQ(label("Shop_Title"), "LADEN");
 
   texts->text_taiwan_set();
   game.step_frames(1);

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/embedded_data.h"
+#include "localization/language_code.h"
+#include "localization/text_table.h"
+
+namespace {
+
+using localization::language_code;
+using localization::text_table;
+
+// Every key ENGLISH has is in every language; only Arabic lacks the dark merchant's texts (its screen keeps
+// the last language's).
+TEST(translations, every_english_key_is_in_all_15_languages) {
+  const text_table& english = text_table::of_language(language_code::english);
+  for (const language_code code : localization::all_language_codes) {
+    const text_table& table = text_table::of_language(code);
+    int missing = 0;
+    for (const auto& entry : english.entries()) {
+      if (code == language_code::egypt && entry.key.starts_with("dark_shop_")) {
+        continue;
+      }
+      if (!table.contains(entry.key)) {
+        ++missing;
+        ADD_FAILURE() << localization::language_code_name(code) << " lacks " << entry.key;
+      }
+    }
+    EXPECT_EQ(missing, 0) << localization::language_code_name(code);
+  }
+}
+
+std::vector<std::string> digit_runs(std::string_view text) {
+  std::vector<std::string> runs;
+  std::string run;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      run += c;
+    } else if (!run.empty()) {
+      runs.push_back(run);
+      run.clear();
+    }
+  }
+  if (!run.empty()) {
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+std::size_t line_breaks(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text) {
+    n += c == '\n' ? 1 : 0;
+  }
+  return n;
+}
+
+std::string_view trailing_blanks(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') {
+    --n;
+  }
+  return text.substr(n);
+}
+
+// The interface rows written for each language (data/text/ui/<CODE>.tsv) against their ENGLISH rows: not
+// empty, every number of the English kept, a line break wherever the English has one, and the English's
+// trailing blanks. The rows whose line breaks the game gives per language differ on purpose.
+TEST(translations, interface_rows_keep_the_english_numbers_breaks_and_trailing_blanks) {
+  const text_table& english = text_table::of_language(language_code::english);
+  const std::set<std::string> own_breaks{"KOREA adven_get_info", "JAPAN adven_get_info",
+                                         "TAIWAN adven_get_info", "CHINA adven_get_info",
+                                         "KOREA cloud_pop_chk_text"};
+  int files = 0;
+  int rows = 0;
+  for (const language_code code : localization::all_language_codes) {
+    const std::string name(localization::language_code_name(code));
+    const auto bytes = engine::find_embedded_file("text/ui/" + name + ".tsv");
+    if (code == language_code::english) {
+      EXPECT_FALSE(bytes) << "ENGLISH is the source";
+      continue;
+    }
+    ASSERT_TRUE(bytes) << name;
+    ++files;
+    const text_table written = text_table::parse(*bytes, name);
+    for (const auto& entry : written.entries()) {
+      ++rows;
+      const auto source = english.find(entry.key);
+      ASSERT_TRUE(source) << name << " " << entry.key << " is no ENGLISH key";
+      const std::string_view text = entry.text;
+      EXPECT_FALSE(text.empty()) << name << " " << entry.key;
+      std::string rest(text);
+      for (const std::string& run : digit_runs(*source)) {
+        const std::size_t at = rest.find(run);
+        EXPECT_NE(at, std::string::npos) << name << " " << entry.key << " lacks " << run;
+        if (at != std::string::npos) {
+          rest.erase(at, run.size());
+        }
+      }
+      if (!own_breaks.contains(name + " " + entry.key)) {
+        EXPECT_EQ(line_breaks(text), line_breaks(*source)) << name << " " << entry.key;
+      }
+      EXPECT_EQ(trailing_blanks(text), trailing_blanks(*source)) << name << " " << entry.key;
+    }
+  }
+  EXPECT_EQ(files, 14);
+  EXPECT_GT(rows, 14 * 270);
+}
+
+}  // namespace
