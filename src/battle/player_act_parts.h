@@ -1,0 +1,110 @@
+#pragma once
+
+// Small helpers shared by the hero's files (player_act*.cpp): null-safe scene calls and the party's
+// animation names.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "battle/player_act.h"
+#include "engine/audio_source.h"
+#include "engine/button.h"
+#include "engine/decimal.h"
+#include "engine/float_math.h"
+#include "engine/game_object.h"
+#include "engine/skeleton_animation.h"
+#include "engine/ui_text.h"
+
+namespace player_act_parts {
+
+using engine::float_math;
+
+constexpr float hero_scale = 175;
+constexpr float hero_scale_z = 15;
+
+// Animation names of companions 1 to 5, by kind.
+enum friend_anim { idle = 0, run = 1, step = 2 };
+constexpr std::array<std::array<std::string_view, 3>, player_act::friend_count> friend_animations{{
+    {"m_idle", "m_run", "m_b_walk"},
+    {"g_idle", "g_run", "g_b_walk"},
+    {"duncan_idle", "duncan_run", "duncan_b_walk"},
+    {"aron_idle", "aron_run", "aron_b_walk"},
+    {"orc_idle", "orc_run", "orc_b_walk"},
+}};
+
+// Stages whose boss is a king boss while the stage's scene has not played.
+inline bool king_stage(int stage) {
+  return stage == 250 || stage == 350 || stage == 400 || stage == 500;
+}
+
+inline void show(engine::game_object* object, bool shown) {
+  if (object != nullptr) {
+    object->set_active(shown);
+  }
+}
+
+inline bool shown(const engine::game_object* object) {
+  return object != nullptr && object->active_self();
+}
+
+inline void set_text(engine::ui_text* label, std::string_view text) {
+  if (label != nullptr) {
+    label->set_text(text);
+  }
+}
+
+inline void set_x(engine::game_object* object, float x) {
+  if (object != nullptr) {
+    object->transform().set_x(x);
+  }
+}
+
+inline void set_volume(engine::audio_source* source, float volume) {
+  if (source != nullptr) {
+    source->set_volume(volume);
+  }
+}
+
+inline void enable_source(engine::audio_source* source, bool enabled) {
+  if (source != nullptr) {
+    source->set_enabled(enabled);
+  }
+}
+
+inline void set_interactable(engine::button* b, bool on) {
+  if (b != nullptr) {
+    b->set_interactable(on);
+  }
+}
+
+inline void play(engine::skeleton_animation* ani, std::string_view name, bool loop) {
+  if (ani != nullptr) {
+    ani->set_animation(name, loop);
+  }
+}
+
+inline void queue(engine::skeleton_animation* ani, std::string_view name, bool loop, double delay = 0) {
+  if (ani != nullptr) {
+    ani->add_animation(name, loop, delay);
+  }
+}
+
+inline engine::decimal exact(std::string_view text) {
+  return engine::decimal::parse(text).value_or(engine::decimal());
+}
+
+inline engine::decimal amount(float value) {
+  return engine::decimal::from_float(value).value_or(engine::decimal());
+}
+
+inline std::string amount_text(const engine::decimal& value) {
+  return value.to_string();
+}
+
+// 13 divided by the phase in whole numbers: how fast the hero eases toward his target.
+inline float easing_factor(int battle_ready) {
+  return battle_ready > 0 ? static_cast<float>(13 / battle_ready) : 0.0f;
+}
+
+}  // namespace player_act_parts
