@@ -7,12 +7,16 @@
 
 #include "battle/figure_registry.h"
 #include "core/game_state.h"
+#include "core/sprite_script.h"
 #include "engine/audio_log.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "localization/language_code.h"
+#include "loot/gold_get_script.h"
 #include "story/chapter_index.h"
 #include "story/scene_table.h"
 #include "story/story_game.h"
@@ -83,6 +87,102 @@ TEST(chapter_1_to_30, seconds_to_the_next_button_follow_the_scenes) {
     EXPECT_NEAR(story::seconds_to_next_button(step_of(r.stage, r.k)), r.seconds, 1e-9)
         << r.stage << ":" << r.k;
   }
+}
+
+// Starts the scene of the stage as the stage clear does and presses on until step k has just started.
+void play_to(story_game& game, int k) {
+  game.event().event_chk();
+  for (int j = 1; j < k; ++j) {
+    game.step_until([&] { return game.shown("event_next_btn"); }, 6);
+    game.event().event_ok_btn_click();
+  }
+}
+
+bool button_shown_after(story_game& game, double seconds) {
+  game.step_until([&] { return game.shown("event_next_btn"); }, seconds - 1.5 * headless_game::frame);
+  if (game.shown("event_next_btn")) {
+    return false;
+  }
+  game.step_seconds(3 * headless_game::frame);
+  return game.shown("event_next_btn");
+}
+
+TEST(chapter_1_to_30, the_first_summon_rises_by_one_and_its_button_waits_four_seconds) {
+  story_game game(19, 18);
+  game.state.summon_ent_lv = 2;
+  play_to(game, 18);
+  EXPECT_FALSE(game.shown("event_pop_left"));
+  EXPECT_FALSE(game.shown("event_pop_right"));
+  EXPECT_TRUE(button_shown_after(game, 4.0));
+  EXPECT_EQ(game.state.summon_ent_lv, 3);
+}
+
+TEST(chapter_1_to_30, the_dungeon_chest_opens_and_pays_keys_and_gems_on_arrival) {
+  story_game game(13, 12);
+  play_to(game, 2);
+  const gold_get_script& loot = game.find<gold_get_script>();
+  EXPECT_EQ(loot.treasure_chest_renderer->sprite(), loot.treasure_chest_sprite_script->sprite_img[3]);
+  const int keys = game.state.key_total;
+  const int gems = game.state.gem_total;
+  EXPECT_TRUE(button_shown_after(game, 1.1));
+  EXPECT_EQ(game.state.key_total, keys);  // nothing has arrived yet
+  game.step_seconds(5);
+  EXPECT_EQ(game.state.key_total - keys, 10);
+  EXPECT_EQ(game.state.gem_total - gems, 4);
+}
+
+TEST(chapter_1_to_30, the_rival_lays_the_hero_down_at_one_point_seven_seconds) {
+  story_game game(22, 21);
+  play_to(game, 4);
+  const engine::game_object* hero = figure_registry::find(game.scene(), "player_spine_obj");
+  const engine::skeleton_animation* skeleton = figure_registry::skeleton(game.scene(), "player_skeleton_ani");
+  game.step_seconds(1.7 - 2 * headless_game::frame);
+  EXPECT_NE(skeleton->current_name(), "die");
+  game.step_seconds(3 * headless_game::frame);
+  EXPECT_EQ(skeleton->current_name(), "die");
+  EXPECT_FLOAT_EQ(hero->transform().position().z, -6.5f);
+  game.step_seconds(0.5);
+  EXPECT_TRUE(game.shown("event_next_btn"));
+  EXPECT_EQ(skeleton->current_name(), "die");
+}
+
+TEST(chapter_1_to_30, the_orc_fight_hides_both_boxes_until_its_line) {
+  story_game game(26, 25);
+  play_to(game, 7);
+  game.step_seconds(3.8 - 2 * headless_game::frame);
+  EXPECT_FALSE(game.shown("event_pop_left"));
+  EXPECT_FALSE(game.shown("event_pop_right"));
+  game.step_seconds(3 * headless_game::frame);
+  EXPECT_TRUE(game.shown("event_pop_right"));
+  EXPECT_EQ(game.text("event_text_right"), "Two against one!?\nThat's not fair!  ");
+}
+
+// Under a code none of the 15 a line step keeps its line empty but still sounds and offers its button;
+// the fixed texts of 13:8 follow the language test, 19:13's shows in any language.
+TEST(chapter_1_to_30, an_unknown_language_leaves_lines_empty_but_fixed_texts_show) {
+  {
+    story_game game(19, 18);
+    play_to(game, 12);
+    localization::text_script::language_string = "KLINGON";
+    engine::audio_log::clear();
+    game.event().event_ok_btn_click();
+    EXPECT_TRUE(button_shown_after(game, 0.5));
+    EXPECT_EQ(game.text("event_text_left"), "???!!!  ");
+    game.event().event_ok_btn_click();
+    EXPECT_TRUE(button_shown_after(game, 0.5));
+    EXPECT_TRUE(game.shown("event_pop_right"));
+    EXPECT_TRUE(game.text("event_text_right").empty());
+    int talks = 0;
+    for (const engine::audio_play& play : engine::audio_log::plays()) {
+      talks += play.clip.starts_with("talk_") ? 1 : 0;
+    }
+    EXPECT_EQ(talks, 2);
+    localization::text_script::language_string = "ENGLISH";
+  }
+  story_game game(13, 12);
+  play_to(game, 8);
+  game.step_seconds(0.1);
+  EXPECT_EQ(game.text("event_text_left"), "...............  ");
 }
 
 // Each scene starts as the stage clear starts it, auto-skip on, and runs into the next stage.
