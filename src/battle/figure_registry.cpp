@@ -15,10 +15,11 @@ struct alias {
 
 // The hero and the companions. A skeleton name ("..._skeleton_ani", "..._spine_ani") denotes the object
 // its animation belongs to.
-constexpr std::array<alias, 46> aliases{{
+constexpr std::array<alias, 47> aliases{{
     {"player_obj", "player_spine"},
     {"player_spine_obj", "player_spine"},
     {"player_spine_ani", "player_spine"},
+    {"player_skeleton_ani", "player_spine"},
     {"friend_1_skeleton_ani", "friend_1_obj"},
     {"friend_2_skeleton_ani", "friend_2_obj"},
     {"friend_3_skeleton_ani", "friend_3_obj"},

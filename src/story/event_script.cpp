@@ -11,6 +11,8 @@
 #include "engine/settings_store.h"
 #include "engine/typewriter.h"
 #include "engine/ui_text.h"
+#include "localization/language_code.h"
+#include "localization/text_script.h"
 #include "story/chapter_index.h"
 #include "story/scene_table.h"
 #include "story/story_validate.h"
@@ -98,8 +100,12 @@ void event_script::event_chk() {
   const story::scene_script* script = story::chapter_scene(row->stage);
   const bool has_steps = script != nullptr;
   if (has_steps) {
-    // The scene still plays; what it cannot find is skipped as it runs.
-    for (const std::string& error : story::validate(object().owner_scene(), *row, *script)) {
+    // The scene still plays; what it cannot find is skipped as it runs. Lines are looked up in the
+    // language being played only: the others may still be in translation.
+    const auto code = localization::parse_language_code(localization::text_script::language_string);
+    const std::uint16_t playing =
+        code ? story::language_bit(static_cast<int>(localization::language_code_index(*code))) : 0;
+    for (const std::string& error : story::validate(object().owner_scene(), *row, *script, playing)) {
       engine::logger::error("story: " + error);
     }
   }

@@ -90,6 +90,8 @@ void play_sound(story::sound_op op) {
       return s->level_up_play();
     case sound_op::blacksmith_play:
       return s->blacksmith_play();
+    case sound_op::equip_1_play:
+      return s->equip_1_play();
   }
 }
 
@@ -140,6 +142,8 @@ void run_loot(gold_get_script& loot, story::loot_op op) {
       return loot.key_drop_event();
     case loot_op::summon_ent_first_get:
       return loot.summon_ent_first_get();
+    case loot_op::treasure_event:
+      return loot.treasure_event();
   }
 }
 
@@ -334,6 +338,11 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
           if (text == nullptr || !code) {
             return;
           }
+          const auto index = static_cast<int>(localization::language_code_index(*code));
+          if ((v.fixed_languages & story::language_bit(index)) != 0) {
+            text->set_text(v.fixed);
+            return;
+          }
           const std::string key = v.part == 1 ? routine_name : routine_name + "_" + std::to_string(v.part);
           if (const auto cell = localization::text_table::of_language(*code).find(key)) {
             text->set_text(*cell);
@@ -425,6 +434,15 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
             case story_flag::player_go_right_bool:
               state_.player.player_go_right_bool = v.value;
               break;
+            case story_flag::friend_1_get_bool:
+            case story_flag::friend_2_get_bool:
+            case story_flag::friend_3_get_bool:
+            case story_flag::friend_4_get_bool:
+            case story_flag::friend_5_get_bool:
+              state_.friend_get_bool[static_cast<std::size_t>(v.flag) -
+                                     static_cast<std::size_t>(story_flag::friend_1_get_bool) + 1] =
+                  v.value ? 1 : 0;
+              break;
           }
         } else if constexpr (std::is_same_v<T, story::actor>) {
           if (npc_npc_script == nullptr || !npc_npc_script->run_operation(v.name)) {
@@ -470,6 +488,28 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
               } else {
                 missing("PLayButton", routine_name);
               }
+              break;
+            case story_op::dream_duncan_start:
+              return dream_duncan(1);
+            case story_op::dream_duncan_end:
+              return dream_duncan(2);
+            case story_op::dream_duncan_elisha_start:
+              return dream_duncan_elisha(1);
+            case story_op::dream_duncan_elisha_end:
+              return dream_duncan_elisha(2);
+            case story_op::dream_robin_start:
+              return dream_robin(1);
+            case story_op::dream_robin_end:
+              return dream_robin(2);
+            case story_op::dream_kundu_start:
+              return dream_kundu(1);
+            case story_op::dream_kundu_end:
+              return dream_kundu(2);
+            case story_op::dunacn_hide:
+              start_routine(dunacn_hide_corou());
+              break;
+            case story_op::kundu_hide:
+              start_routine(kundu_hide_corou());
               break;
           }
         }

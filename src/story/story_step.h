@@ -44,11 +44,14 @@ struct talk {
   int clip;  // talk_1_play .. talk_3_play
 };
 // The step's line in the current language, keyed by the step's routine name ("_2" for a second line).
-// Cells end in two blanks, except in the languages of loose_endings (bits by language index).
+// Cells end in two blanks, except in the languages of loose_endings (bits by language index). The
+// languages of fixed_languages get the fixed text instead of a keyed cell (still only under a known code).
 struct line {
   side box;
   int part = 1;
   std::uint16_t loose_endings = 0;
+  std::string_view fixed = {};
+  std::uint16_t fixed_languages = 0;
 };
 // One text for every language, without a language test.
 struct line_fixed {
@@ -119,7 +122,15 @@ struct slide_y {
   float limit;
   double tick;
 };
-enum class story_flag : std::uint8_t { player_go_right_bool };
+// The companion flags are set in memory only (the scene's end stores what it changes).
+enum class story_flag : std::uint8_t {
+  player_go_right_bool,
+  friend_1_get_bool,
+  friend_2_get_bool,
+  friend_3_get_bool,
+  friend_4_get_bool,
+  friend_5_get_bool,
+};
 struct set_flag {
   story_flag flag;
   bool value;
@@ -202,6 +213,7 @@ enum class sound_op : std::uint8_t {
   fever_start_play,
   level_up_play,
   blacksmith_play,
+  equip_1_play,
 };
 struct sound {
   sound_op op;
@@ -211,7 +223,8 @@ enum class loot_op : std::uint8_t {
   gem_drop_event,
   gem_iron_drop_event,
   key_drop_event,
-  summon_ent_first_get
+  summon_ent_first_get,
+  treasure_event,
 };
 struct loot {
   loot_op op;
@@ -238,6 +251,17 @@ enum class story_op : std::uint8_t {
   battle_music_volume_off,
   SaveLifeState,  // with true
   PLayButton,     // the armor manager's play button made interactable
+  // The dreams (dream_*(1) starts one, dream_*(2) ends it) and the fades that take a companion away.
+  dream_duncan_start,
+  dream_duncan_end,
+  dream_duncan_elisha_start,
+  dream_duncan_elisha_end,
+  dream_robin_start,
+  dream_robin_end,
+  dream_kundu_start,
+  dream_kundu_end,
+  dunacn_hide,
+  kundu_hide,
 };
 struct story_call {
   story_op op;
@@ -270,5 +294,7 @@ inline constexpr double reward_wait = 0.1;    // talk_delay
 constexpr std::uint16_t language_bit(int index) {
   return static_cast<std::uint16_t>(1u << index);
 }
+inline constexpr std::uint16_t all_languages = 0x7fff;
+inline constexpr std::uint16_t all_but_korea = all_languages & ~language_bit(0);
 
 }  // namespace story

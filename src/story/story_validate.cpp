@@ -43,7 +43,8 @@ bool is_hero(std::string_view figure) {
 
 }  // namespace
 
-std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script) {
+std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script,
+                                  std::uint16_t languages) {
   std::vector<std::string> errors;
   const auto fail = [&](int k, const std::string& what) {
     errors.push_back(step_routine_name(row, k) + ": " + what);
@@ -109,9 +110,19 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
               scale_one("a line");
               const std::string key = v.part == 1 ? routine : routine + "_" + std::to_string(v.part);
               for (const localization::language_code code : localization::all_language_codes) {
-                const auto cell = localization::text_table::of_language(code).find(key);
                 const std::string language(localization::language_code_name(code));
                 const int index = static_cast<int>(localization::language_code_index(code));
+                if ((v.fixed_languages & language_bit(index)) != 0) {
+                  if ((v.loose_endings & language_bit(index)) == 0 &&
+                      (v.fixed.size() < 2 || v.fixed.substr(v.fixed.size() - 2) != "  ")) {
+                    fail(k, "the fixed " + language + " line does not end in two blanks");
+                  }
+                  continue;
+                }
+                if ((languages & language_bit(index)) == 0) {
+                  continue;
+                }
+                const auto cell = localization::text_table::of_language(code).find(key);
                 if (!cell) {
                   fail(k, "no line " + key + " in " + language);
                 } else if ((v.loose_endings & language_bit(index)) == 0 &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace story {
 // shown; every line key in all 15 languages, its cells ending in two blanks unless the line lets them;
 // speaker keys; figures, objects and actor operations that resolve; icon indexes within their holders;
 // time scale 1 at each line and at each step's end; an even number of hero turns. Empty when sound.
-std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script);
+// Keyed lines are looked up in the languages of the mask only (bits by language index).
+std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script,
+                                  std::uint16_t languages = all_languages);
 
 // Seconds of real time from a step's start to its next button (or its own press), with the waits it
 // names and its time scales; a slide counts its moves from start_y. Frames are not counted.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,43 +14,18 @@
 #include "engine/typewriter.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "localization/pending_texts.h"
 #include "localization/text_script.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_end_table.h"
 #include "story/scene_table.h"
+#include "story/story_game.h"
 #include "story/story_validate.h"
 
 namespace {
 
 using localization::text_script;
-
-// A finished prologue, the hero at a cleared stage's boss, the story engine at hand.
-class story_game : public headless_game {
- public:
-  explicit story_game(int stage = 1, int progress = 0) {
-    store_prologue_done();
-    start_play();
-    text_script::language_string = "ENGLISH";
-    state.stage_num = stage;
-    state.event_ok_count = progress;
-  }
-  event_script& event() { return find<event_script>(); }
-  monster_script& monster() { return find<monster_script>(); }
-  const std::string& text(std::string_view name) {
-    return object(name).get_component<engine::ui_text>()->text();
-  }
-  bool shown(std::string_view name) { return object(name).active_self(); }
-  // Steps until the condition holds; the seconds it took.
-  template <typename F>
-  double step_until(F done, double limit) {
-    const double start = runtime.time().unscaled_time();
-    while (!done() && runtime.time().unscaled_time() - start < limit) {
-      step_frames(1);
-    }
-    return runtime.time().unscaled_time() - start;
-  }
-};
 
 TEST(scene_choice, a_stage_plays_its_scene_only_while_unseen) {
   const engine::logger::capture log;
@@ -427,15 +403,22 @@ TEST(story_tables, the_scene_ends_name_what_exists) {
 }
 
 // Every written scene is sound against the built scene. Actor operations the actor manager does not
-// know yet are the only errors allowed while its name table is being filled.
+// know yet are the only errors allowed while its name table is being filled, and lines missing only
+// because their group is still in translation.
 TEST(story_tables, every_written_scene_validates) {
   story_game game;
+  const std::set<std::string> pending = pending_text_keys();
   for (const story::scene_row& row : story::scene_table()) {
     const story::scene_script* script = story::chapter_scene(row.stage);
     if (script == nullptr) {
       continue;
     }
     for (const std::string& error : story::validate(game.scene(), row, *script)) {
+      if (const std::size_t at = error.find(": no line "); at != std::string::npos) {
+        const std::size_t start = at + 10;
+        EXPECT_TRUE(pending.contains(error.substr(start, error.find(' ', start) - start))) << error;
+        continue;
+      }
       EXPECT_NE(error.find("the actor manager has no operation"), std::string::npos) << error;
       const std::string name = error.substr(error.rfind(' ') + 1);
       EXPECT_FALSE(npc_script::has_operation(name)) << error;

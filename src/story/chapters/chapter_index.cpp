@@ -8,6 +8,50 @@ const scene_script* chapter_scene(int stage) {
   switch (stage) {
     case 1:
       return &chapters::stage_001();
+    case 2:
+      return &chapters::stage_002();
+    case 3:
+      return &chapters::stage_003();
+    case 4:
+      return &chapters::stage_004();
+    case 5:
+      return &chapters::stage_005();
+    case 6:
+      return &chapters::stage_006();
+    case 7:
+      return &chapters::stage_007();
+    case 8:
+      return &chapters::stage_008();
+    case 9:
+      return &chapters::stage_009();
+    case 10:
+      return &chapters::stage_010();
+    case 11:
+      return &chapters::stage_011();
+    case 12:
+      return &chapters::stage_012();
+    case 13:
+      return &chapters::stage_013();
+    case 14:
+      return &chapters::stage_014();
+    case 16:
+      return &chapters::stage_016();
+    case 18:
+      return &chapters::stage_018();
+    case 19:
+      return &chapters::stage_019();
+    case 20:
+      return &chapters::stage_020();
+    case 22:
+      return &chapters::stage_022();
+    case 24:
+      return &chapters::stage_024();
+    case 26:
+      return &chapters::stage_026();
+    case 28:
+      return &chapters::stage_028();
+    case 30:
+      return &chapters::stage_030();
     default:
       return nullptr;
   }

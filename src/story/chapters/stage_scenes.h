@@ -6,6 +6,28 @@
 namespace story::chapters {
 
 const scene_script& stage_001();
+const scene_script& stage_002();
+const scene_script& stage_003();
+const scene_script& stage_004();
+const scene_script& stage_005();
+const scene_script& stage_006();
+const scene_script& stage_007();
+const scene_script& stage_008();
+const scene_script& stage_009();
+const scene_script& stage_010();
+const scene_script& stage_011();
+const scene_script& stage_012();
+const scene_script& stage_013();
+const scene_script& stage_014();
+const scene_script& stage_016();
+const scene_script& stage_018();
+const scene_script& stage_019();
+const scene_script& stage_020();
+const scene_script& stage_022();
+const scene_script& stage_024();
+const scene_script& stage_026();
+const scene_script& stage_028();
+const scene_script& stage_030();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();

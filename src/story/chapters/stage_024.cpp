@@ -1,0 +1,44 @@
+// Stage 24: Aron, lost again, asks the hero the way.
+#include "story/chapters/stage_scenes.h"
+
+namespace story::chapters {
+
+namespace {
+
+using enum side;
+
+constexpr op step_1[] = {actor{"npc_friend_4_show_right"},
+                         hero{hero_op::all_idle},
+                         set_flag{story_flag::player_go_right_bool, false},
+                         open_left{},
+                         speaker{left, "player"},
+                         wait{pre_line_wait},
+                         talk{2},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_2[] = {open_right{}, speaker{right, "aron"}, wait{pre_line_wait}, talk{3},
+                         line{right},  typewriter{right},      wait{line_wait},     next_button{}};
+constexpr op step_3[] = {open_right{},      speaker{right, "aron"}, talk{2},      line{right},
+                         typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_4[] = {show_left{},      speaker{left, "player"}, talk{1},      line{left},
+                         typewriter{left}, wait{line_wait},         next_button{}};
+constexpr op step_5[] = {show_right{},      speaker{right, "aron"}, talk{1},      line{right},
+                         typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_6[] = {show_left{},      speaker{left, "player"}, talk{1},      line{left},
+                         typewriter{left}, wait{line_wait},         next_button{}};
+constexpr op step_7[] = {show_right{},      speaker{right, "aron"}, talk{1},      line{right},
+                         typewriter{right}, wait{line_wait},        next_button{}};
+
+constexpr step steps[] = {{step_1}, {step_2}, {step_3}, {step_4}, {step_5}, {step_6}, {step_7}};
+
+constexpr scene_script scene{24, steps};
+
+}  // namespace
+
+const scene_script& stage_024() {
+  return scene;
+}
+
+}  // namespace story::chapters

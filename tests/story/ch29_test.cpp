@@ -1,0 +1,247 @@
+// The scenes of stages 1 to 30: their tables, their timing and a playthrough of each.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "battle/figure_registry.h"
+#include "core/game_state.h"
+#include "core/sprite_script.h"
+#include "engine/audio_log.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/runtime.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_image.h"
+#include "localization/language_code.h"
+#include "loot/gold_get_script.h"
+#include "story/chapter_index.h"
+#include "story/scene_table.h"
+#include "story/story_game.h"
+#include "story/story_validate.h"
+
+namespace {
+
+constexpr int scene_stages[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                13, 14, 16, 18, 19, 20, 22, 24, 26, 28, 30};
+
+const story::step& step_of(int stage, int k) {
+  return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
+}
+
+template <typename T>
+int count_ops(const story::step& s) {
+  int n = 0;
+  for (const story::op& o : s.ops) {
+    n += std::holds_alternative<T>(o) ? 1 : 0;
+  }
+  return n;
+}
+
+// The tables are sound against the built scene with every ENGLISH line present; 218 steps, 209 of them
+// lines, whose talk sounds split 65, 93 and 51.
+TEST(chapter_1_to_30, the_tables_validate_and_add_up) {
+  story_game game;
+  const auto english = story::language_bit(
+      static_cast<int>(localization::language_code_index(localization::language_code::english)));
+  int steps = 0;
+  int lines = 0;
+  std::map<int, int> talks;
+  for (const int stage : scene_stages) {
+    const story::scene_script* script = story::chapter_scene(stage);
+    ASSERT_NE(script, nullptr) << stage;
+    for (const std::string& error :
+         story::validate(game.scene(), *story::find_scene(stage), *script, english)) {
+      ADD_FAILURE() << error;
+    }
+    for (const story::step& s : script->steps) {
+      ++steps;
+      lines += count_ops<story::line>(s) + count_ops<story::line_fixed>(s);
+      for (const story::op& o : s.ops) {
+        if (const auto* t = std::get_if<story::talk>(&o)) {
+          ++talks[t->clip];
+        }
+      }
+    }
+  }
+  EXPECT_EQ(steps, 218);
+  EXPECT_EQ(lines, 209);
+  EXPECT_EQ(talks[1], 65);
+  EXPECT_EQ(talks[2], 93);
+  EXPECT_EQ(talks[3], 51);
+  for (const int stage : {15, 17, 21, 23, 25, 27, 29}) {
+    EXPECT_EQ(story::chapter_scene(stage), nullptr) << stage;
+  }
+}
+
+TEST(chapter_1_to_30, seconds_to_the_next_button_follow_the_scenes) {
+  struct row {
+    int stage, k;
+    double seconds;
+  };
+  for (const row& r : {row{1, 1, 0.6}, row{3, 8, 1.0}, row{5, 6, 1.1}, row{7, 3, 2.5}, row{13, 2, 1.1},
+                       row{16, 5, 0.5}, row{19, 18, 4.0}, row{19, 19, 2.0}, row{22, 4, 2.2}, row{24, 3, 0.5},
+                       row{26, 7, 4.3}, row{28, 8, 1.5}, row{30, 4, 3.0}}) {
+    EXPECT_NEAR(story::seconds_to_next_button(step_of(r.stage, r.k)), r.seconds, 1e-9)
+        << r.stage << ":" << r.k;
+  }
+}
+
+// Starts the scene of the stage as the stage clear does and presses on until step k has just started.
+void play_to(story_game& game, int k) {
+  game.event().event_chk();
+  for (int j = 1; j < k; ++j) {
+    game.step_until([&] { return game.shown("event_next_btn"); }, 6);
+    game.event().event_ok_btn_click();
+  }
+}
+
+bool button_shown_after(story_game& game, double seconds) {
+  game.step_until([&] { return game.shown("event_next_btn"); }, seconds - 1.5 * headless_game::frame);
+  if (game.shown("event_next_btn")) {
+    return false;
+  }
+  game.step_seconds(3 * headless_game::frame);
+  return game.shown("event_next_btn");
+}
+
+TEST(chapter_1_to_30, the_first_summon_rises_by_one_and_its_button_waits_four_seconds) {
+  story_game game(19, 18);
+  game.state.summon_ent_lv = 2;
+  play_to(game, 18);
+  EXPECT_FALSE(game.shown("event_pop_left"));
+  EXPECT_FALSE(game.shown("event_pop_right"));
+  EXPECT_TRUE(button_shown_after(game, 4.0));
+  EXPECT_EQ(game.state.summon_ent_lv, 3);
+}
+
+TEST(chapter_1_to_30, the_dungeon_chest_opens_and_pays_keys_and_gems_on_arrival) {
+  story_game game(13, 12);
+  play_to(game, 2);
+  const gold_get_script& loot = game.find<gold_get_script>();
+  EXPECT_EQ(loot.treasure_chest_renderer->sprite(), loot.treasure_chest_sprite_script->sprite_img[3]);
+  const int keys = game.state.key_total;
+  const int gems = game.state.gem_total;
+  EXPECT_TRUE(button_shown_after(game, 1.1));
+  EXPECT_EQ(game.state.key_total, keys);  // nothing has arrived yet
+  game.step_seconds(5);
+  EXPECT_EQ(game.state.key_total - keys, 10);
+  EXPECT_EQ(game.state.gem_total - gems, 4);
+}
+
+TEST(chapter_1_to_30, the_rival_lays_the_hero_down_at_one_point_seven_seconds) {
+  story_game game(22, 21);
+  play_to(game, 4);
+  const engine::game_object* hero = figure_registry::find(game.scene(), "player_spine_obj");
+  const engine::skeleton_animation* skeleton = figure_registry::skeleton(game.scene(), "player_skeleton_ani");
+  game.step_seconds(1.7 - 2 * headless_game::frame);
+  EXPECT_NE(skeleton->current_name(), "die");
+  game.step_seconds(3 * headless_game::frame);
+  EXPECT_EQ(skeleton->current_name(), "die");
+  EXPECT_FLOAT_EQ(hero->transform().position().z, -6.5f);
+  game.step_seconds(0.5);
+  EXPECT_TRUE(game.shown("event_next_btn"));
+  EXPECT_EQ(skeleton->current_name(), "die");
+}
+
+TEST(chapter_1_to_30, the_orc_fight_hides_both_boxes_until_its_line) {
+  story_game game(26, 25);
+  play_to(game, 7);
+  game.step_seconds(3.8 - 2 * headless_game::frame);
+  EXPECT_FALSE(game.shown("event_pop_left"));
+  EXPECT_FALSE(game.shown("event_pop_right"));
+  game.step_seconds(3 * headless_game::frame);
+  EXPECT_TRUE(game.shown("event_pop_right"));
+  EXPECT_EQ(game.text("event_text_right"), "Two against one!?\nThat's not fair!  ");
+}
+
+// Under a code none of the 15 a line step keeps its line empty but still sounds and offers its button;
+// the fixed texts of 13:8 follow the language test, 19:13's shows in any language.
+TEST(chapter_1_to_30, an_unknown_language_leaves_lines_empty_but_fixed_texts_show) {
+  {
+    story_game game(19, 18);
+    play_to(game, 12);
+    localization::text_script::language_string = "KLINGON";
+    engine::audio_log::clear();
+    game.event().event_ok_btn_click();
+    EXPECT_TRUE(button_shown_after(game, 0.5));
+    EXPECT_EQ(game.text("event_text_left"), "???!!!  ");
+    game.event().event_ok_btn_click();
+    EXPECT_TRUE(button_shown_after(game, 0.5));
+    EXPECT_TRUE(game.shown("event_pop_right"));
+    EXPECT_TRUE(game.text("event_text_right").empty());
+    int talks = 0;
+    for (const engine::audio_play& play : engine::audio_log::plays()) {
+      talks += play.clip.starts_with("talk_") ? 1 : 0;
+    }
+    EXPECT_EQ(talks, 2);
+    localization::text_script::language_string = "ENGLISH";
+  }
+  story_game game(13, 12);
+  play_to(game, 8);
+  game.step_seconds(0.1);
+  EXPECT_EQ(game.text("event_text_left"), "...............  ");
+}
+
+// Each scene starts as the stage clear starts it, auto-skip on, and runs into the next stage.
+TEST(chapter_1_to_30, every_scene_plays_through_to_the_next_stage) {
+  for (int stage = 1; stage <= 30; ++stage) {
+    SCOPED_TRACE(stage);
+    const story::scene_row* row = story::find_scene(stage);
+    story_game game(stage, stage - 1);
+    game.state.friend_get_bool[1] = stage == 7 ? 1 : 0;
+    game.state.friend_get_bool[3] = stage == 12 || stage == 13 || stage == 18 ? 1 : 0;
+    game.state.friend_get_bool[4] = stage == 16 || stage == 26 || stage == 28 || stage == 30 ? 1 : 0;
+    const float facing = figure_registry::find(game.scene(), "player_spine_obj")->transform().local_scale().x;
+    const engine::logger::capture log;
+    game.event().event_chk();
+    event_script::auto_skip_bool = true;
+    const double limit = row != nullptr ? row->steps * 8.0 + 10 : 5;
+    game.step_until([&] { return game.event().scene_end_count() == 1 || game.state.stage_num == stage + 1; },
+                    limit);
+    // The scene leaves the time running (the next stage's prompt may stop it: not the scene's doing).
+    if (row != nullptr) {
+      EXPECT_FLOAT_EQ(game.runtime.time().time_scale(), 1.0f);
+    }
+    game.step_until([&] { return game.state.stage_num == stage + 1; }, 10);
+    ASSERT_EQ(game.state.stage_num, stage + 1);
+    if (row == nullptr) {
+      EXPECT_EQ(game.state.event_ok_count, stage - 1);
+      continue;
+    }
+    EXPECT_EQ(game.event().talk_step, row->steps + 1);
+    EXPECT_EQ(game.event().scene_end_count(), 1);
+    EXPECT_EQ(game.store().get_int("EVENT_OK_COUNT"), stage);
+    EXPECT_FLOAT_EQ(figure_registry::find(game.scene(), "player_spine_obj")->transform().local_scale().x,
+                    facing);
+    for (const auto& l : log.lines()) {
+      EXPECT_NE(l.level, engine::log_level::error) << l.text;
+    }
+    if (stage == 2) {
+      EXPECT_TRUE(game.store().has_key("PET_1_LEVEL"));
+    } else if (stage == 4) {
+      EXPECT_TRUE(game.store().has_key("PET_2_LEVEL"));
+    } else if (stage == 7 || stage == 20 || stage == 30) {
+      const std::string armor = game.store().get_string("ARMOR_SAVE_STRING");
+      ASSERT_FALSE(armor.empty());
+      EXPECT_EQ(armor.back(), stage == 7 ? 'a' : stage == 20 ? 'b' : 'c');
+    } else if (stage == 19) {
+      EXPECT_EQ(game.store().get_string("SUMMON_SAVE_STRING"), "a");
+      EXPECT_TRUE(game.store().has_key("SUMMON_ENT_LV"));
+    }
+    const std::map<int, std::pair<int, int>> companion{{6, {1, 1}},  {7, {1, 0}},  {11, {3, 1}}, {14, {4, 1}},
+                                                       {16, {4, 0}}, {18, {3, 0}}, {24, {4, 1}}};
+    if (const auto it = companion.find(stage); it != companion.end()) {
+      const auto [n, value] = it->second;
+      EXPECT_EQ(game.state.friend_get_bool[static_cast<std::size_t>(n)], value);
+      EXPECT_EQ(game.store().get_int("FRIEND_" + std::to_string(n) + "_GET_BOOL"), value);
+    }
+    if (stage == 20) {
+      EXPECT_EQ(game.state.friend_get_bool[1], 0);
+    }
+  }
+}
+
+}  // namespace
