@@ -1,17 +1,19 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/embedded_data.h"
+#include "localization/language_code.h"
 #include "localization/text_table.h"
 
-// The group folders of data/text whose texts are still being translated: those holding only their ENGLISH
-// file. A folder with any other language's file is translated and checked whole.
+// The group folders of data/text whose texts are still being translated: those with an ENGLISH file that
+// lack any other language's file. A folder with every language's file is translated and checked whole (a
+// folder without ENGLISH, such as ui/, translates the root ENGLISH file).
 inline std::set<std::string> groups_in_translation() {
-  std::set<std::string> english_only;
-  std::set<std::string> translated;
+  std::map<std::string, std::size_t> files;
   for (const engine::embedded_file& f : engine::embedded_files()) {
     if (!f.path.starts_with("text/") || !f.path.ends_with(".tsv")) {
       continue;
@@ -21,16 +23,24 @@ inline std::set<std::string> groups_in_translation() {
     if (slash == std::string_view::npos) {
       continue;
     }
-    const std::string group(rest.substr(0, slash));
-    (rest.substr(slash + 1) == "ENGLISH.tsv" ? english_only : translated).insert(group);
+    const std::string_view file = rest.substr(slash + 1);
+    for (const localization::language_code code : localization::all_language_codes) {
+      if (file == std::string(localization::language_code_name(code)) + ".tsv") {
+        ++files[std::string(rest.substr(0, slash))];
+      }
+    }
   }
-  for (const std::string& group : translated) {
-    english_only.erase(group);
+  std::set<std::string> pending;
+  for (const auto& [group, count] : files) {
+    if (count < localization::all_language_codes.size() &&
+        engine::find_embedded_file("text/" + group + "/ENGLISH.tsv")) {
+      pending.insert(group);
+    }
   }
-  return english_only;
+  return pending;
 }
 
-// The keys of the groups still in translation: only ENGLISH has them so far.
+// The keys of the groups still in translation: some languages lack them so far.
 inline std::set<std::string> pending_text_keys() {
   std::set<std::string> pending;
   for (const std::string& group : groups_in_translation()) {

@@ -37,6 +37,26 @@ TEST(translations, every_english_key_is_in_all_15_languages) {
   }
 }
 
+// A language's file in a group still in translation is written whole: every key of the group's ENGLISH.
+TEST(translations, a_language_file_of_a_group_in_translation_holds_every_key) {
+  for (const std::string& group : groups_in_translation()) {
+    const auto english = engine::find_embedded_file("text/" + group + "/ENGLISH.tsv");
+    ASSERT_TRUE(english) << group;
+    const text_table source = text_table::parse(*english, group);
+    for (const language_code code : localization::all_language_codes) {
+      const std::string name(localization::language_code_name(code));
+      const auto bytes = engine::find_embedded_file("text/" + group + "/" + name + ".tsv");
+      if (!bytes || code == language_code::english) {
+        continue;
+      }
+      const text_table written = text_table::parse(*bytes, name);
+      for (const auto& entry : source.entries()) {
+        EXPECT_TRUE(written.contains(entry.key)) << group << "/" << name << " lacks " << entry.key;
+      }
+    }
+  }
+}
+
 std::vector<std::string> digit_runs(std::string_view text) {
   std::vector<std::string> runs;
   std::string run;
