@@ -167,7 +167,7 @@ TEST(chapter_1_to_30, an_unknown_language_leaves_lines_empty_but_fixed_texts_sho
     engine::audio_log::clear();
     game.event().event_ok_btn_click();
     EXPECT_TRUE(button_shown_after(game, 0.5));
-    EXPECT_EQ(game.text("event_text_left"), "???!!!  ");
+    EXPECT_EQ(game.text("event_text_left"), "?\?\?!!!  ");
     game.event().event_ok_btn_click();
     EXPECT_TRUE(button_shown_after(game, 0.5));
     EXPECT_TRUE(game.shown("event_pop_right"));
