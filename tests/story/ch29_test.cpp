@@ -167,7 +167,7 @@ TEST(chapter_1_to_30, an_unknown_language_leaves_lines_empty_but_fixed_texts_sho
     engine::audio_log::clear();
     game.event().event_ok_btn_click();
     EXPECT_TRUE(button_shown_after(game, 0.5));
-    EXPECT_EQ(game.text("event_text_left"), "???!!!  ");
+    EXPECT_EQ(game.text("event_text_left"), "?\?\?!!!  ");
     game.event().event_ok_btn_click();
     EXPECT_TRUE(button_shown_after(game, 0.5));
     EXPECT_TRUE(game.shown("event_pop_right"));
@@ -183,6 +183,22 @@ TEST(chapter_1_to_30, an_unknown_language_leaves_lines_empty_but_fixed_texts_sho
   play_to(game, 8);
   game.step_seconds(0.1);
   EXPECT_EQ(game.text("event_text_left"), "...............  ");
+}
+
+// A scene starts both texts white whatever the last one left: stage 12's first line sets no colour.
+TEST(chapter_1_to_30, a_scene_starts_both_texts_white) {
+  story_game game(12, 11);
+  for (const char* name : {"event_text_left", "event_text_right"}) {
+    game.object(name).get_component<engine::ui_text>()->set_color({0.5f, 1, 1, 1});
+  }
+  game.event().event_chk();
+  game.step_seconds(0.2);
+  EXPECT_EQ(game.text("event_text_left"), "Hey, blacksmith!  ");
+  for (const char* name : {"event_text_left", "event_text_right"}) {
+    const engine::color c = game.object(name).get_component<engine::ui_text>()->color();
+    EXPECT_FLOAT_EQ(c.r, 1) << name;
+    EXPECT_FLOAT_EQ(c.g, 1) << name;
+  }
 }
 
 // Each scene starts as the stage clear starts it, auto-skip on, and runs into the next stage.

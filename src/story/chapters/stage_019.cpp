@@ -63,7 +63,7 @@ constexpr op step_13[] = {centre_left{},
                           speaker{left, "player"},
                           colour{left, text_colour::white},
                           talk{1},
-                          line_fixed{left, "???!!!  "},
+                          line_fixed{left, "?\?\?!!!  "},
                           typewriter{left},
                           wait{line_wait},
                           next_button{}};
