@@ -472,6 +472,8 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
               }
               break;
           }
+        } else if constexpr (std::is_same_v<T, line_all> || std::is_same_v<T, dream>) {
+          run_op_ch32(v);
         }
       },
       o);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,14 @@
 #include "core/game_state.h"
 #include "core/headless_game.h"
 #include "engine/audio_log.h"
+#include "engine/embedded_data.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/typewriter.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "localization/text_script.h"
+#include "localization/text_table.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_end_table.h"
@@ -426,16 +429,44 @@ TEST(story_tables, the_scene_ends_name_what_exists) {
   }
 }
 
+// The keys of the text groups still in translation: folders of data/text holding only their ENGLISH file.
+std::set<std::string> keys_in_translation() {
+  std::set<std::string> keys;
+  for (const engine::embedded_file& f : engine::embedded_files()) {
+    if (!f.path.starts_with("text/") || !f.path.ends_with("/ENGLISH.tsv")) {
+      continue;
+    }
+    const std::string folder(f.path.substr(0, f.path.size() - std::string_view("ENGLISH.tsv").size()));
+    if (folder == "text/" || engine::find_embedded_file(folder + "KOREA.tsv")) {
+      continue;
+    }
+    const localization::text_table table = localization::text_table::parse(f.bytes, folder);
+    for (const auto& entry : table.entries()) {
+      keys.insert(entry.key);
+    }
+  }
+  return keys;
+}
+
 // Every written scene is sound against the built scene. Actor operations the actor manager does not
-// know yet are the only errors allowed while its name table is being filled.
+// know yet, and lines still in translation, are the only errors allowed while those are being filled.
 TEST(story_tables, every_written_scene_validates) {
   story_game game;
+  const std::set<std::string> pending = keys_in_translation();
   for (const story::scene_row& row : story::scene_table()) {
     const story::scene_script* script = story::chapter_scene(row.stage);
     if (script == nullptr) {
       continue;
     }
     for (const std::string& error : story::validate(game.scene(), row, *script)) {
+      // A line still in translation is missing from the other languages only.
+      const std::size_t line_at = error.find(": no line ");
+      if (line_at != std::string::npos) {
+        const std::string rest = error.substr(line_at + 10);
+        EXPECT_TRUE(pending.contains(rest.substr(0, rest.find(' '))) && !rest.ends_with(" in ENGLISH"))
+            << error;
+        continue;
+      }
       EXPECT_NE(error.find("the actor manager has no operation"), std::string::npos) << error;
       const std::string name = error.substr(error.rfind(' ') + 1);
       EXPECT_FALSE(npc_script::has_operation(name)) << error;
