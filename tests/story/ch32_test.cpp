@@ -98,6 +98,28 @@ TEST(chapter_32, the_scenes_validate_and_count_their_steps) {
   EXPECT_EQ(total, 291);
 }
 
+// The 0.1 s pause before the talk sound: step 1, one early step, and three more at 250.
+TEST(chapter_32, the_pause_falls_on_the_steps_the_scenes_give_it) {
+  const std::map<int, std::vector<int>> paused{
+      {250, {1, 2, 4, 5, 7}}, {270, {1, 3}}, {280, {1, 3}}, {315, {1, 3}}};
+  for (const int stage : stages) {
+    std::vector<int> found;
+    const story::scene_script& script = *story::chapter_scene(stage);
+    for (std::size_t i = 0; i < script.steps.size(); ++i) {
+      const auto ops = script.steps[i].ops;
+      for (std::size_t j = 0; j + 1 < ops.size(); ++j) {
+        const auto* w = std::get_if<story::wait>(&ops[j]);
+        if (w != nullptr && w->seconds == story::pre_line_wait &&
+            std::holds_alternative<story::talk>(ops[j + 1])) {
+          found.push_back(static_cast<int>(i) + 1);
+        }
+      }
+    }
+    const std::vector<int> wanted = paused.contains(stage) ? paused.at(stage) : std::vector<int>{1, 2};
+    EXPECT_EQ(found, wanted) << stage;
+  }
+}
+
 TEST(chapter_32, each_button_comes_after_its_beats_and_waits) {
   const struct {
     int stage, k;
