@@ -512,6 +512,8 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
               start_routine(kundu_hide_corou());
               break;
           }
+        } else if constexpr (std::is_same_v<T, line_all> || std::is_same_v<T, dream>) {
+          run_op_ch32(v);
         }
       },
       o);

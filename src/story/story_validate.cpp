@@ -102,7 +102,7 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
               on_shown(v.box, "a colour");
             } else if constexpr (std::is_same_v<T, typewriter>) {
               on_shown(v.box, "a typewriter");
-            } else if constexpr (std::is_same_v<T, line_fixed>) {
+            } else if constexpr (std::is_same_v<T, line_fixed> || std::is_same_v<T, line_all>) {
               on_shown(v.box, "a line");
               scale_one("a line");
             } else if constexpr (std::is_same_v<T, line>) {

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/headless_game.h"
 #include "engine/audio_log.h"
+#include "engine/embedded_data.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/typewriter.h"
@@ -16,6 +17,7 @@
 #include "engine/ui_text.h"
 #include "localization/pending_texts.h"
 #include "localization/text_script.h"
+#include "localization/text_table.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_end_table.h"
@@ -416,7 +418,9 @@ TEST(story_tables, every_written_scene_validates) {
     for (const std::string& error : story::validate(game.scene(), row, *script)) {
       if (const std::size_t at = error.find(": no line "); at != std::string::npos) {
         const std::size_t start = at + 10;
-        EXPECT_TRUE(pending.contains(error.substr(start, error.find(' ', start) - start))) << error;
+        const std::string rest = error.substr(start);
+        EXPECT_TRUE(pending.contains(rest.substr(0, rest.find(' '))) && !rest.ends_with(" in ENGLISH"))
+            << error;
         continue;
       }
       EXPECT_NE(error.find("the actor manager has no operation"), std::string::npos) << error;

@@ -52,6 +52,40 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_028();
     case 30:
       return &chapters::stage_030();
+    case 190:
+      return &chapters::stage_190();
+    case 199:
+      return &chapters::stage_199();
+    case 200:
+      return &chapters::stage_200();
+    case 210:
+      return &chapters::stage_210();
+    case 220:
+      return &chapters::stage_220();
+    case 230:
+      return &chapters::stage_230();
+    case 240:
+      return &chapters::stage_240();
+    case 248:
+      return &chapters::stage_248();
+    case 249:
+      return &chapters::stage_249();
+    case 250:
+      return &chapters::stage_250();
+    case 251:
+      return &chapters::stage_251();
+    case 260:
+      return &chapters::stage_260();
+    case 270:
+      return &chapters::stage_270();
+    case 280:
+      return &chapters::stage_280();
+    case 290:
+      return &chapters::stage_290();
+    case 300:
+      return &chapters::stage_300();
+    case 315:
+      return &chapters::stage_315();
     default:
       return nullptr;
   }

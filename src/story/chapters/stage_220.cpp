@@ -1,0 +1,127 @@
+// Stage 220: Aron meets Mammon, who destroyed the wolf tribe.
+#include "story/chapters/stage_scenes.h"
+
+namespace story::chapters {
+
+namespace {
+
+using enum side;
+
+constexpr op step_1[] = {actor{"npc_mammon_show_right"},
+                         hero{hero_op::all_idle},
+                         set_flag{story_flag::player_go_right_bool, false},
+                         open_left{},
+                         speaker{left, "aron"},
+                         colour{left, text_colour::cyan},
+                         wait{pre_line_wait},
+                         talk{1},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_2[] = {open_right{}, speaker{right, "mammon"}, wait{pre_line_wait}, talk{3},
+                         line{right},  typewriter{right},        wait{line_wait},     next_button{}};
+constexpr op step_3[] = {open_left{},
+                         speaker{left, "aron"},
+                         colour{left, text_colour::cyan},
+                         talk{2},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_4[] = {open_right{},      speaker{right, "mammon"}, talk{2},      line{right},
+                         typewriter{right}, wait{line_wait},          next_button{}};
+constexpr op step_5[] = {open_left{},
+                         speaker{left, "aron"},
+                         colour{left, text_colour::cyan},
+                         talk{2},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_6[] = {hide_boxes{},
+                         sound{sound_op::sword_play},
+                         anim{"friend_4_skeleton_ani", "aron_attack", true, "aron_idle"},
+                         wait{0.5},
+                         anim{"npc_mammon_skeleton_ani", "damage", true, "idle"},
+                         effect{effect_op::FX_hit},
+                         sound{sound_op::kill_play_3},
+                         effect{effect_op::kill_effect_show},
+                         wait{0.5},
+                         open_right{},
+                         speaker{right, "mammon"},
+                         talk{2},
+                         line{right},
+                         typewriter{right},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_7[] = {
+    open_left{},  centre_left{}, speaker{left, "player"}, colour{left, text_colour::white},
+    talk{1},      line{left},    typewriter{left},        wait{line_wait},
+    next_button{}};
+constexpr op step_8[] = {hide_boxes{},
+                         sound{sound_op::sword_play},
+                         anim{"player_spine_ani", "attack_4", true, "idle"},
+                         wait{0.2},
+                         anim{"npc_mammon_skeleton_ani", "damage", true, "idle"},
+                         effect{effect_op::FX_hit},
+                         wait{0.2},
+                         sound{sound_op::sword_play},
+                         anim{"friend_1_skeleton_ani", "m_attack", true, "m_idle"},
+                         wait{0.5},
+                         anim{"npc_mammon_skeleton_ani", "damage", true, "idle"},
+                         effect{effect_op::FX_hit},
+                         wait{0.5},
+                         sound{sound_op::sword_play},
+                         anim{"friend_4_skeleton_ani", "aron_attack", true, "aron_idle"},
+                         wait{0.5},
+                         anim{"npc_mammon_skeleton_ani", "damage", true, "idle"},
+                         effect{effect_op::FX_hit},
+                         sound{sound_op::kill_play_3},
+                         effect{effect_op::kill_effect_show},
+                         wait{0.5},
+                         sound{sound_op::sword_play},
+                         anim{"player_spine_ani", "attack_4", true, "idle"},
+                         wait{0.2},
+                         anim{"npc_mammon_skeleton_ani", "damage", true, "idle"},
+                         effect{effect_op::FX_hit},
+                         sound{sound_op::kill_play_3},
+                         effect{effect_op::kill_effect_show},
+                         wait{0.5},
+                         open_right{},
+                         speaker{right, "mammon"},
+                         talk{3},
+                         line{right},
+                         typewriter{right},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_9[] = {open_right{},      speaker{right, "mammon"}, talk{2},      line{right},
+                         typewriter{right}, wait{line_wait},          next_button{}};
+constexpr op step_10[] = {
+    open_right{},      speaker{right, "mammon"}, talk{1},       line{right},
+    typewriter{right}, wait{line_wait},          next_button{}, actor{"npc_mammon_obj_go_right_and_hide"}};
+constexpr op step_11[] = {open_left{},
+                          speaker{left, "aron"},
+                          colour{left, text_colour::cyan},
+                          talk{1},
+                          line{left},
+                          typewriter{left},
+                          wait{line_wait},
+                          next_button{}};
+constexpr op step_12[] = {
+    open_left{},  centre_left{}, speaker{left, "player"}, colour{left, text_colour::white},
+    talk{3},      line{left},    typewriter{left},        wait{line_wait},
+    next_button{}};
+
+constexpr step steps[] = {{step_1}, {step_2}, {step_3}, {step_4},  {step_5},  {step_6},
+                          {step_7}, {step_8}, {step_9}, {step_10}, {step_11}, {step_12}};
+
+constexpr scene_script scene{220, steps};
+
+}  // namespace
+
+const scene_script& stage_220() {
+  return scene;
+}
+
+}  // namespace story::chapters
