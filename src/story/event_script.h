@@ -280,6 +280,7 @@ class event_script : public engine::behaviour {
   void run_end_action(const story::end::action& a);
   void companion_flag_set(int companion, int value, bool show);
   void run_op(const story::op& o, const std::string& routine_name);
+  void run_ch31_op(const story::op& o);  // event_script_ops_ch31.cpp
   engine::ui_text* line_text(story::side box) const;
   engine::ui_text* name_text(story::side box) const;
   engine::typewriter* typewriter_of(story::side box) const;
