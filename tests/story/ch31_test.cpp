@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui_text.h"
 #include "localization/text_script.h"
 #include "story/chapter_index.h"
@@ -243,12 +244,16 @@ TEST(ch31_scenes, the_dream_darkens_and_lifts) {
   engine::skeleton_animation* kundu = figure_registry::skeleton(game.scene(), "friend_5_skeleton_ani");
   ASSERT_NE(robin, nullptr);
   ASSERT_NE(kundu, nullptr);
+  engine::sprite_renderer* backdrop = game.event().bg_black_dream_SpriteRenderer;
+  ASSERT_NE(backdrop, nullptr);
   game.event().event_chk();
   game.step_seconds(0.95);
+  EXPECT_FLOAT_EQ(backdrop->color().a, 1.0f);
   EXPECT_FLOAT_EQ(robin->alpha(), 0.0f);
   EXPECT_FLOAT_EQ(kundu->alpha(), 0.0f);
   game.start_at(11);
   game.step_seconds(0.95);
+  EXPECT_FLOAT_EQ(backdrop->color().a, 0.0f);
   EXPECT_FLOAT_EQ(robin->alpha(), 1.0f);
   EXPECT_FLOAT_EQ(kundu->alpha(), 1.0f);
 }
