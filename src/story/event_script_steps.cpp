@@ -514,6 +514,9 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
           }
         } else if constexpr (std::is_same_v<T, line_all> || std::is_same_v<T, dream>) {
           run_op_ch32(v);
+        } else if constexpr (std::is_same_v<T, fade_call> || std::is_same_v<T, red_effect_stop> ||
+                             std::is_same_v<T, clear_both_lines>) {
+          run_ch31_op(o);
         }
       },
       o);

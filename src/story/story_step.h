@@ -278,6 +278,13 @@ struct dream {
   dream_kind which;
   int step;
 };
+// The story object's fades, run beside the step (event_script_ops_ch31.cpp).
+enum class fade_op : std::uint8_t { dream_duncan_in, dream_duncan_out, dunacn_hide_corou, kundu_hide_corou };
+struct fade_call {
+  fade_op op;
+};
+struct red_effect_stop {};   // effect_script::friend_5_red_effect_bool := false
+struct clear_both_lines {};  // both line texts emptied, the boxes left as they are
 
 using op =
     std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up, left_down,
@@ -285,7 +292,8 @@ using op =
                  next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from, x_from_hero,
                  time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, show_object, left_y,
                  bottom_bar, tutorial_command, set_bar_flag, attack_bar_x, music_enable, music_volume, actor,
-                 effect, sound, loot, hero, monster, story_call, line_all, dream>;
+                 effect, sound, loot, hero, monster, story_call, line_all, dream,
+                 fade_call, red_effect_stop, clear_both_lines>;
 
 struct step {
   std::span<const op> ops;

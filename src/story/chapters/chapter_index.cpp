@@ -86,6 +86,34 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_300();
     case 315:
       return &chapters::stage_315();
+    case 90:
+      return &chapters::stage_090();
+    case 95:
+      return &chapters::stage_095();
+    case 99:
+      return &chapters::stage_099();
+    case 100:
+      return &chapters::stage_100();
+    case 120:
+      return &chapters::stage_120();
+    case 130:
+      return &chapters::stage_130();
+    case 140:
+      return &chapters::stage_140();
+    case 150:
+      return &chapters::stage_150();
+    case 160:
+      return &chapters::stage_160();
+    case 169:
+      return &chapters::stage_169();
+    case 170:
+      return &chapters::stage_170();
+    case 171:
+      return &chapters::stage_171();
+    case 180:
+      return &chapters::stage_180();
+    case 181:
+      return &chapters::stage_181();
     default:
       return nullptr;
   }

@@ -45,6 +45,20 @@ const scene_script& stage_280();
 const scene_script& stage_290();
 const scene_script& stage_300();
 const scene_script& stage_315();
+const scene_script& stage_090();
+const scene_script& stage_095();
+const scene_script& stage_099();
+const scene_script& stage_100();
+const scene_script& stage_120();
+const scene_script& stage_130();
+const scene_script& stage_140();
+const scene_script& stage_150();
+const scene_script& stage_160();
+const scene_script& stage_169();
+const scene_script& stage_170();
+const scene_script& stage_171();
+const scene_script& stage_180();
+const scene_script& stage_181();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();

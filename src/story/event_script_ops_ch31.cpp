@@ -1,0 +1,26 @@
+// Story operations of the later chapters: the story object's fades and the end of Kundu's frenzy.
+#include <variant>
+
+#include "effects/effect_script.h"
+#include "story/event_script.h"
+
+void event_script::run_ch31_op(const story::op& o) {
+  if (const auto* f = std::get_if<story::fade_call>(&o)) {
+    switch (f->op) {
+      case story::fade_op::dream_duncan_in:
+        return dream_duncan(1);
+      case story::fade_op::dream_duncan_out:
+        return dream_duncan(2);
+      case story::fade_op::dunacn_hide_corou:
+        start_routine(dunacn_hide_corou());
+        return;
+      case story::fade_op::kundu_hide_corou:
+        start_routine(kundu_hide_corou());
+        return;
+    }
+  } else if (std::holds_alternative<story::red_effect_stop>(o)) {
+    effect_script::friend_5_red_effect_bool = false;
+  } else if (std::holds_alternative<story::clear_both_lines>(o)) {
+    clear_lines();
+  }
+}
