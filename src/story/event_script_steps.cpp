@@ -28,6 +28,7 @@
 #include "localization/text_table.h"
 #include "loot/gold_get_script.h"
 #include "story/event_script.h"
+#include "story/event_script_ops_ch33.h"
 
 namespace {
 
@@ -472,6 +473,8 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
               }
               break;
           }
+        } else if constexpr (std::is_same_v<T, dream_call>) {
+          run_dream_call(*this, v);
         }
       },
       o);

@@ -243,13 +243,20 @@ struct story_call {
   story_op op;
 };
 
+// A dream of the story object (dream_robin, dream_kundu, dream_duncan): mode 1 begins it, 2 ends it.
+enum class dream_kind : std::uint8_t { robin, kundu, duncan };
+struct dream_call {
+  dream_kind which;
+  int mode;
+};
+
 using op =
     std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up, left_down,
                  right_up, speaker, name_set, name_copy, colour, talk, line, line_fixed, typewriter, wait,
                  next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from, x_from_hero,
                  time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, show_object, left_y,
                  bottom_bar, tutorial_command, set_bar_flag, attack_bar_x, music_enable, music_volume, actor,
-                 effect, sound, loot, hero, monster, story_call>;
+                 effect, sound, loot, hero, monster, story_call, dream_call>;
 
 struct step {
   std::span<const op> ops;

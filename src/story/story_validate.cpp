@@ -113,6 +113,11 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
                 const std::string language(localization::language_code_name(code));
                 const int index = static_cast<int>(localization::language_code_index(code));
                 if (!cell) {
+                  // Lines still in translation need their ENGLISH text only.
+                  if (code != localization::language_code::english &&
+                      localization::text_table::in_translation(key)) {
+                    continue;
+                  }
                   fail(k, "no line " + key + " in " + language);
                 } else if ((v.loose_endings & language_bit(index)) == 0 &&
                            (cell->size() < 2 || cell->substr(cell->size() - 2) != "  ")) {

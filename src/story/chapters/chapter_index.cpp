@@ -8,6 +8,18 @@ const scene_script* chapter_scene(int stage) {
   switch (stage) {
     case 1:
       return &chapters::stage_001();
+    case 330:
+      return &chapters::stage_330();
+    case 349:
+      return &chapters::stage_349();
+    case 350:
+      return &chapters::stage_350();
+    case 351:
+      return &chapters::stage_351();
+    case 365:
+      return &chapters::stage_365();
+    case 380:
+      return &chapters::stage_380();
     default:
       return nullptr;
   }

@@ -6,6 +6,12 @@
 namespace story::chapters {
 
 const scene_script& stage_001();
+const scene_script& stage_330();
+const scene_script& stage_349();
+const scene_script& stage_350();
+const scene_script& stage_351();
+const scene_script& stage_365();
+const scene_script& stage_380();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();

@@ -1,0 +1,121 @@
+// The scenes of stages 330 to 500: sound against the built scene, timed as written, played through.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/figure_registry.h"
+#include "battle/monster_script.h"
+#include "core/game_state.h"
+#include "core/headless_game.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/ui_text.h"
+#include "localization/text_script.h"
+#include "story/chapter_index.h"
+#include "story/event_script.h"
+#include "story/scene_table.h"
+#include "story/story_validate.h"
+
+namespace {
+
+using localization::text_script;
+
+class chapter_game : public headless_game {
+ public:
+  chapter_game(int stage, int progress) {
+    store_prologue_done();
+    start_play();
+    text_script::language_string = "ENGLISH";
+    state.stage_num = stage;
+    state.event_ok_count = progress;
+  }
+  event_script& event() { return find<event_script>(); }
+  const std::string& text(std::string_view name) {
+    return object(name).get_component<engine::ui_text>()->text();
+  }
+  bool shown(std::string_view name) { return object(name).active_self(); }
+  template <typename F>
+  double step_until(F done, double limit) {
+    const double start = runtime.time().unscaled_time();
+    while (!done() && runtime.time().unscaled_time() - start < limit) {
+      step_frames(1);
+    }
+    return runtime.time().unscaled_time() - start;
+  }
+};
+
+const std::vector<int>& written_stages() {
+  static const std::vector<int> stages = [] {
+    std::vector<int> s;
+    for (const int stage : {330, 349, 350, 351, 365, 380, 399, 400, 425, 450, 475, 498, 499, 500}) {
+      if (story::chapter_scene(stage) != nullptr) {
+        s.push_back(stage);
+      }
+    }
+    return s;
+  }();
+  return stages;
+}
+
+const story::step& step_of(int stage, int k) {
+  return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
+}
+
+TEST(chapter_33, every_scene_validates) {
+  chapter_game game(1, 0);
+  for (const int stage : written_stages()) {
+    const story::scene_row* row = story::find_scene(stage);
+    ASSERT_NE(row, nullptr) << stage;
+    EXPECT_TRUE(story::validate(game.scene(), *row, *story::chapter_scene(stage)).empty()) << stage;
+  }
+}
+
+TEST(chapter_33, buttons_come_when_the_tables_say) {
+  struct row {
+    int stage;
+    int step;
+    double seconds;
+  };
+  const row rows[] = {{350, 6, 2.1},  {365, 12, 1.1}, {450, 6, 4.9},  {450, 8, 2.0},  {450, 14, 3.6},
+                      {450, 15, 2.6}, {450, 19, 2.4}, {450, 29, 4.0}, {499, 19, 2.0}, {500, 6, 1.5}};
+  for (const row& r : rows) {
+    if (story::chapter_scene(r.stage) != nullptr) {
+      EXPECT_NEAR(story::seconds_to_next_button(step_of(r.stage, r.step)), r.seconds, 1e-6)
+          << r.stage << ":" << r.step;
+    }
+  }
+  if (story::chapter_scene(351) != nullptr) {
+    for (int k = 1; k <= 14; ++k) {
+      EXPECT_NEAR(story::seconds_to_next_button(step_of(351, k)), 0.6, 1e-9) << k;
+    }
+  }
+}
+
+// Each scene from the stage clear to the next stage, with auto-skip pressing every button.
+TEST(chapter_33, each_scene_plays_through_into_the_next_stage) {
+  for (const int stage : written_stages()) {
+    const engine::logger::capture log;
+    chapter_game game(stage, stage - 1);
+    game.find<monster_script>().auto_play_true_chk = true;
+    event_script& e = game.event();
+    const float facing = figure_registry::find(game.scene(), "player_obj")->transform().local_scale().x;
+    e.event_chk();
+    const int steps = story::find_scene(stage)->steps;
+    game.step_until([&] { return game.state.stage_num == stage + 1; }, steps * 5.0 + 10);
+    EXPECT_EQ(game.state.stage_num, stage + 1) << stage;
+    EXPECT_EQ(e.talk_step, steps + 1) << stage;
+    EXPECT_EQ(e.scene_end_count(), 1) << stage;
+    EXPECT_EQ(game.store().get_int("EVENT_OK_COUNT"), stage) << stage;
+    EXPECT_FLOAT_EQ(figure_registry::find(game.scene(), "player_obj")->transform().local_scale().x, facing)
+        << stage;
+    for (const engine::log_line& line : log.lines()) {
+      EXPECT_NE(line.level, engine::log_level::error) << stage << ": " << line.text;
+    }
+    if (stage == 350) {
+      EXPECT_EQ(game.store().get_int("ARTIFACT_LILITH"), 1);
+    }
+  }
+}
+
+}  // namespace
