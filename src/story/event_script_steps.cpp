@@ -473,8 +473,9 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
               }
               break;
           }
-        } else if constexpr (std::is_same_v<T, dream_call>) {
-          run_dream_call(*this, v);
+        } else if constexpr (std::is_same_v<T, dream_call> || std::is_same_v<T, summon_ares_gift> ||
+                             std::is_same_v<T, ghost_end>) {
+          run_late_chapter_op(*this, v, routine_name);
         }
       },
       o);

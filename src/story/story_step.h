@@ -249,6 +249,8 @@ struct dream_call {
   dream_kind which;
   int mode;
 };
+struct summon_ares_gift {};  // the loot manager's summon_ares_get
+struct ghost_end {};         // blacksmith_ghost_bool = false: the ghost's pulses stop and it fades out
 
 using op =
     std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up, left_down,
@@ -256,7 +258,7 @@ using op =
                  next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from, x_from_hero,
                  time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, show_object, left_y,
                  bottom_bar, tutorial_command, set_bar_flag, attack_bar_x, music_enable, music_volume, actor,
-                 effect, sound, loot, hero, monster, story_call, dream_call>;
+                 effect, sound, loot, hero, monster, story_call, dream_call, summon_ares_gift, ghost_end>;
 
 struct step {
   std::span<const op> ops;

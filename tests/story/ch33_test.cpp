@@ -1,6 +1,7 @@
 // The scenes of stages 330 to 500: sound against the built scene, timed as written, played through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,13 @@ TEST(chapter_33, each_scene_plays_through_into_the_next_stage) {
     }
     if (stage == 350) {
       EXPECT_EQ(game.store().get_int("ARTIFACT_LILITH"), 1);
+    }
+    if (stage == 400) {
+      EXPECT_TRUE(game.store().get_string("ARMOR_SAVE_STRING").ends_with("g"));
+    }
+    if (stage == 450) {
+      const std::string owned = game.store().get_string("SUMMON_SAVE_STRING");
+      EXPECT_EQ(std::count(owned.begin(), owned.end(), 'o'), 1) << owned;
     }
   }
 }

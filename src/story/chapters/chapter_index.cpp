@@ -20,6 +20,14 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_365();
     case 380:
       return &chapters::stage_380();
+    case 399:
+      return &chapters::stage_399();
+    case 400:
+      return &chapters::stage_400();
+    case 425:
+      return &chapters::stage_425();
+    case 450:
+      return &chapters::stage_450();
     default:
       return nullptr;
   }

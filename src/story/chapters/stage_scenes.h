@@ -12,6 +12,10 @@ const scene_script& stage_350();
 const scene_script& stage_351();
 const scene_script& stage_365();
 const scene_script& stage_380();
+const scene_script& stage_399();
+const scene_script& stage_400();
+const scene_script& stage_425();
+const scene_script& stage_450();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();
