@@ -28,6 +28,12 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_425();
     case 450:
       return &chapters::stage_450();
+    case 475:
+      return &chapters::stage_475();
+    case 498:
+      return &chapters::stage_498();
+    case 499:
+      return &chapters::stage_499();
     default:
       return nullptr;
   }

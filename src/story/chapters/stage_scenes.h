@@ -16,6 +16,9 @@ const scene_script& stage_399();
 const scene_script& stage_400();
 const scene_script& stage_425();
 const scene_script& stage_450();
+const scene_script& stage_475();
+const scene_script& stage_498();
+const scene_script& stage_499();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();
