@@ -123,6 +123,9 @@ TEST(chapter_33, each_scene_plays_through_into_the_next_stage) {
       const std::string owned = game.store().get_string("SUMMON_SAVE_STRING");
       EXPECT_EQ(std::count(owned.begin(), owned.end(), 'o'), 1) << owned;
     }
+    if (stage == 500) {
+      EXPECT_EQ(game.store().get_int("SWORD_62_LEVEL"), 1);
+    }
   }
 }
 

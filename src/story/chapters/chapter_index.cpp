@@ -34,6 +34,8 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_498();
     case 499:
       return &chapters::stage_499();
+    case 500:
+      return &chapters::stage_500();
     default:
       return nullptr;
   }

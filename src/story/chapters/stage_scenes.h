@@ -19,6 +19,7 @@ const scene_script& stage_450();
 const scene_script& stage_475();
 const scene_script& stage_498();
 const scene_script& stage_499();
+const scene_script& stage_500();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();
