@@ -7,352 +7,42 @@ namespace {
 
 using enum side;
 
-constexpr op step_1[] = {actor{"npc_boss_king_show_right"},
-                         hero{hero_op::all_idle},
-                         set_flag{story_flag::player_go_right_bool, false},
-                         open_left{},
-                         centre_left{},
-                         speaker{left, "player"},
-                         colour{left, text_colour::white},
-                         wait{pre_line_wait},
-                         talk{1},
-                         line{left},
-                         typewriter{left},
-                         wait{line_wait},
-                         next_button{}};
-constexpr op step_2[] = {open_right{}, speaker{right, "king_boss"}, wait{pre_line_wait}, talk{3},
-                         line{right},  typewriter{right},           wait{line_wait},     next_button{}};
-constexpr op step_3[] = {show_left{},
-                         speaker{left, "robin"},
-                         colour{left, text_colour::cyan},
-                         talk{1},
-                         line{left},
-                         typewriter{left},
-                         wait{line_wait},
-                         next_button{}};
-constexpr op step_4[] = {show_right{}, speaker{right, "king_boss"}, talk{3},
-                         line{right},  typewriter{right},           wait{line_wait},
-                         next_button{}};
-constexpr op step_5[] = {show_right{}, speaker{right, "king_boss"}, talk{3},
-                         line{right},  typewriter{right},           wait{line_wait},
-                         next_button{}};
-constexpr op step_6[] = {hide_boxes{},
-                         sound{sound_op::sword_play},
-                         anim{"king_boss_skeleton_ani", "attack_2", true, "idle"},
-                         wait{0.3},
-                         sound{sound_op::kill_play_3},
-                         effect{effect_op::player_damage_FX_show},
-                         anim{"player_skeleton_ani", "damage", false, "idle"},
-                         wait{0.5},
-                         sound{sound_op::sword_play},
-                         anim{"player_skeleton_ani", "attack_2", true, "idle"},
-                         wait{0.1},
-                         sound{sound_op::kill_play},
-                         effect{effect_op::kill_effect_show},
-                         anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                         wait{0.5},
-                         sound{sound_op::sword_play},
-                         anim{"friend_1_skeleton_ani", "m_attack", true, "m_idle"},
-                         anim{"friend_2_skeleton_ani", "g_attack", true, "g_idle"},
-                         wait{0.5},
-                         sound{sound_op::kill_play},
-                         effect{effect_op::kill_effect_show},
-                         anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                         wait{0.5},
-                         sound{sound_op::sword_play},
-                         anim{"king_boss_skeleton_ani", "attack_1", true, "idle"},
-                         wait{0.2},
-                         sound{sound_op::kill_play_3},
-                         effect{effect_op::player_damage_FX_show},
-                         anim{"player_skeleton_ani", "damage", false, "idle"},
-                         wait{0.5},
-                         sound{sound_op::sword_play},
-                         anim{"player_skeleton_ani", "attack_4", true, "idle"},
-                         wait{0.1},
-                         sound{sound_op::kill_play},
-                         effect{effect_op::kill_effect_show},
-                         anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                         wait{0.3},
-                         sound{sound_op::sword_play},
-                         anim{"king_boss_skeleton_ani", "attack_1", true, "idle"},
-                         wait{0.2},
-                         sound{sound_op::kill_play_3},
-                         effect{effect_op::player_damage_FX_show},
-                         anim{"player_skeleton_ani", "damage", false, "idle"},
-                         wait{0.3},
-                         sound{sound_op::sword_play},
-                         anim{"king_boss_skeleton_ani", "attack_2", true, "idle"},
-                         wait{0.4},
-                         sound{sound_op::kill_play_3},
-                         effect{effect_op::player_damage_FX_show},
-                         set_z{"player_obj", -6.5f},
-                         anim{"player_skeleton_ani", "die", false},
-                         show_left{},
-                         speaker{left, "player"},
-                         talk{1},
-                         line{left},
-                         typewriter{left},
-                         wait{line_wait},
-                         next_button{}};
-constexpr op step_7[] = {show_right{}, speaker{right, "king_boss"}, talk{1},
-                         line{right},  typewriter{right},           wait{line_wait},
-                         next_button{}};
-constexpr op step_8[] = {actor{"npc_ares_obj_show_left_and_player_pos"},
-                         hide_boxes{},
-                         wait{0.5},
-                         sound{sound_op::sword_play},
-                         anim{"ares_skeleton_ani", "attack_2", false, "idle"},
-                         wait{0.5},
-                         sound{sound_op::kill_play},
-                         effect{effect_op::kill_effect_show},
-                         anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                         wait{0.3},
-                         sound{sound_op::sword_play},
-                         anim{"ares_skeleton_ani", "attack_1", false, "idle"},
-                         wait{0.2},
-                         sound{sound_op::kill_play},
-                         effect{effect_op::kill_effect_show},
-                         anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                         show_right{},
-                         speaker{right, "king_boss"},
-                         talk{3},
-                         line{right},
-                         typewriter{right},
-                         wait{line_wait},
-                         next_button{}};
-constexpr op step_9[] = {
-    show_left{}, centre_left{}, left_up{},        speaker{left, "ares"}, colour{left, text_colour::white},
-    talk{2},     line{left},    typewriter{left}, wait{line_wait},       next_button{}};
-constexpr op step_10[] = {show_right{}, speaker{right, "king_boss"}, talk{2},
-                          line{right},  typewriter{right},           wait{line_wait},
-                          next_button{}};
-constexpr op step_11[] = {show_left{},
-                          centre_left{},
-                          left_up{},
-                          speaker{left, "ares"},
-                          colour{left, text_colour::white},
-                          talk{1},
-                          line_fixed{left, "............  "},
-                          typewriter{left},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_12[] = {show_right{}, speaker{right, "king_boss"}, talk{2},
-                          line{right},  typewriter{right},           wait{line_wait},
-                          next_button{}};
-constexpr op step_13[] = {
-    show_left{}, centre_left{}, left_up{},        speaker{left, "ares"}, colour{left, text_colour::white},
-    talk{3},     line{left},    typewriter{left}, wait{line_wait},       next_button{}};
-constexpr op step_14[] = {hide_boxes{},
-                          sound{sound_op::sword_play},
-                          anim{"ares_skeleton_ani", "attack_1", false, "idle"},
-                          wait{0.2},
-                          sound{sound_op::kill_play},
-                          effect{effect_op::kill_effect_show},
-                          anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                          wait{0.5},
-                          sound{sound_op::sword_play},
-                          anim{"ares_skeleton_ani", "attack_2", false, "idle"},
-                          wait{0.5},
-                          sound{sound_op::kill_play},
-                          effect{effect_op::kill_effect_show},
-                          anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                          wait{0.5},
-                          sound{sound_op::sword_play},
-                          anim{"king_boss_skeleton_ani", "attack_1", true, "idle"},
-                          wait{0.2},
-                          sound{sound_op::kill_play_3},
-                          effect{effect_op::player_damage_FX_show},
-                          anim{"ares_skeleton_ani", "damage", false, "idle"},
-                          wait{0.5},
-                          sound{sound_op::sword_play},
-                          anim{"ares_skeleton_ani", "attack_1", false, "idle"},
-                          wait{0.2},
-                          sound{sound_op::kill_play},
-                          effect{effect_op::kill_effect_show},
-                          anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                          wait{0.5},
-                          show_right{},
-                          speaker{right, "king_boss"},
-                          talk{1},
-                          line{right},
-                          typewriter{right},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_15[] = {hide_boxes{},
-                          sound{sound_op::sword_play},
-                          anim{"ares_skeleton_ani", "attack_1", false, "idle"},
-                          wait{0.2},
-                          sound{sound_op::kill_play},
-                          effect{effect_op::kill_effect_show},
-                          anim{"king_boss_skeleton_ani", "damage", true, "idle"},
-                          wait{0.5},
-                          sound{sound_op::sword_play},
-                          anim{"king_boss_skeleton_ani", "attack_1", true, "idle"},
-                          wait{0.2},
-                          sound{sound_op::kill_play_3},
-                          effect{effect_op::player_damage_FX_show},
-                          anim{"ares_skeleton_ani", "damage", false, "idle"},
-                          wait{0.5},
-                          sound{sound_op::sword_play},
-                          anim{"ares_skeleton_ani", "attack_2", false, "idle"},
-                          wait{0.2},
-                          sound{sound_op::kill_play},
-                          effect{effect_op::kill_effect_show},
-                          anim{"king_boss_skeleton_ani", "die", false},
-                          wait{0.5},
-                          show_right{},
-                          speaker{right, "king_boss"},
-                          talk{2},
-                          line{right},
-                          typewriter{right},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_16[] = {
-    show_left{}, centre_left{}, left_up{},        speaker{left, "ares"}, colour{left, text_colour::white},
-    talk{2},     line{left},    typewriter{left}, wait{line_wait},       next_button{}};
-constexpr op step_17[] = {turn{"ares_boss_obj"},
-                          show_left{},
-                          centre_left{},
-                          left_up{},
-                          speaker{left, "ares"},
-                          colour{left, text_colour::white},
-                          talk{2},
-                          line{left},
-                          typewriter{left},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_18[] = {anim{"king_boss_skeleton_ani", "idle", true},
-                          show_left{},
-                          left_down{},
-                          speaker{left, "robin"},
-                          colour{left, text_colour::cyan},
-                          talk{1},
-                          line{left},
-                          typewriter{left},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_19[] = {hide_boxes{},
-                          wait{0.5},
-                          sound{sound_op::sword_play},
-                          anim{"king_boss_skeleton_ani", "attack_1", true, "idle"},
-                          z_from{"ares_boss_obj", "king_boss_obj", 0.0001f},
-                          wait{0.2},
-                          turn{"ares_boss_obj"},
-                          sound{sound_op::kill_play_3},
-                          effect{effect_op::player_damage_FX_show},
-                          anim{"ares_skeleton_ani", "damage", false, "idle"},
-                          z_from{"ares_boss_obj", "king_boss_obj", -0.0001f},
-                          wait{0.5},
-                          sound{sound_op::sword_play},
-                          anim{"king_boss_skeleton_ani", "attack_2", true, "idle"},
-                          z_from{"ares_boss_obj", "king_boss_obj", 0.0001f},
-                          wait{0.7},
-                          turn{"ares_boss_obj"},
-                          sound{sound_op::kill_play_3},
-                          effect{effect_op::player_damage_FX_show},
-                          anim{"ares_skeleton_ani", "die", false},
-                          z_from{"ares_boss_obj", "king_boss_obj", -0.0001f},
-                          show_left{},
-                          centre_left{},
-                          name_set{"ares"},
-                          left_up{},
-                          name_copy{left},
-                          colour{left, text_colour::white},
-                          talk{1},
-                          line{left},
-                          typewriter{left},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_20[] = {show_right{}, speaker{right, "king_boss"}, talk{3},
-                          line{right},  typewriter{right},           wait{line_wait},
-                          next_button{}};
-constexpr op step_21[] = {hero{hero_op::sad_music_on},
-                          actor{"npc_boss_king_obj_go_right_and_hide"},
-                          show_left{},
-                          left_down{},
-                          speaker{left, "robin"},
-                          colour{left, text_colour::cyan},
-                          talk{1},
-                          line{left},
-                          typewriter{left},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_22[] = {turn{"ares_boss_obj"},
-                          x_from_hero{"ares_boss_obj", 400},
-                          anim{"ares_skeleton_ani", "groggy", false},
-                          show_right{},
-                          speaker{right, "ares"},
-                          talk{3},
-                          line{right},
-                          typewriter{right},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_23[] = {sound{sound_op::kill_play_boss_many_play},
-                          effect{effect_op::kill_effect_show},
-                          x_from_hero{"ares_boss_obj", 150},
-                          turn{"ares_boss_obj"},
-                          anim{"ares_skeleton_ani", "die", false},
-                          show_right{},
-                          speaker{right, "ares"},
-                          talk{1},
-                          line{right},
-                          typewriter{right},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_24[] = {anim{"player_skeleton_ani", "revival", false, "idle"},
-                          set_z{"player_obj", -7},
-                          show_left{},
-                          left_down{},
-                          speaker{left, "robin"},
-                          colour{left, text_colour::cyan},
-                          talk{3},
-                          line{left},
-                          typewriter{left},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_25[] = {show_right{},      speaker{right, "ares"}, talk{3},      line{right},
-                          typewriter{right}, wait{line_wait},        next_button{}};
-constexpr op step_26[] = {show_right{},      speaker{right, "ares"}, talk{2},      line{right},
-                          typewriter{right}, wait{line_wait},        next_button{}};
-constexpr op step_27[] = {show_left{},  left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan},
-                          talk{1},      line{left},  typewriter{left},       wait{line_wait},
-                          next_button{}};
-constexpr op step_28[] = {show_right{},      speaker{right, "ares"}, talk{2},      line{right},
-                          typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_1[] = {actor{"npc_boss_king_show_right"}, hero{hero_op::all_idle}, set_flag{story_flag::player_go_right_bool, false}, open_left{}, centre_left{}, speaker{left, "player"}, colour{left, text_colour::white}, wait{pre_line_wait}, talk{1}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_2[] = {open_right{}, speaker{right, "king_boss"}, wait{pre_line_wait}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_3[] = {show_left{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{1}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_4[] = {show_right{}, speaker{right, "king_boss"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_5[] = {show_right{}, speaker{right, "king_boss"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_6[] = {hide_boxes{}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_2", true, "idle"}, wait{0.3}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, anim{"player_skeleton_ani", "damage", false, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"player_skeleton_ani", "attack_2", true, "idle"}, wait{0.1}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"friend_1_skeleton_ani", "m_attack", true, "m_idle"}, anim{"friend_2_skeleton_ani", "g_attack", true, "g_idle"}, wait{0.5}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_1", true, "idle"}, wait{0.2}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, anim{"player_skeleton_ani", "damage", false, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"player_skeleton_ani", "attack_4", true, "idle"}, wait{0.1}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.3}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_1", true, "idle"}, wait{0.2}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, anim{"player_skeleton_ani", "damage", false, "idle"}, wait{0.3}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_2", true, "idle"}, wait{0.4}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, set_z{"player_obj", -6.5f}, anim{"player_skeleton_ani", "die", false}, show_left{}, speaker{left, "player"}, talk{1}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_7[] = {show_right{}, speaker{right, "king_boss"}, talk{1}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_8[] = {actor{"npc_ares_obj_show_left_and_player_pos"}, hide_boxes{}, wait{0.5}, sound{sound_op::sword_play}, anim{"ares_skeleton_ani", "attack_2", false, "idle"}, wait{0.5}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.3}, sound{sound_op::sword_play}, anim{"ares_skeleton_ani", "attack_1", false, "idle"}, wait{0.2}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, show_right{}, speaker{right, "king_boss"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_9[] = {show_left{}, centre_left{}, left_up{}, speaker{left, "ares"}, colour{left, text_colour::white}, talk{2}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_10[] = {show_right{}, speaker{right, "king_boss"}, talk{2}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_11[] = {show_left{}, centre_left{}, left_up{}, speaker{left, "ares"}, colour{left, text_colour::white}, talk{1}, line_fixed{left, "............  "}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_12[] = {show_right{}, speaker{right, "king_boss"}, talk{2}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_13[] = {show_left{}, centre_left{}, left_up{}, speaker{left, "ares"}, colour{left, text_colour::white}, talk{3}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_14[] = {hide_boxes{}, sound{sound_op::sword_play}, anim{"ares_skeleton_ani", "attack_1", false, "idle"}, wait{0.2}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"ares_skeleton_ani", "attack_2", false, "idle"}, wait{0.5}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_1", true, "idle"}, wait{0.2}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, anim{"ares_skeleton_ani", "damage", false, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"ares_skeleton_ani", "attack_1", false, "idle"}, wait{0.2}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.5}, show_right{}, speaker{right, "king_boss"}, talk{1}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_15[] = {hide_boxes{}, sound{sound_op::sword_play}, anim{"ares_skeleton_ani", "attack_1", false, "idle"}, wait{0.2}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "damage", true, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_1", true, "idle"}, wait{0.2}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, anim{"ares_skeleton_ani", "damage", false, "idle"}, wait{0.5}, sound{sound_op::sword_play}, anim{"ares_skeleton_ani", "attack_2", false, "idle"}, wait{0.2}, sound{sound_op::kill_play}, effect{effect_op::kill_effect_show}, anim{"king_boss_skeleton_ani", "die", false}, wait{0.5}, show_right{}, speaker{right, "king_boss"}, talk{2}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_16[] = {show_left{}, centre_left{}, left_up{}, speaker{left, "ares"}, colour{left, text_colour::white}, talk{2}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_17[] = {turn{"ares_boss_obj"}, show_left{}, centre_left{}, left_up{}, speaker{left, "ares"}, colour{left, text_colour::white}, talk{2}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_18[] = {anim{"king_boss_skeleton_ani", "idle", true}, show_left{}, left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{1}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_19[] = {hide_boxes{}, wait{0.5}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_1", true, "idle"}, z_from{"ares_boss_obj", "king_boss_obj", 0.0001f}, wait{0.2}, turn{"ares_boss_obj"}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, anim{"ares_skeleton_ani", "damage", false, "idle"}, z_from{"ares_boss_obj", "king_boss_obj", -0.0001f}, wait{0.5}, sound{sound_op::sword_play}, anim{"king_boss_skeleton_ani", "attack_2", true, "idle"}, z_from{"ares_boss_obj", "king_boss_obj", 0.0001f}, wait{0.7}, turn{"ares_boss_obj"}, sound{sound_op::kill_play_3}, effect{effect_op::player_damage_FX_show}, anim{"ares_skeleton_ani", "die", false}, z_from{"ares_boss_obj", "king_boss_obj", -0.0001f}, show_left{}, centre_left{}, name_set{"ares"}, left_up{}, name_copy{left}, colour{left, text_colour::white}, talk{1}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_20[] = {show_right{}, speaker{right, "king_boss"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_21[] = {hero{hero_op::sad_music_on}, actor{"npc_boss_king_obj_go_right_and_hide"}, show_left{}, left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{1}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_22[] = {turn{"ares_boss_obj"}, x_from_hero{"ares_boss_obj", 400}, anim{"ares_skeleton_ani", "groggy", false}, show_right{}, speaker{right, "ares"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_23[] = {sound{sound_op::kill_play_boss_many_play}, effect{effect_op::kill_effect_show}, x_from_hero{"ares_boss_obj", 150}, turn{"ares_boss_obj"}, anim{"ares_skeleton_ani", "die", false}, show_right{}, speaker{right, "ares"}, talk{1}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_24[] = {anim{"player_skeleton_ani", "revival", false, "idle"}, set_z{"player_obj", -7}, show_left{}, left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{3}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_25[] = {show_right{}, speaker{right, "ares"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_26[] = {show_right{}, speaker{right, "ares"}, talk{2}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_27[] = {show_left{}, left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{1}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_28[] = {show_right{}, speaker{right, "ares"}, talk{2}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
 constexpr op step_29[] = {hide_boxes{}, summon_ares_gift{}, wait{4}, next_button{}};
-constexpr op step_30[] = {show_right{},      speaker{right, "ares"}, talk{3},      line{right},
-                          typewriter{right}, wait{line_wait},        next_button{}};
-constexpr op step_31[] = {show_right{},
-                          speaker{right, "ares"},
-                          talk{3},
-                          line{right},
-                          typewriter{right},
-                          wait{line_wait},
-                          next_button{},
-                          sound{sound_op::kill_play_boss_many_play},
-                          effect{effect_op::kill_effect_show}};
-constexpr op step_32[] = {show_left{},  left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan},
-                          talk{2},      line{left},  typewriter{left},       wait{line_wait},
-                          next_button{}};
-constexpr op step_33[] = {actor{"ares_hide_corou_start"},
-                          show_left{},
-                          left_down{},
-                          speaker{left, "robin"},
-                          colour{left, text_colour::cyan},
-                          talk{3},
-                          line{left},
-                          typewriter{left},
-                          wait{line_wait},
-                          next_button{}};
-constexpr op step_34[] = {show_left{},  left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan},
-                          talk{2},      line{left},  typewriter{left},       wait{line_wait},
-                          next_button{}};
+constexpr op step_30[] = {show_right{}, speaker{right, "ares"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}};
+constexpr op step_31[] = {show_right{}, speaker{right, "ares"}, talk{3}, line{right}, typewriter{right}, wait{line_wait}, next_button{}, sound{sound_op::kill_play_boss_many_play}, effect{effect_op::kill_effect_show}};
+constexpr op step_32[] = {show_left{}, left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{2}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_33[] = {actor{"ares_hide_corou_start"}, show_left{}, left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{3}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
+constexpr op step_34[] = {show_left{}, left_down{}, speaker{left, "robin"}, colour{left, text_colour::cyan}, talk{2}, line{left}, typewriter{left}, wait{line_wait}, next_button{}};
 
-constexpr step steps[] = {{step_1},  {step_2},  {step_3},  {step_4},  {step_5},  {step_6},  {step_7},
-                          {step_8},  {step_9},  {step_10}, {step_11}, {step_12}, {step_13}, {step_14},
-                          {step_15}, {step_16}, {step_17}, {step_18}, {step_19}, {step_20}, {step_21},
-                          {step_22}, {step_23}, {step_24}, {step_25}, {step_26}, {step_27}, {step_28},
-                          {step_29}, {step_30}, {step_31}, {step_32}, {step_33}, {step_34}};
+constexpr step steps[] = {{step_1}, {step_2}, {step_3}, {step_4}, {step_5}, {step_6}, {step_7}, {step_8}, {step_9}, {step_10}, {step_11}, {step_12}, {step_13}, {step_14}, {step_15}, {step_16}, {step_17}, {step_18}, {step_19}, {step_20}, {step_21}, {step_22}, {step_23}, {step_24}, {step_25}, {step_26}, {step_27}, {step_28}, {step_29}, {step_30}, {step_31}, {step_32}, {step_33}, {step_34}};
 
 constexpr scene_script scene{450, steps};
 
