@@ -203,4 +203,30 @@ TEST(chapter_33_beats, the_finishing_blow_slows_time_for_half_a_second) {
   EXPECT_NEAR(back, 0.5, 2 * headless_game::frame);
 }
 
+TEST(chapter_33_beats, the_credits_slide_down_rest_and_slide_back_before_the_last_press) {
+  chapter_game game(500, 499);
+  event_script& e = game.event();
+  e.begin_scene(43);
+  e.talk_step = 43;
+  engine::game_object& credits = game.object("end_text_set");
+  ASSERT_FLOAT_EQ(credits.transform().local_position().y, 400);
+  int down = 0;
+  int up = 0;
+  float last = 400;
+  e.start_routine(e.run_step(step_of(500, 43), "stage_500_blacksmith_event_43"));
+  while (e.scene_end_count() == 0 && game.runtime.time().unscaled_time() < 30) {
+    const float y = credits.transform().local_position().y;
+    down += y < last ? 1 : 0;
+    up += y > last ? 1 : 0;
+    last = y;
+    EXPECT_FALSE(game.shown("event_next_btn"));
+    game.step_frames(1);
+  }
+  up += credits.transform().local_position().y > last ? 1 : 0;
+  EXPECT_EQ(down, 91);
+  EXPECT_EQ(up, 92);
+  EXPECT_FLOAT_EQ(credits.transform().local_position().y, 405);
+  EXPECT_EQ(e.scene_end_count(), 1);
+}
+
 }  // namespace
