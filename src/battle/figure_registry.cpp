@@ -15,7 +15,7 @@ struct alias {
 
 // The hero and the companions. A skeleton name ("..._skeleton_ani", "..._spine_ani") denotes the object
 // its animation belongs to.
-constexpr std::array<alias, 47> aliases{{
+constexpr std::array<alias, 49> aliases{{
     {"player_obj", "player_spine"},
     {"player_spine_obj", "player_spine"},
     {"player_spine_ani", "player_spine"},
@@ -38,6 +38,8 @@ constexpr std::array<alias, 47> aliases{{
     // The story's and the actor manager's bosses and villains, and the pets.
     {"king_boss_obj", "npc_boss_king_obj"},
     {"ares_boss_obj", "npc_ares_obj"},
+    {"king_boss_skeleton_ani", "npc_boss_king_obj"},
+    {"ares_skeleton_ani", "npc_ares_obj"},
     {"boss_king_2_obj", "boss_devil_obj"},
     {"boss_king_2_skeleton_ani", "boss_devil_obj"},
     {"npc_ares_people_obj", "npc_people_ares_obj"},

@@ -282,7 +282,6 @@ class event_script : public engine::behaviour {
   void run_op(const story::op& o, const std::string& routine_name);
   // The operations of event_script_ops_ch32.cpp.
   void run_op_ch32(const story::line_all& o);
-  void run_op_ch32(const story::dream& o);
   void run_ch31_op(const story::op& o);  // event_script_ops_ch31.cpp
   engine::ui_text* line_text(story::side box) const;
   engine::ui_text* name_text(story::side box) const;

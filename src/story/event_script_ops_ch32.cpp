@@ -1,4 +1,4 @@
-// Story operations of the later chapters: a line shared by every language, and the dream fades.
+// Story operations of the later chapters: a line shared by every language.
 #include "engine/ui_text.h"
 #include "localization/language_code.h"
 #include "localization/text_script.h"
@@ -8,13 +8,5 @@ void event_script::run_op_ch32(const story::line_all& o) {
   engine::ui_text* text = line_text(o.box);
   if (text != nullptr && localization::parse_language_code(localization::text_script::language_string)) {
     text->set_text(o.text);
-  }
-}
-
-void event_script::run_op_ch32(const story::dream& o) {
-  switch (o.which) {
-    case story::dream_kind::duncan_elisha:
-      dream_duncan_elisha(o.step);
-      break;
   }
 }

@@ -272,12 +272,6 @@ struct line_all {
   side box;
   std::string_view text;
 };
-// A dream's fade of the story engine (dream_duncan_elisha): 1 starts it, 2 ends it.
-enum class dream_kind : std::uint8_t { duncan_elisha };
-struct dream {
-  dream_kind which;
-  int step;
-};
 // The story object's fades, run beside the step (event_script_ops_ch31.cpp).
 enum class fade_op : std::uint8_t { dream_duncan_in, dream_duncan_out, dunacn_hide_corou, kundu_hide_corou };
 struct fade_call {
@@ -285,6 +279,15 @@ struct fade_call {
 };
 struct red_effect_stop {};   // effect_script::friend_5_red_effect_bool := false
 struct clear_both_lines {};  // both line texts emptied, the boxes left as they are
+// A dream of the story object (dream_duncan_elisha, dream_robin, dream_kundu, dream_duncan): mode 1 begins
+// it, 2 ends it.
+enum class dream_kind : std::uint8_t { duncan_elisha, robin, kundu, duncan };
+struct dream_call {
+  dream_kind which;
+  int mode;
+};
+struct summon_ares_gift {};  // the loot manager's summon_ares_get
+struct ghost_end {};         // blacksmith_ghost_bool = false: the ghost's pulses stop and it fades out
 
 using op =
     std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up, left_down,
@@ -292,8 +295,8 @@ using op =
                  next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from, x_from_hero,
                  time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, show_object, left_y,
                  bottom_bar, tutorial_command, set_bar_flag, attack_bar_x, music_enable, music_volume, actor,
-                 effect, sound, loot, hero, monster, story_call, line_all, dream,
-                 fade_call, red_effect_stop, clear_both_lines>;
+                 effect, sound, loot, hero, monster, story_call, line_all, fade_call, red_effect_stop,
+                 clear_both_lines, dream_call, summon_ares_gift, ghost_end>;
 
 struct step {
   std::span<const op> ops;

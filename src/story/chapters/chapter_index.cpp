@@ -114,6 +114,34 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_180();
     case 181:
       return &chapters::stage_181();
+    case 330:
+      return &chapters::stage_330();
+    case 349:
+      return &chapters::stage_349();
+    case 350:
+      return &chapters::stage_350();
+    case 351:
+      return &chapters::stage_351();
+    case 365:
+      return &chapters::stage_365();
+    case 380:
+      return &chapters::stage_380();
+    case 399:
+      return &chapters::stage_399();
+    case 400:
+      return &chapters::stage_400();
+    case 425:
+      return &chapters::stage_425();
+    case 450:
+      return &chapters::stage_450();
+    case 475:
+      return &chapters::stage_475();
+    case 498:
+      return &chapters::stage_498();
+    case 499:
+      return &chapters::stage_499();
+    case 500:
+      return &chapters::stage_500();
     default:
       return nullptr;
   }

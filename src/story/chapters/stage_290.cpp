@@ -9,7 +9,7 @@ using enum side;
 
 constexpr op step_1[] = {hero{hero_op::sad_music_on},
                          actor{"npc_friend_3_show_right"},
-                         dream{dream_kind::duncan_elisha, 1},
+                         dream_call{dream_kind::duncan_elisha, 1},
                          hero{hero_op::all_idle},
                          set_flag{story_flag::player_go_right_bool, false},
                          open_left{},
@@ -44,7 +44,7 @@ constexpr op step_9[] = {actor{"npc_friend_3_obj_go_right_and_hide"},
                          wait{line_wait},
                          next_button{}};
 constexpr op step_10[] = {turn{"player_spine_obj"},
-                          dream{dream_kind::duncan_elisha, 2},
+                          dream_call{dream_kind::duncan_elisha, 2},
                           show_left{},
                           centre_left{},
                           speaker{left, "player"},

@@ -59,6 +59,20 @@ const scene_script& stage_170();
 const scene_script& stage_171();
 const scene_script& stage_180();
 const scene_script& stage_181();
+const scene_script& stage_330();
+const scene_script& stage_349();
+const scene_script& stage_350();
+const scene_script& stage_351();
+const scene_script& stage_365();
+const scene_script& stage_380();
+const scene_script& stage_399();
+const scene_script& stage_400();
+const scene_script& stage_425();
+const scene_script& stage_450();
+const scene_script& stage_475();
+const scene_script& stage_498();
+const scene_script& stage_499();
+const scene_script& stage_500();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();

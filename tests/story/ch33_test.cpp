@@ -1,0 +1,232 @@
+// The scenes of stages 330 to 500: sound against the built scene, timed as written, played through.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/figure_registry.h"
+#include "battle/monster_script.h"
+#include "core/game_state.h"
+#include "core/headless_game.h"
+#include "engine/game_object.h"
+#include "engine/logger.h"
+#include "engine/skeleton_animation.h"
+#include "engine/ui_text.h"
+#include "localization/text_script.h"
+#include "story/chapter_index.h"
+#include "story/event_script.h"
+#include "story/scene_table.h"
+#include "story/story_validate.h"
+
+namespace {
+
+using localization::text_script;
+
+class chapter_game : public headless_game {
+ public:
+  chapter_game(int stage, int progress) {
+    store_prologue_done();
+    start_play();
+    text_script::language_string = "ENGLISH";
+    state.stage_num = stage;
+    state.event_ok_count = progress;
+  }
+  event_script& event() { return find<event_script>(); }
+  const std::string& text(std::string_view name) {
+    return object(name).get_component<engine::ui_text>()->text();
+  }
+  bool shown(std::string_view name) { return object(name).active_self(); }
+  template <typename F>
+  double step_until(F done, double limit) {
+    const double start = runtime.time().unscaled_time();
+    while (!done() && runtime.time().unscaled_time() - start < limit) {
+      step_frames(1);
+    }
+    return runtime.time().unscaled_time() - start;
+  }
+};
+
+const std::vector<int>& written_stages() {
+  static const std::vector<int> stages = [] {
+    std::vector<int> s;
+    for (const int stage : {330, 349, 350, 351, 365, 380, 399, 400, 425, 450, 475, 498, 499, 500}) {
+      if (story::chapter_scene(stage) != nullptr) {
+        s.push_back(stage);
+      }
+    }
+    return s;
+  }();
+  return stages;
+}
+
+const story::step& step_of(int stage, int k) {
+  return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
+}
+
+TEST(chapter_33, every_scene_validates) {
+  chapter_game game(1, 0);
+  for (const int stage : written_stages()) {
+    const story::scene_row* row = story::find_scene(stage);
+    ASSERT_NE(row, nullptr) << stage;
+    EXPECT_TRUE(story::validate(game.scene(), *row, *story::chapter_scene(stage)).empty()) << stage;
+  }
+}
+
+TEST(chapter_33, buttons_come_when_the_tables_say) {
+  struct row {
+    int stage;
+    int step;
+    double seconds;
+  };
+  const row rows[] = {{350, 6, 2.1},  {365, 12, 1.1}, {450, 6, 4.9},  {450, 8, 2.0},  {450, 14, 3.6},
+                      {450, 15, 2.6}, {450, 19, 2.4}, {450, 29, 4.0}, {499, 19, 2.0}, {500, 6, 1.5}};
+  for (const row& r : rows) {
+    if (story::chapter_scene(r.stage) != nullptr) {
+      EXPECT_NEAR(story::seconds_to_next_button(step_of(r.stage, r.step)), r.seconds, 1e-6)
+          << r.stage << ":" << r.step;
+    }
+  }
+  if (story::chapter_scene(351) != nullptr) {
+    for (int k = 1; k <= 14; ++k) {
+      EXPECT_NEAR(story::seconds_to_next_button(step_of(351, k)), 0.6, 1e-9) << k;
+    }
+  }
+}
+
+// Each scene from the stage clear to the next stage, with auto-skip pressing every button.
+class chapter_33_playthrough : public testing::TestWithParam<int> {};
+
+TEST_P(chapter_33_playthrough, plays_into_the_next_stage) {
+  const int stage = GetParam();
+  if (story::chapter_scene(stage) == nullptr) {
+    GTEST_SKIP() << "stage " << stage << " has no scene yet";
+  }
+  const engine::logger::capture log;
+  chapter_game game(stage, stage - 1);
+  game.find<monster_script>().auto_play_true_chk = true;
+  event_script& e = game.event();
+  const float facing = figure_registry::find(game.scene(), "player_obj")->transform().local_scale().x;
+  e.event_chk();
+  const int steps = story::find_scene(stage)->steps;
+  game.step_until([&] { return game.state.stage_num == stage + 1; }, steps * 5.0 + 10);
+  EXPECT_EQ(game.state.stage_num, stage + 1);
+  EXPECT_EQ(e.talk_step, steps + 1);
+  EXPECT_EQ(e.scene_end_count(), 1);
+  EXPECT_EQ(game.store().get_int("EVENT_OK_COUNT"), stage);
+  EXPECT_FLOAT_EQ(figure_registry::find(game.scene(), "player_obj")->transform().local_scale().x, facing);
+  for (const engine::log_line& line : log.lines()) {
+    EXPECT_NE(line.level, engine::log_level::error) << line.text;
+  }
+  if (stage == 350) {
+    EXPECT_EQ(game.store().get_int("ARTIFACT_LILITH"), 1);
+  }
+  if (stage == 400) {
+    EXPECT_TRUE(game.store().get_string("ARMOR_SAVE_STRING").ends_with("g"));
+  }
+  if (stage == 450) {
+    const std::string owned = game.store().get_string("SUMMON_SAVE_STRING");
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), 'o'), 1) << owned;
+  }
+  if (stage == 500) {
+    EXPECT_EQ(game.store().get_int("SWORD_62_LEVEL"), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(stages, chapter_33_playthrough,
+                         testing::Values(330, 349, 350, 351, 365, 380, 399, 400, 425, 450, 475, 498, 499,
+                                         500));
+
+// The scene of a stage started as the stage clear starts it, pressed on as each button shows until step k.
+void play_to_step(chapter_game& game, int k) {
+  event_script& e = game.event();
+  e.event_chk();
+  while (e.talk_step < k) {
+    game.step_until([&] { return game.shown("event_next_btn"); }, 10);
+    e.event_ok_btn_click();
+  }
+}
+
+TEST(chapter_33_beats, lilith_fades_out_and_is_hidden_opaque) {
+  chapter_game game(350, 349);
+  engine::game_object& devil = game.object("boss_devil_obj");
+  devil.set_active(true);
+  play_to_step(game, 5);
+  game.step_until([&] { return game.shown("event_next_btn"); }, 10);
+  game.event().event_ok_btn_click();
+  const double hidden = game.step_until([&] { return !devil.active_self(); }, 5);
+  EXPECT_NEAR(hidden, 2.7, 3 * headless_game::frame);
+  EXPECT_FLOAT_EQ(figure_registry::skeleton(game.scene(), "boss_devil_obj")->alpha(), 1.0f);
+}
+
+TEST(chapter_33_beats, the_merchant_gives_his_name_at_step_10) {
+  chapter_game game(351, 350);
+  play_to_step(game, 9);
+  EXPECT_EQ(game.text("event_text_right_name_text"), "???");
+  play_to_step(game, 10);
+  EXPECT_EQ(game.text("event_text_right_name_text"), "Dark merchant");
+}
+
+TEST(chapter_33_beats, rions_gift_arrives_as_gems_and_iron) {
+  chapter_game game(365, 364);
+  const int gems = game.state.gem_total;
+  const engine::decimal iron = game.state.iron_total;
+  play_to_step(game, 12);
+  EXPECT_FALSE(game.shown("event_pop_left"));
+  EXPECT_FALSE(game.shown("event_pop_right"));
+  game.step_seconds(6);
+  EXPECT_EQ(game.state.gem_total, gems + 15);
+  EXPECT_GT(game.state.iron_total, iron);
+}
+
+TEST(chapter_33_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
+  chapter_game game(425, 424);
+  play_to_step(game, 7);
+  game.step_seconds(0.1);
+  EXPECT_EQ(game.text("event_text_right"), "Kuooooo!! ");
+  const engine::color cyan = game.object("event_text_right").get_component<engine::ui_text>()->color();
+  EXPECT_FLOAT_EQ(cyan.r, 0.5f);
+  play_to_step(game, 8);
+  const engine::color white = game.object("event_text_right").get_component<engine::ui_text>()->color();
+  EXPECT_FLOAT_EQ(white.r, 1.0f);
+}
+
+TEST(chapter_33_beats, the_finishing_blow_slows_time_for_half_a_second) {
+  chapter_game game(500, 499);
+  play_to_step(game, 18);
+  game.step_until([&] { return game.shown("event_next_btn"); }, 10);
+  game.event().event_ok_btn_click();
+  const double slow = game.step_until([&] { return game.runtime.time().time_scale() < 1.0f; }, 2);
+  EXPECT_NEAR(slow, 0.2, 2 * headless_game::frame);
+  EXPECT_FLOAT_EQ(game.runtime.time().time_scale(), 0.2f);
+  const double back = game.step_until([&] { return game.runtime.time().time_scale() == 1.0f; }, 2);
+  EXPECT_NEAR(back, 0.5, 2 * headless_game::frame);
+}
+
+TEST(chapter_33_beats, the_credits_slide_down_rest_and_slide_back_before_the_last_press) {
+  chapter_game game(500, 499);
+  event_script& e = game.event();
+  e.begin_scene(43);
+  e.talk_step = 43;
+  engine::game_object& credits = game.object("end_text_set");
+  ASSERT_FLOAT_EQ(credits.transform().local_position().y, 400);
+  int down = 0;
+  int up = 0;
+  float last = 400;
+  e.start_routine(e.run_step(step_of(500, 43), "stage_500_blacksmith_event_43"));
+  while (e.scene_end_count() == 0 && game.runtime.time().unscaled_time() < 30) {
+    const float y = credits.transform().local_position().y;
+    down += y < last ? 1 : 0;
+    up += y > last ? 1 : 0;
+    last = y;
+    EXPECT_FALSE(game.shown("event_next_btn"));
+    game.step_frames(1);
+  }
+  up += credits.transform().local_position().y > last ? 1 : 0;
+  EXPECT_EQ(down, 91);
+  EXPECT_EQ(up, 92);
+  EXPECT_FLOAT_EQ(credits.transform().local_position().y, 405);
+  EXPECT_EQ(e.scene_end_count(), 1);
+}
+
+}  // namespace
