@@ -150,36 +150,6 @@ const text_table& text_table::of_language(language_code code) {
   return *slot;
 }
 
-bool text_table::in_translation(std::string_view key) {
-  static const text_table pending = [] {
-    std::set<std::string, std::less<>> english_only;
-    std::set<std::string, std::less<>> translated;
-    for (const engine::embedded_file& f : engine::embedded_files()) {
-      if (!f.path.starts_with("text/") || !f.path.ends_with(".tsv")) {
-        continue;
-      }
-      const std::string_view rest = f.path.substr(5);
-      const std::size_t slash = rest.find('/');
-      if (slash == std::string_view::npos) {
-        continue;
-      }
-      (rest.substr(slash + 1) == "ENGLISH.tsv" ? english_only : translated).emplace(rest.substr(0, slash));
-    }
-    text_table keys;
-    for (const std::string& group : english_only) {
-      if (translated.contains(group)) {
-        continue;
-      }
-      const std::string path = "text/" + group + "/ENGLISH.tsv";
-      if (const auto bytes = engine::find_embedded_file(path)) {
-        keys.merge(parse(*bytes, path), path);
-      }
-    }
-    return keys;
-  }();
-  return pending.contains(key);
-}
-
 std::optional<std::string_view> text_table::find(std::string_view key) const {
   const auto at = std::lower_bound(entries_.begin(), entries_.end(), key, key_less);
   if (at == entries_.end() || at->key != key) {

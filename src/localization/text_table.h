@@ -33,9 +33,6 @@ class text_table {
   // Adds another file's texts; a key already here keeps its text, and the repeat is logged.
   void merge(text_table&& other, std::string_view source_name);
 
-  // The key belongs to a group folder still in translation: one holding only its ENGLISH file.
-  static bool in_translation(std::string_view key);
-
   std::optional<std::string_view> find(std::string_view key) const;
   std::string_view get(std::string_view key, std::string_view fallback) const;
   bool contains(std::string_view key) const { return find(key).has_value(); }

@@ -127,11 +127,6 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
                 }
                 const auto cell = localization::text_table::of_language(code).find(key);
                 if (!cell) {
-                  // Lines still in translation need their ENGLISH text only.
-                  if (code != localization::language_code::english &&
-                      localization::text_table::in_translation(key)) {
-                    continue;
-                  }
                   fail(k, "no line " + key + " in " + language);
                 } else if ((v.loose_endings & language_bit(index)) == 0 &&
                            (cell->size() < 2 || cell->substr(cell->size() - 2) != "  ")) {

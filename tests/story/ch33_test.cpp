@@ -13,6 +13,7 @@
 #include "engine/logger.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_text.h"
+#include "localization/language_code.h"
 #include "localization/text_script.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
@@ -66,10 +67,13 @@ const story::step& step_of(int stage, int k) {
 
 TEST(chapter_33, every_scene_validates) {
   chapter_game game(1, 0);
+  // Lines in ENGLISH here; every language is checked over all scenes in story_tables.
+  const auto english = story::language_bit(
+      static_cast<int>(localization::language_code_index(localization::language_code::english)));
   for (const int stage : written_stages()) {
     const story::scene_row* row = story::find_scene(stage);
     ASSERT_NE(row, nullptr) << stage;
-    EXPECT_TRUE(story::validate(game.scene(), *row, *story::chapter_scene(stage)).empty()) << stage;
+    EXPECT_TRUE(story::validate(game.scene(), *row, *story::chapter_scene(stage), english).empty()) << stage;
   }
 }
 
