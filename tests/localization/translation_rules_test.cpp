@@ -44,7 +44,8 @@ TEST(translations, every_english_key_is_in_all_15_languages) {
   for (const std::string& group : groups_in_translation()) {
     const auto bytes = engine::find_embedded_file("text/" + group + "/ENGLISH.tsv");
     ASSERT_TRUE(bytes) << group;
-    for (const auto& entry : text_table::parse(*bytes, group).entries()) {
+    const text_table table = text_table::parse(*bytes, group);
+    for (const auto& entry : table.entries()) {
       pending.insert(entry.key);
     }
   }

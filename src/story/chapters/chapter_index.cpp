@@ -8,6 +8,20 @@ const scene_script* chapter_scene(int stage) {
   switch (stage) {
     case 1:
       return &chapters::stage_001();
+    case 31:
+      return &chapters::stage_031();
+    case 32:
+      return &chapters::stage_032();
+    case 35:
+      return &chapters::stage_035();
+    case 38:
+      return &chapters::stage_038();
+    case 39:
+      return &chapters::stage_039();
+    case 44:
+      return &chapters::stage_044();
+    case 45:
+      return &chapters::stage_045();
     default:
       return nullptr;
   }

@@ -6,6 +6,13 @@
 namespace story::chapters {
 
 const scene_script& stage_001();
+const scene_script& stage_031();
+const scene_script& stage_032();
+const scene_script& stage_035();
+const scene_script& stage_038();
+const scene_script& stage_039();
+const scene_script& stage_044();
+const scene_script& stage_045();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();
