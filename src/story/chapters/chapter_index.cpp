@@ -22,6 +22,18 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_044();
     case 45:
       return &chapters::stage_045();
+    case 46:
+      return &chapters::stage_046();
+    case 47:
+      return &chapters::stage_047();
+    case 50:
+      return &chapters::stage_050();
+    case 51:
+      return &chapters::stage_051();
+    case 55:
+      return &chapters::stage_055();
+    case 60:
+      return &chapters::stage_060();
     default:
       return nullptr;
   }

@@ -13,6 +13,12 @@ const scene_script& stage_038();
 const scene_script& stage_039();
 const scene_script& stage_044();
 const scene_script& stage_045();
+const scene_script& stage_046();
+const scene_script& stage_047();
+const scene_script& stage_050();
+const scene_script& stage_051();
+const scene_script& stage_055();
+const scene_script& stage_060();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();
