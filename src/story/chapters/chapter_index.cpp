@@ -34,6 +34,14 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_055();
     case 60:
       return &chapters::stage_060();
+    case 65:
+      return &chapters::stage_065();
+    case 69:
+      return &chapters::stage_069();
+    case 77:
+      return &chapters::stage_077();
+    case 85:
+      return &chapters::stage_085();
     default:
       return nullptr;
   }

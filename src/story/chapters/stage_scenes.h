@@ -19,6 +19,10 @@ const scene_script& stage_050();
 const scene_script& stage_051();
 const scene_script& stage_055();
 const scene_script& stage_060();
+const scene_script& stage_065();
+const scene_script& stage_069();
+const scene_script& stage_077();
+const scene_script& stage_085();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();
