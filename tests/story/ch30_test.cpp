@@ -21,7 +21,7 @@ namespace {
 
 using localization::text_script;
 
-constexpr int scene_stages[] = {31, 32, 35, 38, 39, 44, 45, 46, 47, 50, 51, 55, 60, 65, 69, 77, 85};
+constexpr int scene_stages[] = {31, 32, 35, 38, 39, 44, 45, 46, 47, 50, 51, 55, 60, 65, 69, 70, 77, 85};
 
 class chapter_game : public headless_game {
  public:

@@ -38,6 +38,8 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_065();
     case 69:
       return &chapters::stage_069();
+    case 70:
+      return &chapters::stage_070();
     case 77:
       return &chapters::stage_077();
     case 85:

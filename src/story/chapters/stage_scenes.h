@@ -21,6 +21,7 @@ const scene_script& stage_055();
 const scene_script& stage_060();
 const scene_script& stage_065();
 const scene_script& stage_069();
+const scene_script& stage_070();
 const scene_script& stage_077();
 const scene_script& stage_085();
 
