@@ -28,6 +28,7 @@
 #include "localization/text_table.h"
 #include "loot/gold_get_script.h"
 #include "story/event_script.h"
+#include "story/event_script_ops_ch30.h"
 
 namespace {
 
@@ -452,6 +453,8 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
             return missing("monster_monster_script", routine_name);
           }
           run_monster(*monster_monster_script, v.op);
+        } else if constexpr (std::is_same_v<T, red_effect_end>) {
+          story::run_chapter_op(v);
         } else if constexpr (std::is_same_v<T, story_call>) {
           switch (v.op) {
             case story_op::tutorial_arrow_start:

@@ -243,13 +243,16 @@ struct story_call {
   story_op op;
 };
 
+// Ends the red effect: its routine makes it transparent and stops at its next tick.
+struct red_effect_end {};
+
 using op =
     std::variant<open_left, open_right, show_left, show_right, hide_boxes, centre_left, left_up, left_down,
                  right_up, speaker, name_set, name_copy, colour, talk, line, line_fixed, typewriter, wait,
                  next_button, press_next, anim, anim_queue, figure_alpha, turn, set_z, z_from, x_from_hero,
                  time_scale, info_target, icon, armor_gift_text, slide_y, set_flag, show_object, left_y,
                  bottom_bar, tutorial_command, set_bar_flag, attack_bar_x, music_enable, music_volume, actor,
-                 effect, sound, loot, hero, monster, story_call>;
+                 effect, sound, loot, hero, monster, story_call, red_effect_end>;
 
 struct step {
   std::span<const op> ops;

@@ -21,7 +21,7 @@ namespace {
 
 using localization::text_script;
 
-constexpr int scene_stages[] = {31, 32, 35, 38, 39, 44, 45, 46, 47, 50, 51, 55, 60, 65, 69, 70, 77, 85};
+constexpr int scene_stages[] = {31, 32, 35, 38, 39, 44, 45, 46, 47, 50, 51, 55, 60, 65, 69, 70, 77, 85, 101, 102, 103, 110};
 
 class chapter_game : public headless_game {
  public:
@@ -63,7 +63,7 @@ TEST(chapter_30, every_scene_validates_against_the_built_scene) {
       ADD_FAILURE() << stage << ": " << error;
     }
   }
-  EXPECT_GT(steps, 0);
+  EXPECT_EQ(steps, 281);
 }
 
 // Each scene from the boss's fall with auto-skip on, into the next stage.

@@ -44,6 +44,14 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_077();
     case 85:
       return &chapters::stage_085();
+    case 101:
+      return &chapters::stage_101();
+    case 102:
+      return &chapters::stage_102();
+    case 103:
+      return &chapters::stage_103();
+    case 110:
+      return &chapters::stage_110();
     default:
       return nullptr;
   }

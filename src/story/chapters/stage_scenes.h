@@ -24,6 +24,10 @@ const scene_script& stage_069();
 const scene_script& stage_070();
 const scene_script& stage_077();
 const scene_script& stage_085();
+const scene_script& stage_101();
+const scene_script& stage_102();
+const scene_script& stage_103();
+const scene_script& stage_110();
 
 // The prologue's scenes (prologue.cpp).
 const scene_script& prologue_village();
