@@ -2,17 +2,15 @@
 
 #include <cmath>
 #include <optional>
-#include <set>
-#include <string>
 #include <type_traits>
 
 #include "actors/npc_script.h"
 #include "battle/figure_registry.h"
 #include "core/sprite_script.h"
-#include "engine/embedded_data.h"
 #include "engine/scene.h"
 #include "localization/language_code.h"
 #include "localization/text_table.h"
+#include "localization/translation_groups.h"
 #include "story/event_script.h"
 #include "story/speaker_names.h"
 
@@ -38,41 +36,6 @@ int holder_size(const event_script* e, info_icon which) {
                                 : which == info_icon::pet ? e->info_icon_pet_sprite_script
                                                           : e->info_icon_armor_sprite_script;
   return holder != nullptr ? static_cast<int>(holder->sprite_img.size()) : 0;
-}
-
-// Keys of the text groups still in translation (a folder holding only its ENGLISH file): such a key may
-// lack its other languages until the translations land.
-const std::set<std::string>& keys_in_translation() {
-  static const std::set<std::string> keys = [] {
-    std::set<std::string> english_only;
-    std::set<std::string> translated;
-    for (const engine::embedded_file& f : engine::embedded_files()) {
-      if (!f.path.starts_with("text/") || !f.path.ends_with(".tsv")) {
-        continue;
-      }
-      const std::string_view rest = f.path.substr(5);
-      const std::size_t slash = rest.find('/');
-      if (slash == std::string_view::npos) {
-        continue;
-      }
-      const std::string group(rest.substr(0, slash));
-      (rest.substr(slash + 1) == "ENGLISH.tsv" ? english_only : translated).insert(group);
-    }
-    std::set<std::string> pending;
-    for (const std::string& group : english_only) {
-      if (translated.contains(group)) {
-        continue;
-      }
-      if (const auto bytes = engine::find_embedded_file("text/" + group + "/ENGLISH.tsv")) {
-        const localization::text_table table = localization::text_table::parse(*bytes, group);
-        for (const auto& entry : table.entries()) {
-          pending.insert(entry.key);
-        }
-      }
-    }
-    return pending;
-  }();
-  return keys;
 }
 
 bool is_hero(std::string_view figure) {
@@ -151,7 +114,7 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
                 const std::string language(localization::language_code_name(code));
                 const int index = static_cast<int>(localization::language_code_index(code));
                 if (!cell && code != localization::language_code::english &&
-                    keys_in_translation().contains(key)) {
+                    localization::keys_in_translation().contains(key)) {
                   continue;
                 }
                 if (!cell) {

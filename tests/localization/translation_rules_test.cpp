@@ -8,47 +8,17 @@
 #include "engine/embedded_data.h"
 #include "localization/language_code.h"
 #include "localization/text_table.h"
+#include "localization/translation_groups.h"
 
 namespace {
 
 using localization::language_code;
 using localization::text_table;
 
-// The group folders of data/text whose texts are still being translated: those holding only their ENGLISH
-// file. A folder with any other language's file is translated and checked whole.
-std::set<std::string> groups_in_translation() {
-  std::set<std::string> english_only;
-  std::set<std::string> translated;
-  for (const engine::embedded_file& f : engine::embedded_files()) {
-    if (!f.path.starts_with("text/") || !f.path.ends_with(".tsv")) {
-      continue;
-    }
-    const std::string_view rest = f.path.substr(5);
-    const std::size_t slash = rest.find('/');
-    if (slash == std::string_view::npos) {
-      continue;
-    }
-    const std::string group(rest.substr(0, slash));
-    (rest.substr(slash + 1) == "ENGLISH.tsv" ? english_only : translated).insert(group);
-  }
-  for (const std::string& group : translated) {
-    english_only.erase(group);
-  }
-  return english_only;
-}
-
 // Every key ENGLISH has is in every language, but the keys of groups still in translation; only Arabic lacks
 // the dark merchant's texts (its screen keeps the last language's).
 TEST(translations, every_english_key_is_in_all_15_languages) {
-  std::set<std::string> pending;
-  for (const std::string& group : groups_in_translation()) {
-    const auto bytes = engine::find_embedded_file("text/" + group + "/ENGLISH.tsv");
-    ASSERT_TRUE(bytes) << group;
-    const text_table table = text_table::parse(*bytes, group);
-    for (const auto& entry : table.entries()) {
-      pending.insert(entry.key);
-    }
-  }
+  const std::set<std::string>& pending = localization::keys_in_translation();
   const text_table& english = text_table::of_language(language_code::english);
   for (const language_code code : localization::all_language_codes) {
     const text_table& table = text_table::of_language(code);
