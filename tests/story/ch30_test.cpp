@@ -255,3 +255,23 @@ TEST(chapter_30, an_unknown_language_shows_only_the_fixed_dots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A red effect's end with no start before it is a fault of the table.
+TEST(chapter_30, an_end_of_the_red_effect_needs_its_start) {
+  chapter_game game(110);
+  static constexpr story::op ends[] = {story::red_effect_end{}, story::next_button{}};
+  static constexpr story::step steps[] = {{ends}};
+  const story::scene_script script{110, steps};
+  bool found = false;
+  for (const std::string& error : story::validate(game.scene(), row_of(110), script)) {
+    found = found || error.find("the red effect ends before any step starts it") != std::string::npos;
+  }
+  EXPECT_TRUE(found);
+  for (const std::string& error : story::validate(game.scene(), row_of(110), *story::chapter_scene(110))) {
+    ADD_FAILURE() << error;
+  }
+}
+
+}  // namespace
