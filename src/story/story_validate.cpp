@@ -59,6 +59,7 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
   const event_script* engine_object = s.find_behaviour<event_script>();
   shown_box shown = shown_box::none;
   int hero_turns = 0;
+  bool red_started = false;
   for (std::size_t i = 0; i < script.steps.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     const std::string routine = step_routine_name(row, k);
@@ -165,6 +166,12 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
             } else if constexpr (std::is_same_v<T, armor_gift_text>) {
               if (v.armor >= holder_size(engine_object, info_icon::armor)) {
                 fail(k, "armor " + std::to_string(v.armor) + " has no icon");
+              }
+            } else if constexpr (std::is_same_v<T, effect>) {
+              red_started = red_started || v.op == effect_op::friend_5_red_effect_start;
+            } else if constexpr (std::is_same_v<T, red_effect_stop>) {
+              if (!red_started) {
+                fail(k, "the red effect ends before any step starts it");
               }
             } else if constexpr (std::is_same_v<T, story::actor>) {
               if (!npc_script::has_operation(v.name)) {

@@ -142,6 +142,50 @@ const scene_script* chapter_scene(int stage) {
       return &chapters::stage_499();
     case 500:
       return &chapters::stage_500();
+    case 31:
+      return &chapters::stage_031();
+    case 32:
+      return &chapters::stage_032();
+    case 35:
+      return &chapters::stage_035();
+    case 38:
+      return &chapters::stage_038();
+    case 39:
+      return &chapters::stage_039();
+    case 44:
+      return &chapters::stage_044();
+    case 45:
+      return &chapters::stage_045();
+    case 46:
+      return &chapters::stage_046();
+    case 47:
+      return &chapters::stage_047();
+    case 50:
+      return &chapters::stage_050();
+    case 51:
+      return &chapters::stage_051();
+    case 55:
+      return &chapters::stage_055();
+    case 60:
+      return &chapters::stage_060();
+    case 65:
+      return &chapters::stage_065();
+    case 69:
+      return &chapters::stage_069();
+    case 70:
+      return &chapters::stage_070();
+    case 77:
+      return &chapters::stage_077();
+    case 85:
+      return &chapters::stage_085();
+    case 101:
+      return &chapters::stage_101();
+    case 102:
+      return &chapters::stage_102();
+    case 103:
+      return &chapters::stage_103();
+    case 110:
+      return &chapters::stage_110();
     default:
       return nullptr;
   }

@@ -1,0 +1,57 @@
+// Stage 44: Kundu sets off alone after the demon king.
+#include "story/chapters/stage_scenes.h"
+
+namespace story::chapters {
+
+namespace {
+
+using enum side;
+
+constexpr op step_1[] = {hero{hero_op::all_idle},
+                         set_flag{story_flag::player_go_right_bool, false},
+                         open_right{},
+                         speaker{right, "kundu"},
+                         wait{pre_line_wait},
+                         talk{3},
+                         line{right, 1, language_bit(12) | language_bit(14)},
+                         typewriter{right},
+                         actor{"npc_friend_5_show_left"},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_2[] = {centre_left{},
+                         open_left{},
+                         speaker{left, "player"},
+                         wait{pre_line_wait},
+                         colour{left, text_colour::white},
+                         talk{3},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_3[] = {show_right{},      speaker{right, "kundu"}, talk{2},      line{right},
+                         typewriter{right}, wait{line_wait},         next_button{}};
+constexpr op step_4[] = {show_right{},      speaker{right, "kundu"}, talk{1},      line{right},
+                         typewriter{right}, wait{line_wait},         next_button{}};
+constexpr op step_5[] = {
+    centre_left{}, show_left{}, speaker{left, "player"}, colour{left, text_colour::white},
+    talk{3},       line{left},  typewriter{left},        wait{line_wait},
+    next_button{}};
+constexpr op step_6[] = {
+    show_right{},      speaker{right, "kundu"}, talk{2},       line{right},
+    typewriter{right}, wait{line_wait},         next_button{}, actor{"npc_friend_5_obj_go_right_and_hide"}};
+constexpr op step_7[] = {
+    show_left{},  centre_left{}, speaker{left, "player"}, colour{left, text_colour::white},
+    talk{1},      line{left},    typewriter{left},        wait{line_wait},
+    next_button{}};
+
+constexpr step steps[] = {{step_1}, {step_2}, {step_3}, {step_4}, {step_5}, {step_6}, {step_7}};
+
+constexpr scene_script scene{44, steps};
+
+}  // namespace
+
+const scene_script& stage_044() {
+  return scene;
+}
+
+}  // namespace story::chapters

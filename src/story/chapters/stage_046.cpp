@@ -1,0 +1,85 @@
+// Stage 46: the blacksmith's gift.
+#include "story/chapters/stage_scenes.h"
+
+namespace story::chapters {
+
+namespace {
+
+using enum side;
+
+constexpr op step_1[] = {actor{"npc_blacksmith_show_right"},
+                         centre_left{},
+                         hero{hero_op::all_idle},
+                         set_flag{story_flag::player_go_right_bool, false},
+                         open_left{},
+                         speaker{left, "player"},
+                         wait{pre_line_wait},
+                         talk{1},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_2[] = {show_left{},
+                         speaker{left, "duncan"},
+                         colour{left, text_colour::cyan},
+                         talk{2},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_3[] = {open_right{},
+                         speaker{right, "blacksmith"},
+                         wait{pre_line_wait},
+                         talk{2},
+                         line{right, 1, language_bit(13)},
+                         typewriter{right},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_4[] = {
+    show_left{},  centre_left{}, speaker{left, "player"}, colour{left, text_colour::white},
+    talk{3},      line{left},    typewriter{left},        wait{line_wait},
+    next_button{}};
+constexpr op step_5[] = {show_right{},      speaker{right, "blacksmith"},
+                         talk{2},           line{right, 1, language_bit(13)},
+                         typewriter{right}, wait{line_wait},
+                         next_button{}};
+constexpr op step_6[] = {hide_boxes{}, loot{loot_op::gem_iron_drop_event}, wait{reward_wait}, wait{1},
+                         next_button{}};
+constexpr op step_7[] = {
+    show_left{},  centre_left{}, speaker{left, "player"}, colour{left, text_colour::white},
+    talk{1},      line{left},    typewriter{left},        wait{line_wait},
+    next_button{}};
+constexpr op step_8[] = {show_left{},
+                         speaker{left, "duncan"},
+                         colour{left, text_colour::cyan},
+                         talk{2},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_9[] = {
+    show_right{}, speaker{right, "blacksmith"}, talk{3}, line{right}, typewriter{right}, wait{line_wait},
+    next_button{}};
+constexpr op step_10[] = {actor{"npc_blacksmith_go_left"},
+                          show_left{},
+                          centre_left{},
+                          speaker{left, "player"},
+                          colour{left, text_colour::white},
+                          talk{1},
+                          line{left, 1, language_bit(1)},
+                          typewriter{left},
+                          wait{line_wait},
+                          next_button{}};
+
+constexpr step steps[] = {{step_1}, {step_2}, {step_3}, {step_4}, {step_5},
+                          {step_6}, {step_7}, {step_8}, {step_9}, {step_10}};
+
+constexpr scene_script scene{46, steps};
+
+}  // namespace
+
+const scene_script& stage_046() {
+  return scene;
+}
+
+}  // namespace story::chapters

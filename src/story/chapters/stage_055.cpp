@@ -1,0 +1,121 @@
+// Stage 55: Ares, Duncan's fallen comrade, confronts him and withdraws.
+#include "story/chapters/stage_scenes.h"
+
+namespace story::chapters {
+
+namespace {
+
+using enum side;
+
+constexpr op step_1[] = {actor{"npc_ares_show_right"},
+                         hero{hero_op::all_idle},
+                         set_flag{story_flag::player_go_right_bool, false},
+                         open_right{},
+                         speaker{right, "ares"},
+                         wait{pre_line_wait},
+                         talk{3},
+                         line{right},
+                         typewriter{right},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_2[] = {open_left{},
+                         speaker{left, "duncan"},
+                         colour{left, text_colour::cyan},
+                         wait{pre_line_wait},
+                         talk{2},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_3[] = {open_left{},
+                         centre_left{},
+                         colour{left, text_colour::white},
+                         speaker{left, "player"},
+                         talk{3},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_4[] = {open_right{},      speaker{right, "ares"}, talk{2},      line{right},
+                         typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_5[] = {
+    open_right{},      speaker{right, "ares"}, talk{2},      line{right, 1, language_bit(13)},
+    typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_6[] = {open_left{},
+                         speaker{left, "duncan"},
+                         colour{left, text_colour::cyan},
+                         talk{2},
+                         line{left},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_7[] = {open_right{},      speaker{right, "ares"}, talk{3},      line{right},
+                         typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_8[] = {open_left{},
+                         speaker{left, "duncan"},
+                         colour{left, text_colour::cyan},
+                         talk{2},
+                         line{left, 1, language_bit(13)},
+                         typewriter{left},
+                         wait{line_wait},
+                         next_button{}};
+constexpr op step_9[] = {open_right{},      speaker{right, "ares"}, talk{2},      line{right},
+                         typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_10[] = {open_left{},
+                          speaker{left, "duncan"},
+                          colour{left, text_colour::cyan},
+                          talk{1},
+                          line{left},
+                          typewriter{left},
+                          wait{line_wait},
+                          next_button{}};
+constexpr op step_11[] = {
+    open_right{},      speaker{right, "ares"}, talk{2},      line{right, 1, language_bit(13)},
+    typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_12[] = {open_right{},      speaker{right, "ares"}, talk{2},      line{right},
+                          typewriter{right}, wait{line_wait},        next_button{}};
+constexpr op step_13[] = {
+    open_right{},      speaker{right, "ares"}, talk{3},       line{right},
+    typewriter{right}, wait{line_wait},        next_button{}, actor{"npc_ares_obj_go_right_and_hide"}};
+constexpr op step_14[] = {turn{"player_spine_obj"},
+                          open_left{},
+                          centre_left{},
+                          colour{left, text_colour::white},
+                          speaker{left, "player"},
+                          talk{2},
+                          line{left, 1, language_bit(13)},
+                          typewriter{left},
+                          wait{line_wait},
+                          next_button{}};
+constexpr op step_15[] = {open_left{},
+                          speaker{left, "duncan"},
+                          colour{left, text_colour::cyan},
+                          talk{3},
+                          line{left},
+                          typewriter{left},
+                          wait{line_wait},
+                          next_button{}};
+constexpr op step_16[] = {open_left{},
+                          centre_left{},
+                          colour{left, text_colour::white},
+                          speaker{left, "player"},
+                          talk{1},
+                          line_fixed{left, ".........  "},
+                          typewriter{left},
+                          wait{line_wait},
+                          next_button{},
+                          turn{"player_spine_obj"}};
+
+constexpr step steps[] = {{step_1},  {step_2},  {step_3},  {step_4},  {step_5},  {step_6},
+                          {step_7},  {step_8},  {step_9},  {step_10}, {step_11}, {step_12},
+                          {step_13}, {step_14}, {step_15}, {step_16}};
+
+constexpr scene_script scene{55, steps};
+
+}  // namespace
+
+const scene_script& stage_055() {
+  return scene;
+}
+
+}  // namespace story::chapters
