@@ -1,0 +1,103 @@
+// Scene lines in several scripts, drawn in the window and saved as pictures (kept under HALDO_SHOT_DIR).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/window/window_backend.h"
+#include "core/headless_game.h"
+#include "engine/ui_text.h"
+#include "localization/language_code.h"
+#include "localization/text_script.h"
+#include "localization/text_table.h"
+#include "story/event_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct shot_case {
+  int stage;
+  int step;
+  std::string_view key;
+  std::string_view language;
+};
+
+constexpr shot_case cases[] = {
+    {19, 4, "stage_19_summon_event_4", "KOREA"},          {19, 4, "stage_19_summon_event_4", "JAPAN"},
+    {19, 4, "stage_19_summon_event_4", "RUSIA"},          {19, 4, "stage_19_summon_event_4", "EGYPT"},
+    {100, 4, "stage_100_king_boss_event_4", "KOREA"},     {100, 4, "stage_100_king_boss_event_4", "CHINA"},
+    {100, 4, "stage_100_king_boss_event_4", "POLAND"},    {100, 4, "stage_100_king_boss_event_4", "EGYPT"},
+    {250, 5, "stage_250_aron_event_5", "KOREA"},          {250, 5, "stage_250_aron_event_5", "RUSIA"},
+    {250, 5, "stage_250_aron_event_5", "JAPAN"},          {250, 5, "stage_250_aron_event_5", "EGYPT"},
+    {450, 10, "stage_450_king_boss_event_10", "ENGLISH"},
+};
+
+const std::string& box_text(headless_game& game, std::string_view name) {
+  return game.object(name).get_component<engine::ui_text>()->text();
+}
+
+class scene_line_shot : public ::testing::TestWithParam<shot_case> {};
+
+TEST_P(scene_line_shot, the_line_is_drawn_in_its_script) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    GTEST_SKIP() << "no display";
+  }
+  const shot_case& c = GetParam();
+  const auto code = localization::parse_language_code(c.language);
+  ASSERT_TRUE(code.has_value());
+  const auto cell = localization::text_table::of_language(*code).find(c.key);
+  ASSERT_TRUE(cell.has_value()) << c.key;
+
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  localization::text_script::language_string = std::string(c.language);
+  game.state.stage_num = c.stage;
+  game.state.event_ok_count = c.stage - 1;
+  event_script& e = game.find<event_script>();
+  e.event_chk();
+  for (int frames = 0; e.talk_step < c.step && frames < 20000; ++frames) {
+    game.step_seconds(0.1);
+    if (game.object("event_next_btn").active_self()) {
+      e.event_ok_btn_click();
+    }
+  }
+  ASSERT_EQ(e.talk_step, c.step);
+  game.step_seconds(2);
+  const std::string& left = box_text(game, "event_text_left");
+  const std::string& right = box_text(game, "event_text_right");
+  EXPECT_TRUE(left == *cell || right == *cell) << "left: " << left << "\nright: " << right;
+  if (c.language == "EGYPT") {
+    // Arabic letters are two bytes led by 0xD8..0xDB.
+    const bool arabic = cell->find_first_of("\xD8\xD9\xDA\xDB") != std::string_view::npos;
+    EXPECT_TRUE(arabic) << *cell;
+  }
+
+  app::window_backend window;
+  app::window_options options;
+  options.window_height = 1280;
+  ASSERT_TRUE(window.open(options));
+  window.render(game.runtime);
+  const char* keep = std::getenv("HALDO_SHOT_DIR");
+  const std::string name = "scene_" + std::to_string(c.stage) + "_" + std::string(c.language) + ".png";
+  const fs::path shot = keep != nullptr ? fs::path(keep) / name
+                                        : fs::temp_directory_path() / (std::to_string(::getpid()) + name);
+  ASSERT_TRUE(window.save_screenshot(shot));
+  EXPECT_GT(fs::file_size(shot), 0u);
+  window.close();
+  if (keep == nullptr) {
+    std::error_code ec;
+    fs::remove(shot, ec);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(lines, scene_line_shot, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<shot_case>& info) {
+                           return std::to_string(info.param.stage) + "_" + std::string(info.param.language);
+                         });
+
+}  // namespace
