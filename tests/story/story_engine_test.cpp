@@ -387,6 +387,18 @@ TEST(story_tables, the_scene_end_rows_cover_the_table) {
   EXPECT_EQ(story::step_routine_name(*story::find_scene(26), 7), "stage_26_kundu_event_7");
 }
 
+// Every story stage has its written steps, as many as its row gives: no scene goes straight to its end.
+TEST(story_tables, every_row_has_its_written_steps) {
+  std::size_t total = 0;
+  for (const story::scene_row& row : story::scene_table()) {
+    const story::scene_script* script = story::chapter_scene(row.stage);
+    ASSERT_NE(script, nullptr) << row.stage;
+    EXPECT_EQ(script->steps.size(), static_cast<std::size_t>(row.steps)) << row.stage;
+    total += script->steps.size();
+  }
+  EXPECT_EQ(total, 1277u);
+}
+
 // The walks the scene ends start are the actor manager's operations, once its name table is filled;
 // the objects they hide exist.
 TEST(story_tables, the_scene_ends_name_what_exists) {
