@@ -233,4 +233,39 @@ TEST(chapter_33_beats, the_credits_slide_down_rest_and_slide_back_before_the_las
   EXPECT_EQ(e.scene_end_count(), 1);
 }
 
+// Under EGYPT every line of the last scenes is written in Arabic, but the one line every language shares.
+TEST(chapter_33_beats, egypt_reads_arabic_in_the_last_scenes) {
+  for (const int stage : {330, 499, 500}) {
+    chapter_game game(stage, stage - 1);
+    text_script::language_string = "EGYPT";
+    event_script& e = game.event();
+    e.event_chk();
+    const int steps = story::find_scene(stage)->steps;
+    int lines = 0;
+    while (e.talk_step <= steps && game.state.stage_num == stage) {
+      game.step_until([&] { return game.shown("event_next_btn") || game.state.stage_num != stage; }, 12);
+      if (game.state.stage_num != stage || !game.shown("event_next_btn")) {
+        break;
+      }
+      for (const std::string_view box : {"event_text_left", "event_text_right"}) {
+        const std::string& shown = game.text(box);
+        if (shown.empty()) {
+          continue;
+        }
+        ++lines;
+        if (stage == 330 && e.talk_step == 1) {
+          EXPECT_EQ(shown, "...!!...  ");
+        } else {
+          // Arabic letters are two bytes led by 0xD8..0xDB.
+          EXPECT_NE(shown.find_first_of("\xD8\xD9\xDA\xDB"), std::string::npos)
+              << stage << ":" << e.talk_step << " \"" << shown << "\"";
+        }
+      }
+      e.event_ok_btn_click();
+    }
+    EXPECT_GT(lines, steps / 2) << stage;
+  }
+  text_script::language_string = "ENGLISH";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -27,14 +28,32 @@ struct shot_case {
 };
 
 constexpr shot_case cases[] = {
-    {19, 4, "stage_19_summon_event_4", "KOREA"},          {19, 4, "stage_19_summon_event_4", "JAPAN"},
-    {19, 4, "stage_19_summon_event_4", "RUSIA"},          {19, 4, "stage_19_summon_event_4", "EGYPT"},
-    {100, 4, "stage_100_king_boss_event_4", "KOREA"},     {100, 4, "stage_100_king_boss_event_4", "CHINA"},
-    {100, 4, "stage_100_king_boss_event_4", "POLAND"},    {100, 4, "stage_100_king_boss_event_4", "EGYPT"},
-    {250, 5, "stage_250_aron_event_5", "KOREA"},          {250, 5, "stage_250_aron_event_5", "RUSIA"},
-    {250, 5, "stage_250_aron_event_5", "JAPAN"},          {250, 5, "stage_250_aron_event_5", "EGYPT"},
+    {19, 4, "stage_19_summon_event_4", "KOREA"},
+    {19, 4, "stage_19_summon_event_4", "JAPAN"},
+    {19, 4, "stage_19_summon_event_4", "RUSIA"},
+    {19, 4, "stage_19_summon_event_4", "EGYPT"},
+    {45, 5, "stage_45_king_boss_event_5", "KOREA"},
+    {45, 5, "stage_45_king_boss_event_5", "TAIWAN"},
+    {45, 5, "stage_45_king_boss_event_5", "TURKEY"},
+    {45, 5, "stage_45_king_boss_event_5", "EGYPT"},
+    {100, 4, "stage_100_king_boss_event_4", "KOREA"},
+    {100, 4, "stage_100_king_boss_event_4", "CHINA"},
+    {100, 4, "stage_100_king_boss_event_4", "POLAND"},
+    {100, 4, "stage_100_king_boss_event_4", "EGYPT"},
+    {250, 5, "stage_250_aron_event_5", "KOREA"},
+    {250, 5, "stage_250_aron_event_5", "RUSIA"},
+    {250, 5, "stage_250_aron_event_5", "JAPAN"},
+    {250, 5, "stage_250_aron_event_5", "EGYPT"},
     {450, 10, "stage_450_king_boss_event_10", "ENGLISH"},
+    {450, 10, "stage_450_king_boss_event_10", "KOREA"},
+    {450, 10, "stage_450_king_boss_event_10", "TAIWAN"},
+    {450, 10, "stage_450_king_boss_event_10", "GERMANY"},
+    {450, 10, "stage_450_king_boss_event_10", "EGYPT"},
 };
+
+void PrintTo(const shot_case& c, std::ostream* os) {
+  *os << c.key << " in " << c.language;
+}
 
 const std::string& box_text(headless_game& game, std::string_view name) {
   return game.object(name).get_component<engine::ui_text>()->text();
