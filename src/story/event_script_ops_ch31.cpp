@@ -1,4 +1,4 @@
-// Story operations of the later chapters: the story object's fades and the end of Kundu's frenzy.
+// Story operations of the later chapters: the companions' fades and the end of Kundu's frenzy.
 #include <variant>
 
 #include "effects/effect_script.h"
@@ -7,10 +7,6 @@
 void event_script::run_ch31_op(const story::op& o) {
   if (const auto* f = std::get_if<story::fade_call>(&o)) {
     switch (f->op) {
-      case story::fade_op::dream_duncan_in:
-        return dream_duncan(1);
-      case story::fade_op::dream_duncan_out:
-        return dream_duncan(2);
       case story::fade_op::dunacn_hide_corou:
         start_routine(dunacn_hide_corou());
         return;

@@ -490,28 +490,6 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
                 missing("PLayButton", routine_name);
               }
               break;
-            case story_op::dream_duncan_start:
-              return dream_duncan(1);
-            case story_op::dream_duncan_end:
-              return dream_duncan(2);
-            case story_op::dream_duncan_elisha_start:
-              return dream_duncan_elisha(1);
-            case story_op::dream_duncan_elisha_end:
-              return dream_duncan_elisha(2);
-            case story_op::dream_robin_start:
-              return dream_robin(1);
-            case story_op::dream_robin_end:
-              return dream_robin(2);
-            case story_op::dream_kundu_start:
-              return dream_kundu(1);
-            case story_op::dream_kundu_end:
-              return dream_kundu(2);
-            case story_op::dunacn_hide:
-              start_routine(dunacn_hide_corou());
-              break;
-            case story_op::kundu_hide:
-              start_routine(kundu_hide_corou());
-              break;
           }
         } else if constexpr (std::is_same_v<T, line_all>) {
           run_op_ch32(v);

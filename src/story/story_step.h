@@ -251,17 +251,6 @@ enum class story_op : std::uint8_t {
   battle_music_volume_off,
   SaveLifeState,  // with true
   PLayButton,     // the armor manager's play button made interactable
-  // The dreams (dream_*(1) starts one, dream_*(2) ends it) and the fades that take a companion away.
-  dream_duncan_start,
-  dream_duncan_end,
-  dream_duncan_elisha_start,
-  dream_duncan_elisha_end,
-  dream_robin_start,
-  dream_robin_end,
-  dream_kundu_start,
-  dream_kundu_end,
-  dunacn_hide,
-  kundu_hide,
 };
 struct story_call {
   story_op op;
@@ -272,8 +261,8 @@ struct line_all {
   side box;
   std::string_view text;
 };
-// The story object's fades, run beside the step (event_script_ops_ch31.cpp).
-enum class fade_op : std::uint8_t { dream_duncan_in, dream_duncan_out, dunacn_hide_corou, kundu_hide_corou };
+// The fades that take a companion away, run beside the step (event_script_ops_ch31.cpp).
+enum class fade_op : std::uint8_t { dunacn_hide_corou, kundu_hide_corou };
 struct fade_call {
   fade_op op;
 };
