@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "effects/sound_script.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/skeleton_animation.h"
@@ -50,11 +51,7 @@ const named_operation* other_operation(std::string_view name) {
   return nullptr;
 }
 
-void show(engine::game_object* obj, bool shown) {
-  if (obj != nullptr) {
-    obj->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 void set_alpha(engine::skeleton_animation* ani, float alpha) {
   if (ani != nullptr) {

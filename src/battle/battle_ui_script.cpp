@@ -12,6 +12,7 @@
 #include "engine/circle_collider_2d.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/runtime.h"
 #include "engine/saturating.h"
 #include "engine/sprite_renderer.h"
@@ -26,11 +27,7 @@ using bars = battle_bar_math;
 using engine::decimal;
 using engine::float_math;
 
-void set_text(engine::ui_text* text, const std::string& value) {
-  if (text != nullptr) {
-    text->set_text(value);
-  }
-}
+using engine::linked::set_text;
 
 // Moves an object's local x toward target by Lerp; y kept, z set to 0.
 void ease_local_x(engine::game_object* object, float target, float t) {

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/runtime.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_image.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "effects/sound_script.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/skeleton_animation.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 void move_by(engine::game_object* object, float d) {
   if (object != nullptr) {

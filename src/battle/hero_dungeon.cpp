@@ -20,6 +20,7 @@
 #include "engine/button.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/physics_world.h"
 #include "engine/rigid_body_2d.h"
@@ -42,33 +43,11 @@ constexpr std::array<std::string_view, player_act::friend_count> friend_idle{
 constexpr std::array<std::string_view, player_act::friend_count> friend_run{"m_run", "g_run", "duncan_run",
                                                                             "aron_run", "orc_run"};
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
-
-bool shown(const engine::game_object* object) {
-  return object != nullptr && object->active_self();
-}
-
-void set_x(engine::game_object* object, float x) {
-  if (object != nullptr) {
-    object->transform().set_x(x);
-  }
-}
-
-void play(engine::skeleton_animation* ani, std::string_view name, bool loop) {
-  if (ani != nullptr) {
-    ani->set_animation(name, loop);
-  }
-}
-
-void queue(engine::skeleton_animation* ani, std::string_view name, bool loop) {
-  if (ani != nullptr) {
-    ani->add_animation(name, loop, 0);
-  }
-}
+using engine::linked::play;
+using engine::linked::queue;
+using engine::linked::set_x;
+using engine::linked::show;
+using engine::linked::shown;
 
 void play_friends(player_act& hero, const std::array<std::string_view, player_act::friend_count>& names) {
   for (std::size_t n = 0; n < player_act::friend_count; ++n) {

@@ -13,6 +13,7 @@
 #include "engine/button.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/runtime.h"
 #include "engine/saturating.h"
 #include "engine/skeleton_animation.h"
@@ -25,11 +26,8 @@ namespace {
 
 using sk = monster_tables::skeleton;
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::set_x;
+using engine::linked::show;
 
 // Clears the track, plays first once and then loops next.
 void play_then(engine::skeleton_animation* skeleton, std::string_view first, std::string_view next) {
@@ -47,12 +45,6 @@ void idle(engine::skeleton_animation* skeleton, std::string_view name) {
   }
   skeleton->clear_tracks();
   skeleton->set_animation(name, true);
-}
-
-void set_world_x(engine::game_object* object, float x) {
-  if (object != nullptr) {
-    object->transform().set_x(x);
-  }
 }
 
 bool is_devil(std::string_view name) {
@@ -184,7 +176,7 @@ void monster_script::boss_set() {
   monster_hp = monster_formulas::boss_hp(stage, monster_level);
   plus_method_set();
 
-  set_world_x(boss_set_obj, hero_x() + 700);
+  set_x(boss_set_obj, hero_x() + 700);
   show(boss_set_obj, true);
 
   if (const auto fixed = monster_tables::fixed_boss(stage)) {
@@ -199,7 +191,7 @@ void monster_script::boss_set() {
 void monster_script::king_boss_set() {
   const int stage = state_.stage_num;
   boss_obj_false();
-  set_world_x(boss_set_obj, hero_x() + 700);
+  set_x(boss_set_obj, hero_x() + 700);
   show(boss_set_obj, true);
 
   if (const auto king = monster_tables::king_boss(stage, state_.event_ok_count, state_.pet_4_level)) {
@@ -297,7 +289,7 @@ void monster_script::boss_set_dungeon() {
   level_caption();
   monster_hp = monster_formulas::dungeon_boss_hp(stage, monster_level, state_.revival_count);
   plus_method_set();
-  set_world_x(boss_set_obj, hero_x() + 700);
+  set_x(boss_set_obj, hero_x() + 700);
   show(boss_set_obj, true);
   boss_ran_show(3, 17);
   state_.stage_sub_num = 5;

@@ -13,6 +13,7 @@
 #include "engine/decimal.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_text.h"
 
@@ -38,27 +39,12 @@ inline bool king_stage(int stage) {
   return stage == 250 || stage == 350 || stage == 400 || stage == 500;
 }
 
-inline void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
-
-inline bool shown(const engine::game_object* object) {
-  return object != nullptr && object->active_self();
-}
-
-inline void set_text(engine::ui_text* label, std::string_view text) {
-  if (label != nullptr) {
-    label->set_text(text);
-  }
-}
-
-inline void set_x(engine::game_object* object, float x) {
-  if (object != nullptr) {
-    object->transform().set_x(x);
-  }
-}
+using engine::linked::play;
+using engine::linked::queue;
+using engine::linked::set_text;
+using engine::linked::set_x;
+using engine::linked::show;
+using engine::linked::shown;
 
 inline void set_volume(engine::audio_source* source, float volume) {
   if (source != nullptr) {
@@ -75,18 +61,6 @@ inline void enable_source(engine::audio_source* source, bool enabled) {
 inline void set_interactable(engine::button* b, bool on) {
   if (b != nullptr) {
     b->set_interactable(on);
-  }
-}
-
-inline void play(engine::skeleton_animation* ani, std::string_view name, bool loop) {
-  if (ani != nullptr) {
-    ani->set_animation(name, loop);
-  }
-}
-
-inline void queue(engine::skeleton_animation* ani, std::string_view name, bool loop, double delay = 0) {
-  if (ani != nullptr) {
-    ani->add_animation(name, loop, delay);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "effects/sound_script.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/wall_clock.h"
@@ -45,21 +46,12 @@ constexpr int gem_most = 1000000000;
 constexpr int prologue_level = 4159;
 constexpr int x2_effect_length = 600;
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::set_text;
+using engine::linked::show;
 
 void set_local_x(engine::game_object* object, float x) {
   if (object != nullptr) {
     object->transform().set_local_x(x);
-  }
-}
-
-void set_text(engine::ui_text* label, std::string_view text) {
-  if (label != nullptr) {
-    label->set_text(text);
   }
 }
 

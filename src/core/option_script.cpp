@@ -5,6 +5,7 @@
 #include "effects/sound_script.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/platform/game_service.h"
 #include "engine/platform/share_sheet.h"
@@ -14,6 +15,8 @@
 #include "localization/text_script.h"
 
 namespace {
+
+using engine::linked::show;
 
 constexpr const char* music_key = "MUSIC_ON_OFF_CHK";
 constexpr const char* sound_key = "SOUND_ON_OFF_CHK";
@@ -232,11 +235,5 @@ void option_script::dress_pair(sprite_script* holder, engine::ui_image* on_image
 void option_script::click_sound() {
   if (sound != nullptr) {
     sound->score_up_play();
-  }
-}
-
-void option_script::show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
   }
 }

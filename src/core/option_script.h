@@ -86,7 +86,6 @@ class option_script : public engine::behaviour {
   void dress_google(bool on);
   void dress_pair(sprite_script* holder, engine::ui_image* on_image, engine::ui_image* off_image, bool on);
   void click_sound();
-  static void show(engine::game_object* object, bool shown);
   engine::routine cloud_save_chk_corou();
   engine::routine share_start();
 };

@@ -8,6 +8,7 @@
 #include "effects/sound_script.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/runtime.h"
@@ -20,14 +21,13 @@
 #include "equipment/holder_picture.h"
 #include "equipment/link_report.h"
 #include "equipment/sword_script.h"
-#include "equipment/ui_state.h"
 #include "localization/text_script.h"
 
 namespace {
 
-constexpr auto show = &ui_state::show;
-constexpr auto shown = &ui_state::shown;
-constexpr auto set_text = &ui_state::set_text;
+using engine::linked::set_text;
+using engine::linked::show;
+using engine::linked::shown;
 constexpr int effect_frames = 5;
 constexpr double effect_wait = 0.033;
 

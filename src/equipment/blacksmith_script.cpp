@@ -8,6 +8,7 @@
 #include "core/stored_keys.h"
 #include "effects/sound_script.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/runtime.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-constexpr auto show = &ui_state::show;
-constexpr auto shown = &ui_state::shown;
-constexpr auto set_text = &ui_state::set_text;
+using engine::linked::set_text;
+using engine::linked::show;
+using engine::linked::shown;
 constexpr auto set_alpha = &ui_state::set_alpha;
 
 sound_script* sound() {

@@ -2,10 +2,10 @@
 
 #include "core/game_state.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/ui_image.h"
 #include "equipment/blacksmith_script.h"
 #include "equipment/sword_script.h"
-#include "equipment/ui_state.h"
 
 void sword_name_chk::sword_click() {
   if (picture == nullptr) {
@@ -15,9 +15,9 @@ void sword_name_chk::sword_click() {
   if (pop == "weapon" && sword_manager_sword_script != nullptr) {
     sword_script::select_sword_name = picture->sprite();
     sword_manager_sword_script->sword_upgrade_pop_open();
-    if (ui_state::shown(new_icon)) {
+    if (engine::linked::shown(new_icon)) {
       sword_script::new_sword_num = sword_script::no_new_sword;
-      ui_state::show(new_icon, false);
+      engine::linked::show(new_icon, false);
     }
   }
   if (pop == "blacksmith" && blacksmith_pop_blacksmith_script != nullptr) {
@@ -27,10 +27,10 @@ void sword_name_chk::sword_click() {
     blacksmith_script::select_frame_pos_z = at.z;
     blacksmith_script::blacksmith_select_sword_name = picture->sprite();
     blacksmith_pop_blacksmith_script->select_make_sword();
-    if (ui_state::shown(new_icon)) {
+    if (engine::linked::shown(new_icon)) {
       blacksmith_script::new_sword_get_num = blacksmith_script::no_new_recipe;
       blacksmith_script::new_sword_get_bool = false;
-      ui_state::show(new_icon, false);
+      engine::linked::show(new_icon, false);
     }
   }
 }

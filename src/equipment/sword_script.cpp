@@ -7,6 +7,7 @@
 #include "effects/sound_script.h"
 #include "engine/game_object.h"
 #include "engine/game_time.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/runtime.h"
@@ -21,16 +22,15 @@
 #include "equipment/holder_picture.h"
 #include "equipment/link_report.h"
 #include "equipment/sword_formulas.h"
-#include "equipment/ui_state.h"
 #include "home/home_ui_script.h"
 #include "home/summon_script.h"
 #include "localization/text_script.h"
 
 namespace {
 
-constexpr auto show = &ui_state::show;
-constexpr auto shown = &ui_state::shown;
-constexpr auto set_text = &ui_state::set_text;
+using engine::linked::set_text;
+using engine::linked::show;
+using engine::linked::shown;
 
 constexpr int flash_frames = 5;
 constexpr int first_counted = 1;  // weapon 0 is never counted nor marked new

@@ -4,9 +4,7 @@
 #include <cstdio>
 
 #include "core/sprite_script.h"
-#include "engine/game_object.h"
 #include "engine/ui_image.h"
-#include "engine/ui_text.h"
 
 namespace home_menu {
 
@@ -41,18 +39,6 @@ std::string collection_percent_text(int count, int total) {
     text = "0";
   }
   return text + "%";
-}
-
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
-
-void set_text(engine::ui_text* text, std::string_view value) {
-  if (text != nullptr) {
-    text->set_text(value);
-  }
 }
 
 }  // namespace home_menu

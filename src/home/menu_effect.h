@@ -3,14 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/linked_calls.h"
 #include "engine/routine.h"
 
 class sprite_script;
 
 namespace engine {
-class game_object;
 class ui_image;
-class ui_text;
 }  // namespace engine
 
 // What the collection menus share.
@@ -28,7 +27,7 @@ std::string float_text(float value);
 std::string collection_percent_text(int count, int total);
 
 // Scene links a menu writes through; a link that is missing was reported when the scene was built.
-void show(engine::game_object* object, bool shown);
-void set_text(engine::ui_text* text, std::string_view value);
+using engine::linked::set_text;
+using engine::linked::show;
 
 }  // namespace home_menu

@@ -7,6 +7,7 @@
 #include "core/store_reader.h"
 #include "core/stored_keys.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/wall_clock.h"
@@ -36,11 +37,7 @@ date_time last_login(const engine::settings_store& store) {
   return *parsed;
 }
 
-void set_text(engine::ui_text* text, const std::string& value) {
-  if (text != nullptr) {
-    text->set_text(value);
-  }
-}
+using engine::linked::set_text;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/button.h"
 #include "engine/float_math.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
@@ -36,11 +37,7 @@ namespace {
 
 using body_type = engine::rigid_body_2d::body_type;
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 void set_scale(engine::game_object* object, float s) {
   if (object != nullptr) {
@@ -278,7 +275,8 @@ void gold_get_script::spawn(currency c) {
   ran_y = c == currency::gold ? random.range(700, 1000) : random.range(800, 1200);
   ran_x_rigid_pos = 0;
   // A boss launch spreads sideways, starts faster and sets a hover that later spawns keep.
-  if (c != currency::key && monster_monster_script != nullptr && monster_monster_script->now_monster_num == 0) {
+  if (c != currency::key && monster_monster_script != nullptr &&
+      monster_monster_script->now_monster_num == 0) {
     ran_x_rigid_pos = random.range(-200, 200);
     ran_y = random.range(1200, 1500);
     gold_delay_time = engine::wait_seconds{random.range(1.1f, 1.7f)};
@@ -1011,7 +1009,8 @@ void gold_get_script::treasure_chest_open_summon_get() {
   show(summon_lv_up_obj, false);
   int s = -1;
   for (int n = 0; n < game_state::summon_kinds; ++n) {
-    if (summon_faces[n] == (monster_monster_script != nullptr ? monster_monster_script->monster_face_num : -1)) {
+    if (summon_faces[n] ==
+        (monster_monster_script != nullptr ? monster_monster_script->monster_face_num : -1)) {
       s = n;
     }
   }

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "effects/sound_script.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -27,11 +28,7 @@ void clear(engine::ui_text* text) {
   }
 }
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -29,11 +30,7 @@ namespace {
 constexpr engine::color clear_white{1, 1, 1, 0};
 constexpr engine::color opaque_white{1, 1, 1, 1};
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 void play(void (sound_script::*clip)()) {
   if (sound_script::sound_singleton != nullptr) {

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 void image_alpha(engine::ui_image* image, float alpha) {
   if (image != nullptr) {

@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/skeleton_animation.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 void set_alpha(engine::ui_text* text, float alpha) {
   if (text != nullptr) {

@@ -15,6 +15,7 @@
 #include "engine/audio_source.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
+#include "engine/linked_calls.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -44,11 +45,7 @@ engine::color colour_value(story::text_colour c) {
   return {1, 1, 1, 1};
 }
 
-void show(engine::game_object* object, bool shown) {
-  if (object != nullptr) {
-    object->set_active(shown);
-  }
-}
+using engine::linked::show;
 
 void play_sound(story::sound_op op) {
   sound_script* s = sound_script::sound_singleton;
