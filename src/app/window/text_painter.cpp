@@ -517,26 +517,49 @@ void text_painter::free_chunks(std::vector<chunk>& chunks) {
   chunks.clear();
 }
 
-std::vector<text_painter::chunk> text_painter::paint(const snapshot& s) {
-  std::vector<chunk> out;
-  std::vector<engine::text_run> runs;
-  if (s.rich) {
-    runs = engine::rich_text(s.text, s.color, base_size_mark).runs();
-  } else {
-    runs.push_back({s.text, s.color, base_size_mark});
-  }
-  const shaped_text shaped = segment_text(runs, fonts_, s.language);
-  const font_face primary = font_library::primary_face(s.language);
+namespace {
 
-  int base = s.font_size;
-  layout l;
+shaped_text shape(const std::string& text, engine::color color, bool rich, engine::text_language language,
+                  font_library& fonts) {
+  std::vector<engine::text_run> runs;
+  if (rich) {
+    runs = engine::rich_text(text, color, base_size_mark).runs();
+  } else {
+    runs.push_back({text, color, base_size_mark});
+  }
+  return segment_text(runs, fonts, language);
+}
+
+// What the layout of a text in its box depends on.
+struct fit_box {
+  engine::text_language language;
+  int font_size;
+  bool best_fit;
+  int best_fit_min;
+  int best_fit_max;
+  float pixels_per_unit;
+  int w;
+  int h;
+};
+
+// Taken from a painter's snapshot of the text.
+template <typename Snapshot>
+fit_box fit_of(const Snapshot& s) {
+  return {s.language,     s.font_size,       s.best_fit, s.best_fit_min,
+          s.best_fit_max, s.pixels_per_unit, s.box_w,    s.box_h};
+}
+
+// The lines as they are drawn: at the text's size, or the largest best fit that fits the box.
+layout fitted(const shaped_text& shaped, font_library& fonts, const fit_box& s, int& base) {
+  const font_face primary = font_library::primary_face(s.language);
+  base = s.font_size;
   if (s.best_fit) {
     int low = std::max(1, std::min(s.best_fit_min, s.best_fit_max));
     int high = std::max(low, s.best_fit_max);
     base = low;
     while (low <= high) {
       const int mid = (low + high) / 2;
-      if (fits(lay_out(shaped, fonts_, primary, mid, s.pixels_per_unit, s.box_w), s.box_w, s.box_h)) {
+      if (fits(lay_out(shaped, fonts, primary, mid, s.pixels_per_unit, s.w), s.w, s.h)) {
         base = mid;
         low = mid + 1;
       } else {
@@ -544,7 +567,16 @@ std::vector<text_painter::chunk> text_painter::paint(const snapshot& s) {
       }
     }
   }
-  l = lay_out(shaped, fonts_, primary, base, s.pixels_per_unit, s.box_w);
+  return lay_out(shaped, fonts, primary, base, s.pixels_per_unit, s.w);
+}
+
+}  // namespace
+
+std::vector<text_painter::chunk> text_painter::paint(const snapshot& s) {
+  std::vector<chunk> out;
+  const shaped_text shaped = shape(s.text, s.color, s.rich, s.language, fonts_);
+  int base = 0;
+  const layout l = fitted(shaped, fonts_, fit_of(s), base);
 
   const auto align = static_cast<int>(s.alignment);
   const int column = align % 3;  // left, centre, right
@@ -576,19 +608,32 @@ std::vector<text_painter::chunk> text_painter::paint(const snapshot& s) {
   return out;
 }
 
+text_painter::snapshot text_painter::snap(const engine::ui_text& text, const engine::screen_rect& box,
+                                          float pixels_per_unit) const {
+  return snapshot{text.text(),
+                  text.color(),
+                  text.font_size(),
+                  text.best_fit(),
+                  text.best_fit_max_size(),
+                  text.best_fit_min_size(),
+                  text.alignment(),
+                  text.supports_rich_text(),
+                  text.language(),
+                  static_cast<int>(std::lround(box.w * output_scale_)),
+                  static_cast<int>(std::lround(box.h * output_scale_)),
+                  std::fabs(pixels_per_unit) * output_scale_};
+}
+
+engine::vec2 text_painter::measure(const engine::ui_text& text, const engine::screen_rect& box,
+                                   float pixels_per_unit) {
+  const snapshot s = snap(text, box, pixels_per_unit);
+  int base = 0;
+  const layout l = fitted(shape(s.text, s.color, s.rich, s.language, fonts_), fonts_, fit_of(s), base);
+  return {static_cast<float>(l.width) / output_scale_, static_cast<float>(l.height) / output_scale_};
+}
+
 void text_painter::draw(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit) {
-  snapshot s{text.text(),
-             text.color(),
-             text.font_size(),
-             text.best_fit(),
-             text.best_fit_max_size(),
-             text.best_fit_min_size(),
-             text.alignment(),
-             text.supports_rich_text(),
-             text.language(),
-             static_cast<int>(std::lround(box.w * output_scale_)),
-             static_cast<int>(std::lround(box.h * output_scale_)),
-             std::fabs(pixels_per_unit) * output_scale_};
+  snapshot s = snap(text, box, pixels_per_unit);
   painted& entry = texts_[&text];
   if (!(entry.source == s) || (entry.chunks.empty() && !s.text.empty())) {
     free_chunks(entry.chunks);

@@ -24,6 +24,8 @@ class text_painter {
 
   // Sizes are in the text's own units; pixels_per_unit turns them into screen pixels.
   void draw(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
+  // The width and height the text's lines take in the box, in screen pixels, as draw lays them out.
+  engine::vec2 measure(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
   // A one-line label (a picture's name) with its top left at (x, y), cut at max_width.
   void draw_label(const std::string& text, float x, float y, float max_width, int pixel_size,
                   SDL_Color color);
@@ -67,6 +69,7 @@ class text_painter {
     bool used = false;
   };
 
+  snapshot snap(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit) const;
   std::vector<chunk> paint(const snapshot& s);
   static void free_chunks(std::vector<chunk>& chunks);
 
