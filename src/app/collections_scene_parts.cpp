@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
+#include "app/scroll_window.h"
 #include "battle/player_act.h"
 #include "core/game_manager.h"
 #include "core/sprite_script.h"
@@ -40,11 +40,9 @@ const engine::color row_tint{0.22f, 0.25f, 0.32f, 1};
 const engine::color bar_tint{0.95f, 0.75f, 0.2f, 1};
 const engine::color mark_tint{0.9f, 0.2f, 0.2f, 1};
 
-// The list area of a pop-up: rows scroll in a window whose edges are covered by opaque strips drawn
-// in front of them.
+// The rows of a pop-up's list, which scrolls in its window.
 constexpr float list_width = 515;
 constexpr float row_height = 110;
-constexpr float scroll_step = 460;
 
 engine::game_object& node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                           engine::vec2 size, bool shown = true) {
@@ -150,41 +148,6 @@ engine::game_object* pop_root(engine::scene& s, std::string_view name, engine::v
     }
   }
   return pop;
-}
-
-// The scroll window of a list: its contents start at top_y and move by the arrows, never above their
-// first row nor past their last.
-struct scroll_window {
-  engine::game_object* contents = nullptr;
-  engine::rect_size* size = nullptr;
-};
-
-scroll_window list_window(engine::scene& s, std::string_view prefix, engine::game_object& pop, float top_y,
-                          float bottom_y, float pop_height) {
-  const std::string name(prefix);
-  engine::game_object& viewport = node(s, name + "_viewport", &pop, {0, top_y, -0.1f}, {0, 0});
-  engine::game_object& contents = node(s, name + "_contents", &viewport, {0, 0, 0}, {list_width, 0});
-  const scroll_window window{&contents, contents.get_component<engine::rect_size>()};
-  // The strips over and under the window hide the rows scrolled out of it.
-  const float top_edge = pop_height / 2;
-  tinted(s, name + "_cover_top", &pop, {0, (top_edge + top_y) / 2, -0.5f}, {680, top_edge - top_y},
-         panel_tint);
-  tinted(s, name + "_cover_bottom", &pop, {0, (bottom_y - top_edge) / 2, -0.5f}, {680, top_edge + bottom_y},
-         panel_tint);
-  const float view = top_y - bottom_y;
-  const auto scroll = [window, view](float by) {
-    engine::vec3 at = window.contents->transform().local_position();
-    at.y = std::clamp(at.y + by, 0.0f, std::max(0.0f, window.size->size().y - view));
-    window.contents->transform().set_local_position(at);
-  };
-  // Arrows need no words in any language.
-  for (const auto& [arrow, y, by] : {std::tuple{"_scroll_up", top_y - 40, -scroll_step},
-                                     std::tuple{"_scroll_down", bottom_y + 40, scroll_step}}) {
-    engine::game_object& b = button(s, name + arrow, &pop, {300, y, -0.6f}, {60, 60}, "",
-                                    by < 0 ? "scroll_up" : "scroll_down", [scroll, by] { scroll(by); });
-    label(s, name + arrow + "_text", &b, {0, 0, -0.1f}, {60, 60}, 30).set_text(by < 0 ? "\u25B2" : "\u25BC");
-  }
-  return window;
 }
 
 // The pop-up's close: hides it and lets the home screen finish the close.
@@ -301,9 +264,10 @@ void build_treasures(engine::scene& s) {
   if (pop == nullptr || treasure == nullptr) {
     return;
   }
-  const scroll_window list = list_window(s, "treasure_list", *pop, 330, -440, 1100);
+  engine::game_object& list =
+      list_window(s, "treasure_list", *pop, {.top_y = 330, .bottom_y = -440, .pop_height = 1100}).contents();
   for (int n = 0; n < treasure_script::row_slots; ++n) {
-    build_treasure_row(s, *list.contents, *treasure, n);
+    build_treasure_row(s, list, *treasure, n);
   }
   label(s, "treaser_total_text", pop, {0, 500, -0.6f}, {640, 40}, 20);
   engine::game_object& draw =
@@ -434,10 +398,11 @@ void build_summons(engine::scene& s) {
   if (pop == nullptr || summon == nullptr) {
     return;
   }
-  const scroll_window list = list_window(s, "summon_list", *pop, 330, -360, 920);
+  engine::game_object& list =
+      list_window(s, "summon_list", *pop, {.top_y = 330, .bottom_y = -360, .pop_height = 920}).contents();
   for (int i = 0; i < summon_table::count; ++i) {
     const std::string k = to_string(i);
-    engine::game_object& row = tinted(s, "summon_box_" + k + "_obj", list.contents, {0, -67, -0.1f},
+    engine::game_object& row = tinted(s, "summon_box_" + k + "_obj", &list, {0, -67, -0.1f},
                                       {list_width, row_height}, row_tint, false);
     picture(s, "summon_face_" + to_string(i + 1), &row, {-205, 0, -0.1f}, {90, 90});
     label(s, "summon_lv_" + k, &row, {-205, -42, -0.2f}, {90, 24}, 16);
@@ -503,11 +468,12 @@ void build_dark_shop(engine::scene& s) {
   if (pop == nullptr || dark == nullptr) {
     return;
   }
-  const scroll_window list = list_window(s, "dark_list", *pop, 250, -440, 1100);
+  engine::game_object& list =
+      list_window(s, "dark_list", *pop, {.top_y = 250, .bottom_y = -440, .pop_height = 1100}).contents();
   for (int n = 1; n <= dark_dice::item_count; ++n) {
     const std::string k = to_string(n);
     // Parked out of view until an offer or the owned list places it.
-    engine::game_object& box = tinted(s, "box_" + k, list.contents, {700, 115 * static_cast<float>(n), 0},
+    engine::game_object& box = tinted(s, "box_" + k, &list, {700, 115 * static_cast<float>(n), 0},
                                       {list_width, row_height}, row_tint);
     picture(s, "dark_item_" + k + "_icon", &box, {-205, 0, -0.1f}, {90, 90});
     label(s, "dark_item_" + k + "_name", &box, {-10, 30, -0.1f}, {280, 30}, 20);
@@ -528,7 +494,7 @@ void build_dark_shop(engine::scene& s) {
   label(s, "dark_no_500_text", pop, {0, 290, -0.6f}, {600, 30}, 16, false);
   label(s, "dark_pop_text_close", &close_button(s, "dark_pop_close_btn", "", *pop, {0, -500, -0.6f}),
         {0, 0, -0.1f}, {200, 70}, 24);
-  effect_image(s, "dark_effect_Image", list.contents, {0, -360, -0.5f}, {515, 120}, "dark_effect_", 8);
+  effect_image(s, "dark_effect_Image", &list, {0, -360, -0.5f}, {515, 120}, "dark_effect_", 8);
 
   engine::game_object& buy_pop =
       tinted(s, "dark_buy_pop_obj", pop, {0, 0, -2}, {520, 560}, panel_tint, false);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scroll_window.h"
 #include "battle/player_act.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
@@ -131,6 +132,21 @@ engine::vec3 grid_slot(int k) {
   return {-220.0f + 110.0f * static_cast<float>(k % 5), -60.0f - 110.0f * static_cast<float>(k / 5), 0};
 }
 
+// The scroll window of a grid of boxes, from top_y down to just above the pop-up's bottom edge; an arrow
+// moves 4 whole rows. The contents are <prefix>_scroll_contents, one row high until the logic sizes them.
+engine::game_object& grid_window(engine::scene& s, const std::string& prefix, engine::game_object& pop,
+                                 float top_y) {
+  engine::game_object& contents = list_window(s, prefix, pop,
+                                              {.top_y = top_y,
+                                               .bottom_y = -500,
+                                               .pop_height = 1100,
+                                               .step = 4 * 110,
+                                               .contents_name = prefix + "_scroll_contents"})
+                                      .contents();
+  contents.get_component<engine::rect_size>()->set_size({515, 110});
+  return contents;
+}
+
 template <typename T>
 T* behaviour(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
@@ -165,7 +181,9 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
   adopt(s, "collect_text_weapon", pop, {-100, 300, -1}, {220, 30}, 22);
   label(s, "weapon_collect_p_text", &pop, {100, 300, -1}, {160, 30}, 22);
 
-  engine::game_object& contents = node(s, "weapon_scroll_contents", &pop, {0, 250, -1}, {515, 110});
+  // The weapon logic scrolls to the equipped weapon by setting the contents' local y, an offset from the
+  // window's top as the arrows keep it.
+  engine::game_object& contents = grid_window(s, "weapon", pop, 250);
   for (int k = 0; k < boxes; ++k) {
     const std::string box = "weapon_box_" + std::to_string(k);
     engine::ui_image& image = picture(s, box + "_obj", &contents, grid_slot(k), {100, 100},
@@ -271,7 +289,7 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
              "btn_blacksmith_show_weapon_pop", [&smith] { smith.btn_blacksmith_show_weapon_pop(); });
   adopt(s, "view_sword_text", view, {0, 0, -0.1f}, {210, 40}, 26);
 
-  engine::game_object& contents = node(s, "blacksmith_scroll_contents", &pop, {0, -10, -1}, {515, 110});
+  engine::game_object& contents = grid_window(s, "blacksmith", pop, -10);
   for (int k = 0; k < boxes; ++k) {
     const std::string box = "blacksmith_box_" + std::to_string(k);
     engine::ui_image& image = picture(s, box + "_obj", &contents, grid_slot(k), {100, 100}, "", false);
@@ -300,21 +318,27 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
   adopt(s, "collect_text_armor", pop, {40, 290, -1}, {200, 30}, 22);
   label(s, "armor_collect_p_text", &pop, {220, 290, -1}, {140, 30}, 22);
 
-  engine::game_object& contents = node(s, "armor_scroll_contents", &pop, {0, 250, -1}, {515, 130});
+  engine::game_object& contents =
+      list_window(
+          s, "armor", pop,
+          {.top_y = 250, .bottom_y = -360, .pop_height = 770, .contents_name = "armor_scroll_contents"})
+          .contents();
+  contents.get_component<engine::rect_size>()->set_size({515, 130});
   for (int n = 0; n < armor_script::row_count; ++n) {
     const std::string id = std::to_string(n);
-    // Row 0 has the fixed slot above the owned rows; the others wait out of view until owned.
+    // Row 0 has the fixed slot above the owned rows; the others wait out of view until owned. Rows leave
+    // the window's right edge to its arrows.
     const engine::vec3 at = n == 0 ? engine::vec3{0, -67, 0} : engine::vec3{10000, 0, 0};
-    engine::game_object& row = backdrop(s, "armor_box_" + id + "_obj", &contents, at, {600, 105}).object();
-    picture(s, "armor_box_" + id + "_icon", &row, {-250, 0, -0.1f}, {80, 80}, "armor_icon_" + id);
-    label(s, "armor_name_" + id, &row, {-20, 22, -0.1f}, {340, 30}, 22, engine::text_alignment::middle_left);
-    label(s, "armor_skill_" + id, &row, {-20, -20, -0.1f}, {340, 30}, 18,
+    engine::game_object& row = backdrop(s, "armor_box_" + id + "_obj", &contents, at, {540, 105}).object();
+    picture(s, "armor_box_" + id + "_icon", &row, {-225, 0, -0.1f}, {80, 80}, "armor_icon_" + id);
+    label(s, "armor_name_" + id, &row, {-40, 22, -0.1f}, {300, 30}, 22, engine::text_alignment::middle_left);
+    label(s, "armor_skill_" + id, &row, {-40, -20, -0.1f}, {300, 30}, 18,
           engine::text_alignment::middle_left);
-    engine::game_object& wear = button(s, "armor_box_" + id + "_btn", &row, {220, 0, -0.1f}, {130, 60},
+    engine::game_object& wear = button(s, "armor_box_" + id + "_btn", &row, {195, 0, -0.1f}, {130, 60},
                                        "armor_use_click", [&armor, n] { armor.armor_use_click(n); });
     adopt(s, "armor_use_text_" + id, wear, {0, 0, -0.1f}, {120, 40}, 24);
     if (n >= 1) {
-      mark(s, "armor_box_" + id + "_new", &row, {-285, 35, -0.2f});
+      mark(s, "armor_box_" + id + "_new", &row, {-260, 35, -0.2f});
     }
   }
 }
@@ -381,7 +405,6 @@ void build_equipment_objects(engine::scene& s, game_state& state) {
     renderer.set_size({200, 200});
     renderer.set_color(clear);
   }
-
 }
 
 void bind_equipment_links(const engine::scene& s) {
