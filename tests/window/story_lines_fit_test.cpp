@@ -79,8 +79,8 @@ TEST(story_lines, every_line_fits_its_box_in_every_language) {
           }
           const localization::text_table table = localization::text_table::parse(*bytes, group);
           for (const auto& entry : table.entries()) {
-            if (entry.key.find("_event_") == std::string::npos) {
-              continue;  // speaker names
+            if (entry.key.find("_event_") == std::string::npos && !entry.key.starts_with("prologue_")) {
+              continue;  // speaker names and notices
             }
             text.set_text(entry.text);
             const engine::vec2 size = painter.measure(text, item.rect, std::abs(item.pixels_per_unit.y));
