@@ -584,7 +584,9 @@ std::vector<text_painter::chunk> text_painter::paint(const snapshot& s) {
   int y = row == 0 ? 0 : row == 1 ? (s.box_h - l.height) / 2 : s.box_h - l.height;
   for (const line& ln : l.lines) {
     const paragraph& p = shaped.paragraphs[ln.paragraph];
-    int x = column == 0 ? 0 : column == 1 ? (s.box_w - ln.width) / 2 : s.box_w - ln.width;
+    // A right-to-left paragraph starts at the right edge: its sides are the other way round.
+    const int side = shaped.rtl[ln.paragraph] ? 2 - column : column;
+    int x = side == 0 ? 0 : side == 1 ? (s.box_w - ln.width) / 2 : s.box_w - ln.width;
     for (std::size_t i : visual_order(ln, p, shaped.rtl[ln.paragraph])) {
       const line_chunk& lp = ln.chunks[i];
       const segment& seg = p[lp.segment];
