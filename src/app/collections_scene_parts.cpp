@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scene_nodes.h"
 #include "app/scroll_window.h"
 #include "battle/player_act.h"
 #include "core/game_manager.h"
@@ -43,15 +44,6 @@ const engine::color mark_tint{0.9f, 0.2f, 0.2f, 1};
 // The rows of a pop-up's list, which scrolls in its window.
 constexpr float list_width = 515;
 constexpr float row_height = 110;
-
-engine::game_object& node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
-  return object;
-}
 
 engine::game_object& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                              engine::vec2 size, bool shown = true) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/scene_nodes.h"
 #include "battle/hero_autoplay.h"
 #include "battle/hero_death.h"
 #include "battle/hero_dungeon.h"
@@ -38,26 +39,16 @@ T* link(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
 }
 
-engine::game_object& ui_node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
-  return object;
-}
-
 engine::game_object& ui_picture(engine::scene& s, std::string name, engine::game_object* parent,
                                 engine::vec3 at, engine::vec2 size, bool shown = true) {
-  engine::game_object& object = ui_node(s, name, parent, at, size, shown);
+  engine::game_object& object = node(s, name, parent, at, size, shown);
   object.add_component<engine::ui_image>().set_sprite(std::move(name));
   return object;
 }
 
 engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                           engine::vec2 size, std::string_view text, bool shown = true) {
-  engine::ui_text& label =
-      ui_node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
+  engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
 }
@@ -177,7 +168,7 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
     ui_picture(s, "dungeon_key_icon_" + n, &pop, {-200, e.y - 30, -0.1f}, {50, 50});
     ui_label(s, "dungeon_key_text_" + n, &pop, {-120, e.y - 30, -0.1f}, {100, 50}, "0");
     engine::game_object& short_of_keys =
-        ui_node(s, "dungeon_no_cost_obj_" + n, &pop, {120, e.y - 30, -0.1f}, {260, 70}, false);
+        node(s, "dungeon_no_cost_obj_" + n, &pop, {120, e.y - 30, -0.1f}, {260, 70}, false);
     adopt_label(s, "dungeon_no_money_text_" + n, &short_of_keys, {0, 0, 0}, {260, 70}, "Not enough Key!");
     const auto call = e.call;
     ui_button(s, "dungeon_btn_" + n + "_obj", &pop, {120, e.y - 30, -0.2f}, {220, 70},

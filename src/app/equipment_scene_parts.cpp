@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scene_nodes.h"
 #include "app/scroll_window.h"
 #include "battle/player_act.h"
 #include "core/game_manager.h"
@@ -36,15 +37,6 @@ namespace {
 constexpr int boxes = sword_script::box_count;
 constexpr engine::color panel_tint{0.22f, 0.25f, 0.32f, 0.98f};
 constexpr engine::color clear{1, 1, 1, 0};
-
-engine::game_object& node(engine::scene& s, const std::string& name, engine::game_object* parent,
-                          engine::vec3 at, engine::vec2 size, bool shown = true) {
-  engine::game_object& object = s.create_object(name, parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
-  return object;
-}
 
 engine::ui_image& picture(engine::scene& s, const std::string& name, engine::game_object* parent,
                           engine::vec3 at, engine::vec2 size, const std::string& sprite, bool shown = true) {

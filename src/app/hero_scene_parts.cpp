@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/scene_nodes.h"
 #include "battle/battle_ui_script.h"
 #include "battle/bg_repeat_script.h"
 #include "battle/command_script.h"
@@ -84,27 +85,17 @@ engine::game_object& world_sprite(engine::scene& s, std::string name, std::strin
   return object;
 }
 
-engine::game_object& ui_node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
-  return object;
-}
-
 engine::ui_image& ui_picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                              engine::vec2 size, std::string sprite, bool shown = true) {
   engine::ui_image& image =
-      ui_node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
+      node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
 engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                           engine::vec2 size, std::string_view text, bool shown = true) {
-  engine::ui_text& label =
-      ui_node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
+  engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
 }
@@ -243,7 +234,7 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
       .set_color({0, 0, 0, 0.55f});
 
   // The boss's command attack: six arrows above the screen until its panel comes down.
-  engine::game_object& panel = ui_node(s, "command_attack_panel", &ui, {0, 700, -3}, {720, 120});
+  engine::game_object& panel = node(s, "command_attack_panel", &ui, {0, 700, -3}, {720, 120});
   for (int n = 0; n < game_manager::command_pairs; ++n) {
     const std::string number = std::to_string(n + 1);
     const engine::vec3 at{-250.0f + 100.0f * static_cast<float>(n), 0, 0};
@@ -279,7 +270,7 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
          engine::text_alignment::middle_left);
   styled(adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START"), 40);
   // Far enough from the edge for its pulse to 1.3 times its size.
-  engine::game_object& combo = ui_node(s, "combo_text_obj", &ui, {-200, 250, 0}, {240, 60}, false);
+  engine::game_object& combo = node(s, "combo_text_obj", &ui, {-200, 250, 0}, {240, 60}, false);
   styled(ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {240, 60}, ""), 30);
   // The milestone and result words stay up while the counter hides (a boss's command attack hides it).
   styled(ui_label(s, "combo_text_2_obj", &ui, {-230, 205, 0}, {240, 40}, ""), 22);
@@ -298,10 +289,10 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
          24);
   // A pop-up catches the pointer, so the fight under it takes no press meant for it.
   engine::ui_image& continue_backdrop =
-      ui_node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 320}, false).add_component<engine::ui_image>();
+      node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 320}, false).add_component<engine::ui_image>();
   continue_backdrop.set_color({0.15f, 0.17f, 0.22f, 0.95f});
   continue_backdrop.set_blocks_pointer(true);
-  ui_node(s, "event_pop_obj", &ui, {0, 300, -6}, {700, 300}, false);
+  node(s, "event_pop_obj", &ui, {0, 300, -6}, {700, 300}, false);
 }
 
 std::vector<std::string> numbered(std::initializer_list<std::string> names) {

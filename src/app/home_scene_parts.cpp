@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/npc_script.h"
+#include "app/scene_nodes.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
@@ -42,15 +43,6 @@ using call = std::function<void()>;
 template <typename T>
 T* link(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
-}
-
-engine::game_object& node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
-  return object;
 }
 
 engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/scene_nodes.h"
 #include "battle/player_act.h"
 #include "core/AutoBackHome.h"
 #include "core/DisablePopUpController.h"
@@ -33,10 +34,7 @@ namespace {
 
 engine::game_object& panel(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                            engine::vec2 size, bool shown, engine::color tint = {0.15f, 0.17f, 0.22f, 0.95f}) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
+  engine::game_object& object = node(s, std::move(name), parent, at, size, shown);
   engine::ui_image& backdrop = object.add_component<engine::ui_image>();
   backdrop.set_color(tint);
   // A pop-up catches the pointer so the screen under it does not take clicks meant for it.

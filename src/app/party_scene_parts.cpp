@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/scene_nodes.h"
 #include "battle/figure_registry.h"
 #include "battle/player_act.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
-#include "engine/rect_size.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
@@ -27,18 +27,9 @@ constexpr std::array<std::string_view, player_act::summon_rig_count> rig_skeleto
 constexpr int heal_sparkle_frames = 10;
 constexpr float hero_scale = 175;
 
-engine::game_object& ui_node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
-  return object;
-}
-
 engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                           engine::vec2 size) {
-  return ui_node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
+  return node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
 }
 
 // A pet's skill button: the button picture, the cover over it, the countdown on it and, below it, the
@@ -46,18 +37,17 @@ engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_objec
 void pet_skill_button(engine::scene& s, engine::game_object& ui, std::string_view pet, std::string_view label,
                       std::string_view count, float x, player_act* hero, std::string_view operation,
                       void (player_act::*skill)()) {
-  engine::game_object& button = ui_node(s, std::string(pet), &ui, {x, -175, 0}, {110, 110}, false);
+  engine::game_object& button = node(s, std::string(pet), &ui, {x, -175, 0}, {110, 110}, false);
   button.add_component<engine::ui_image>().set_sprite(std::string(pet) + "_cool");
   engine::button& b = button.add_component<engine::button>();
   if (hero != nullptr) {
     b.add_listener(std::string(operation), [hero, skill] { (hero->*skill)(); });
   }
-  engine::game_object& cover =
-      ui_node(s, std::string(pet) + "_Image_top", &button, {0, 0, -0.1f}, {110, 110});
+  engine::game_object& cover = node(s, std::string(pet) + "_Image_top", &button, {0, 0, -0.1f}, {110, 110});
   cover.add_component<engine::ui_image>().set_sprite("pet_cover_cool");
   ui_label(s, std::string(count), &button, {0, 0, -0.2f}, {110, 110}).set_font_size(40);
 
-  engine::game_object& per = ui_node(s, std::string(label), &ui, {x, -250, 0}, {140, 40}, false);
+  engine::game_object& per = node(s, std::string(label), &ui, {x, -250, 0}, {140, 40}, false);
   engine::ui_text& text = per.add_component<engine::ui_text>();
   text.set_best_fit(true);
   text.set_best_fit_max_size(25);

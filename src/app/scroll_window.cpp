@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <tuple>
-#include <utility>
 #include <vector>
 
+#include "app/scene_nodes.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/rect_mask.h"
@@ -20,14 +20,6 @@ namespace {
 const engine::color cover_tint{0.15f, 0.17f, 0.22f, 1};
 constexpr float cover_width = 680;
 constexpr float arrow_size = 60;
-
-engine::game_object& node(engine::scene& s, std::string name, engine::game_object& parent, engine::vec3 at,
-                          engine::vec2 size) {
-  engine::game_object& object = s.create_object(std::move(name), &parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  return object;
-}
 
 }  // namespace
 
@@ -75,9 +67,9 @@ void scroll_window::move_to(float y) {
 scroll_window& list_window(engine::scene& s, std::string_view prefix, engine::game_object& pop,
                            const list_area& area) {
   const std::string name(prefix);
-  engine::game_object& viewport = node(s, name + "_viewport", pop, {0, area.top_y, -0.1f}, {0, 0});
+  engine::game_object& viewport = node(s, name + "_viewport", &pop, {0, area.top_y, -0.1f}, {0, 0});
   const std::string contents_name = area.contents_name.empty() ? name + "_contents" : area.contents_name;
-  engine::game_object& contents = node(s, contents_name, viewport, {0, 0, 0}, {515, 0});
+  engine::game_object& contents = node(s, contents_name, &viewport, {0, 0, 0}, {515, 0});
   scroll_window& window =
       viewport.add_component<scroll_window>(pop, contents, area.top_y - area.bottom_y, area.step);
 
@@ -86,7 +78,7 @@ scroll_window& list_window(engine::scene& s, std::string_view prefix, engine::ga
        {std::tuple{"_cover_top", (top_edge + area.top_y) / 2, top_edge - area.top_y},
         std::tuple{"_cover_bottom", (area.bottom_y - top_edge) / 2, top_edge + area.bottom_y}}) {
     engine::ui_image& cover =
-        node(s, name + strip, pop, {0, y, -0.5f}, {cover_width, height}).add_component<engine::ui_image>();
+        node(s, name + strip, &pop, {0, y, -0.5f}, {cover_width, height}).add_component<engine::ui_image>();
     cover.set_color(cover_tint);
     cover.set_blocks_pointer(true);
   }
@@ -94,11 +86,11 @@ scroll_window& list_window(engine::scene& s, std::string_view prefix, engine::ga
   // Arrows need no words in any language.
   for (const auto& [arrow, y, steps, mark] : {std::tuple{"_scroll_up", area.top_y - 40, -1, "\u25B2"},
                                               std::tuple{"_scroll_down", area.bottom_y + 40, 1, "\u25BC"}}) {
-    engine::game_object& b = node(s, name + arrow, pop, {300, y, -0.6f}, {arrow_size, arrow_size});
+    engine::game_object& b = node(s, name + arrow, &pop, {300, y, -0.6f}, {arrow_size, arrow_size});
     b.add_component<engine::ui_image>().set_sprite(name + arrow);
     b.add_component<engine::button>().add_listener(steps < 0 ? "scroll_up" : "scroll_down",
                                                    [&window, steps] { window.scroll(steps); });
-    engine::ui_text& text = node(s, name + arrow + "_text", b, {0, 0, -0.1f}, {arrow_size, arrow_size})
+    engine::ui_text& text = node(s, name + arrow + "_text", &b, {0, 0, -0.1f}, {arrow_size, arrow_size})
                                 .add_component<engine::ui_text>();
     text.set_font_size(30);
     text.set_alignment(engine::text_alignment::middle_center);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/npc_script.h"
+#include "app/scene_nodes.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
@@ -40,15 +41,6 @@ constexpr double reveal_speed = 40;
 constexpr int menu_icon_count = 6;
 constexpr int pet_icon_count = 2;
 constexpr int armor_icon_count = 7;
-
-engine::game_object& node(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(at);
-  object.add_component<engine::rect_size>(size);
-  object.set_active(shown);
-  return object;
-}
 
 engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                           engine::vec2 size, engine::color tint, bool shown = true) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/scene_nodes.h"
 #include "core/Log.h"
 #include "core/title_script.h"
 #include "engine/canvas.h"
 #include "engine/platform/platform_services.h"
-#include "engine/rect_size.h"
 #include "engine/scene.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -15,19 +15,11 @@ namespace app {
 
 namespace {
 
-engine::game_object& box_object(engine::scene& s, std::string name, engine::game_object* parent,
-                                engine::vec3 position, engine::vec2 size) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
-  object.transform().set_local_position(position);
-  object.add_component<engine::rect_size>(size);
-  return object;
-}
-
 engine::ui_image& image_object(engine::scene& s, std::string name, engine::game_object* parent,
                                engine::vec3 position, engine::vec2 size, std::string sprite,
                                engine::color tint) {
   engine::ui_image& image =
-      box_object(s, std::move(name), parent, position, size).add_component<engine::ui_image>();
+      node(s, std::move(name), parent, position, size).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   image.set_color(tint);
   return image;
@@ -35,8 +27,7 @@ engine::ui_image& image_object(engine::scene& s, std::string name, engine::game_
 
 engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_object* parent,
                              engine::vec3 position, engine::vec2 size, int font_size, std::string text) {
-  engine::ui_text& label =
-      box_object(s, std::move(name), parent, position, size).add_component<engine::ui_text>();
+  engine::ui_text& label = node(s, std::move(name), parent, position, size).add_component<engine::ui_text>();
   label.set_font_size(font_size);
   label.set_alignment(engine::text_alignment::middle_center);
   label.set_text(text);
