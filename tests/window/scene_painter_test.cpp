@@ -10,6 +10,7 @@
 #include "app/window/scene_painter.h"
 #include "battle/player_act.h"
 #include "core/headless_game.h"
+#include "window/software_canvas.h"
 
 namespace {
 
@@ -55,13 +56,12 @@ TEST(scene_painter, leaving_out_covered_boxes_draws_the_same_picture) {
   game.find<player_act>().auto_play_btn();
   game.step_seconds(1.5);
   for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{777, 1381}}) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
+    const software_canvas canvas(w, h);
+    ASSERT_TRUE(canvas.ok());
+    SDL_Surface* surface = &canvas.surface();
     std::vector<std::uint32_t> pictures[2];
     for (const bool skip : {false, true}) {
-      app::scene_painter painter(*renderer, 720, 1280);
+      app::scene_painter painter(canvas.renderer(), 720, 1280);
       painter.set_skip_covered(skip);
       // The first frame of a size clears the whole output; the next ones draw only the uncovered backdrop.
       painter.paint(game.runtime);
@@ -74,8 +74,6 @@ TEST(scene_painter, leaving_out_covered_boxes_draws_the_same_picture) {
       differ += pictures[0][i] != pictures[1][i] ? 1 : 0;
     }
     EXPECT_EQ(differ, 0u) << w << "x" << h;
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
   }
   TTF_Quit();
   SDL_Quit();

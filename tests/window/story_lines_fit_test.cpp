@@ -16,6 +16,7 @@
 #include "localization/text_script.h"
 #include "localization/text_table.h"
 #include "story/event_script.h"
+#include "window/software_canvas.h"
 
 namespace {
 
@@ -42,12 +43,10 @@ TEST(story_lines, every_line_fits_its_box_in_every_language) {
   engine::draw_list list;
   list.build(game.runtime.scenes(), {720, 1280});
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr);
+  const software_canvas canvas(720, 1280);
+  ASSERT_TRUE(canvas.ok());
   {
-    app::text_painter painter(*renderer, fonts);
+    app::text_painter painter(canvas.renderer(), fonts);
     // The lines are written from the top of their text area down; they may use the box below it.
     const auto box_bottom = [&](std::string_view box) {
       for (const engine::draw_item& item : list.items()) {
@@ -94,8 +93,6 @@ TEST(story_lines, every_line_fits_its_box_in_every_language) {
     }
     EXPECT_EQ(boxes, 2);
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 }  // namespace

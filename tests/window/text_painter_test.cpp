@@ -11,6 +11,7 @@
 #include "app/window/font_library.h"
 #include "app/window/text_painter.h"
 #include "engine/ui_text.h"
+#include "window/software_canvas.h"
 
 namespace {
 
@@ -41,10 +42,9 @@ TEST(text_painter, a_right_to_left_line_starts_at_the_right_edge) {
   }
   for (const auto& [text, starts_right] : {std::pair<std::string_view, bool>{"مرحبا", true},
                                            std::pair<std::string_view, bool>{"Hello", false}}) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
+    const software_canvas canvas(400, 100);
+    ASSERT_TRUE(canvas.ok());
+    SDL_Renderer* renderer = &canvas.renderer();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     {
@@ -56,7 +56,7 @@ TEST(text_painter, a_right_to_left_line_starts_at_the_right_edge) {
       label.set_alignment(engine::text_alignment::upper_left);
       painter.draw(label, {0, 0, 400, 100}, 1);
       SDL_RenderPresent(renderer);
-      const auto [left, right] = lit_columns(*surface);
+      const auto [left, right] = lit_columns(canvas.surface());
       ASSERT_GE(right, 0) << text;
       if (starts_right) {
         EXPECT_GT(left, 200) << text;
@@ -66,8 +66,6 @@ TEST(text_painter, a_right_to_left_line_starts_at_the_right_edge) {
         EXPECT_LT(right, 200) << text;
       }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
   }
 }
 
