@@ -91,10 +91,9 @@ bool text_table::is_language_file(std::string_view path, std::string_view code_n
     return false;
   }
   std::string_view rest = path.substr(folder.size(), path.size() - folder.size() - extension.size());
-  // text/<CODE>.tsv, or text/<group>/<CODE>.tsv for a group of texts kept in a file of its own.
-  const std::size_t slash = rest.find('/');
-  if (slash != std::string_view::npos) {
-    if (slash == 0 || rest.find('/', slash + 1) != std::string_view::npos) {
+  // text/<CODE>.tsv, or text/<group>/.../<CODE>.tsv for a group of texts kept in a folder of its own.
+  for (std::size_t slash = rest.find('/'); slash != std::string_view::npos; slash = rest.find('/')) {
+    if (slash == 0) {
       return false;
     }
     rest.remove_prefix(slash + 1);

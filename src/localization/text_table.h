@@ -26,7 +26,7 @@ class text_table {
   static text_table parse(std::string_view bytes, std::string_view source_name);
 
   // The embedded table of a language, parsed on first use and kept for the life of the process: every
-  // built-in file text/<CODE>.tsv and text/<group>/<CODE>.tsv of the language, merged. A key found in two
+  // built-in file text/<CODE>.tsv and text/<group>/.../<CODE>.tsv of the language, merged. A key found in two
   // files is logged and the first file's text kept.
   static const text_table& of_language(language_code code);
   static bool is_language_file(std::string_view path, std::string_view code_name);

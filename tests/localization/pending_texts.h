@@ -19,7 +19,7 @@ inline std::set<std::string> groups_in_translation() {
       continue;
     }
     const std::string_view rest = f.path.substr(5);
-    const std::size_t slash = rest.find('/');
+    const std::size_t slash = rest.rfind('/');
     if (slash == std::string_view::npos) {
       continue;
     }

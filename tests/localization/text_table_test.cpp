@@ -201,9 +201,17 @@ TEST(text_files, a_language_may_span_group_files) {
     bool of_korea;
   };
   const path_case cases[] = {
-      {"text/KOREA.tsv", true},    {"text/story/KOREA.tsv", true}, {"text/names/KOREA.tsv", true},
-      {"text/ENGLISH.tsv", false}, {"text/KOREA.txt", false},      {"text/a/b/KOREA.tsv", false},
-      {"text//KOREA.tsv", false},  {"KOREA.tsv", false},           {"text/story/KOREAN.tsv", false},
+      {"text/KOREA.tsv", true},
+      {"text/story/KOREA.tsv", true},
+      {"text/names/KOREA.tsv", true},
+      {"text/a/b/KOREA.tsv", true},
+      {"text/ENGLISH.tsv", false},
+      {"text/KOREA.txt", false},
+      {"text//KOREA.tsv", false},
+      {"text/a//KOREA.tsv", false},
+      {"KOREA.tsv", false},
+      {"text/story/KOREAN.tsv", false},
+      {"text/a/KOREA.tsv/ENGLISH.tsv", false},
   };
   for (const path_case& c : cases) {
     EXPECT_EQ(text_table::is_language_file(c.path, "KOREA"), c.of_korea) << c.path;
