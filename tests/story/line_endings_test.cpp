@@ -166,18 +166,18 @@ void check_group(std::string_view group, const ending_row* rows, std::size_t cou
 }
 
 TEST(line_endings, stages_31_to_110_end_as_written) {
-  check_group("ch30", chapter_30_endings, std::size(chapter_30_endings));
+  check_group("story/stages_031_110", chapter_30_endings, std::size(chapter_30_endings));
 }
 
 TEST(line_endings, stages_330_to_500_end_in_two_blanks_but_the_howl) {
-  check_group("ch33", chapter_33_endings, std::size(chapter_33_endings));
+  check_group("story/stages_330_500", chapter_33_endings, std::size(chapter_33_endings));
 }
 
 // Every listed line exists, so a renamed key cannot leave its row unchecked.
 TEST(line_endings, every_listed_line_is_a_line) {
   for (const auto& [group, rows, count] :
-       {std::tuple{"ch30", chapter_30_endings, std::size(chapter_30_endings)},
-        std::tuple{"ch33", chapter_33_endings, std::size(chapter_33_endings)}}) {
+       {std::tuple{"story/stages_031_110", chapter_30_endings, std::size(chapter_30_endings)},
+        std::tuple{"story/stages_330_500", chapter_33_endings, std::size(chapter_33_endings)}}) {
     const auto bytes = engine::find_embedded_file("text/" + std::string(group) + "/ENGLISH.tsv");
     ASSERT_TRUE(bytes.has_value()) << group;
     const localization::text_table table = localization::text_table::parse(*bytes, group);

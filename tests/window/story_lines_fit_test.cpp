@@ -20,7 +20,12 @@
 
 namespace {
 
-constexpr std::string_view story_groups[] = {"story", "ch29", "ch30", "ch31", "ch32", "ch33"};
+constexpr std::string_view story_groups[] = {"story",
+                                             "story/stages_001_030",
+                                             "story/stages_031_110",
+                                             "story/stages_090_181",
+                                             "story/stages_190_315",
+                                             "story/stages_330_500"};
 
 TEST(story_lines, every_line_fits_its_box_in_every_language) {
   ASSERT_EQ(SDL_Init(0), 0);
