@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace app {
 
@@ -94,6 +95,14 @@ parse_result parse_app_options(const std::vector<std::string>& args) {
     o.data_dir = default_data_dir();
   }
   return {o, ""};
+}
+
+std::uint64_t launch_seed(const app_options& options) {
+  if (options.seed_given) {
+    return options.seed;
+  }
+  std::random_device os;
+  return (static_cast<std::uint64_t>(os()) << 32) ^ os();
 }
 
 std::filesystem::path default_data_dir() {

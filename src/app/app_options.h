@@ -30,6 +30,10 @@ struct parse_result {
 // Reads haldo's command line. An unknown option, a missing or bad value is an error with a message.
 parse_result parse_app_options(const std::vector<std::string>& args);
 
+// The generator's seed for this launch: --seed N exactly, else a fresh one from the OS, so that launches
+// do not repeat each other's draws.
+std::uint64_t launch_seed(const app_options& options);
+
 // $XDG_DATA_HOME/haldo, else ~/.local/share/haldo.
 std::filesystem::path default_data_dir();
 

@@ -94,8 +94,10 @@ bool game_app::init() {
     platform_->set_clock(std::move(clock));
   }
   state_ = std::make_unique<game_state>();
-  runtime_ =
-      std::make_unique<engine::runtime>(engine::settings_store::open(options_.data_dir), options_.seed);
+  // Logged so that a run can be played again with --seed.
+  const std::uint64_t seed = launch_seed(options_);
+  engine::logger::info("Random seed " + std::to_string(seed));
+  runtime_ = std::make_unique<engine::runtime>(engine::settings_store::open(options_.data_dir), seed);
   runtime_->add_input_hook([this] { platform_->main_thread().run_pending(); });
   // After each frame's store commit: the notice appears in the log once, and once again when it clears.
   notice_log_.watch(runtime_->store());

@@ -180,7 +180,7 @@ void game_manager::load_state() {
     state_.player_level = 1;
   }
 
-  state_.intro_chk = reader.read_int(stored_keys::intro_chk, 0, 100);
+  state_.intro_chk = reader.read_mark(stored_keys::intro_chk, 100);
   state_.event_ok_count = reader.read_int(stored_keys::event_ok_count, 0, most);
   if (state_.intro_chk == 0) {
     state_.player_level = prologue_level;

@@ -82,6 +82,15 @@ int store_reader::read_int(std::string_view key, int lo, int hi, int fallback) c
   return value;
 }
 
+int store_reader::read_mark(std::string_view key, int done) const {
+  const int value = read_int(key, 0, done);
+  if (value != 0 && value != done) {
+    refuse(key, std::to_string(value), "is neither 0 nor " + std::to_string(done), "0");
+    return 0;
+  }
+  return value;
+}
+
 engine::decimal store_reader::read_amount(std::string_view key) const {
   if (!store_.has_key(key)) {
     return engine::decimal();
@@ -140,12 +149,18 @@ std::string store_reader::read_collection(std::string_view key, std::string_view
     refuse(key, "", "is not a text", "\"\"");
     return {};
   }
-  std::string text = store_.get_string(key, "");
-  if (text.find_first_not_of(alphabet) != std::string::npos) {
-    refuse(key, in_quotes(text), "holds a character outside its alphabet", "\"\"");
-    return {};
+  const std::string text = store_.get_string(key, "");
+  if (text.find_first_not_of(alphabet) == std::string::npos) {
+    return text;
   }
-  return text;
+  std::string known;
+  for (const char c : text) {
+    if (alphabet.find(c) != std::string_view::npos) {
+      known += c;
+    }
+  }
+  refuse(key, in_quotes(text), "holds characters outside its alphabet", in_quotes(known));
+  return known;
 }
 
 std::string store_reader::read_text(std::string_view key, std::string_view fallback) const {

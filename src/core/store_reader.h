@@ -23,7 +23,10 @@ class store_reader {
   engine::decimal read_amount(std::string_view key) const;
   // A 64-bit counter written as integer text; missing or empty reads 0. Negative counts are refused.
   std::int64_t read_counter(std::string_view key) const;
-  // A collection string whose characters must all come from alphabet; missing reads "".
+  // A mark that is 0 or done and nothing between; any other value reads 0.
+  int read_mark(std::string_view key, int done) const;
+  // A collection string over alphabet; missing reads "". Characters outside it are dropped, the others
+  // kept, so that one stray character does not cost the whole collection.
   std::string read_collection(std::string_view key, std::string_view alphabet) const;
   // A string entry with no further rule; missing (or of another kind) gives fallback.
   std::string read_text(std::string_view key, std::string_view fallback = "") const;

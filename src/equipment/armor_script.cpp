@@ -37,7 +37,12 @@ void armor_script::start() {
   const store_reader reader(runtime().store());
   state_.armor_now_num = reader.read_int(stored_keys::armor_now_num, 0, 20);
   state_.armor_save_string = reader.read_collection(stored_keys::armor_save_string, alphabet);
-  intro_chk = reader.read_int(stored_keys::intro_chk, 0, 100);
+  if (!armor_formulas::owned(armor_formulas::normalise(state_.armor_save_string), state_.armor_now_num)) {
+    engine::logger::warning("stored ARMOR_NOW_NUM = " + std::to_string(state_.armor_now_num) +
+                            " is not an owned armor, using 0");
+    state_.armor_now_num = 0;
+  }
+  intro_chk = reader.read_mark(stored_keys::intro_chk, 100);
   if (intro_chk == 100) {
     if (PLayButton != nullptr) {
       PLayButton->set_interactable(true);

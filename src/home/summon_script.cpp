@@ -34,8 +34,9 @@ void summon_script::start() {
   const store_reader reader(runtime().store());
   state_.summon_save_string = reader.read_collection(stored_keys::summon_save_string, alphabet);
   std::string now = reader.read_text(stored_keys::summon_now_string);
-  if (!now.empty() && summon_table::index_of(now) < 0) {
-    engine::logger::warning("stored SUMMON_NOW_STRING = \"" + now + "\" is not a summon, using \"\"");
+  if (!now.empty() &&
+      (summon_table::index_of(now) < 0 || state_.summon_save_string.find(now) == std::string::npos)) {
+    engine::logger::warning("stored SUMMON_NOW_STRING = \"" + now + "\" is not an owned summon, using \"\"");
     now.clear();
   }
   state_.summon_now_string = now;

@@ -144,6 +144,24 @@ TEST_F(haldo_binary, headless_run_stops_after_its_seconds_and_keeps_its_log) {
   EXPECT_NE(log.find("nothing_here"), std::string::npos) << log;
 }
 
+TEST_F(haldo_binary, each_launch_draws_from_a_new_seed_unless_one_is_given) {
+  const auto seed_of_a_launch = [this](const std::string& extra) {
+    std::filesystem::remove(dir / "log.txt");
+    EXPECT_EQ(run("--headless --seconds 0 --data-dir " + (dir / "data").string() + " --log " +
+                  (dir / "log.txt").string() + extra),
+              0);
+    const std::string log = read("log.txt");
+    const std::size_t at = log.find("Random seed ");
+    return at == std::string::npos ? std::string("none") : log.substr(at, log.find('\n', at) - at);
+  };
+  const std::string first = seed_of_a_launch("");
+  const std::string second = seed_of_a_launch("");
+  EXPECT_NE(first, "none");
+  EXPECT_NE(first, second);
+  EXPECT_EQ(seed_of_a_launch(" --seed 0"), "Random seed 0");
+  EXPECT_EQ(seed_of_a_launch(" --seed 1450"), "Random seed 1450");
+}
+
 TEST_F(haldo_binary, bad_option_or_script_exits_2_before_running) {
   EXPECT_EQ(run("--headless --fps nope"), 2);
   EXPECT_NE(read("err").find("--fps"), std::string::npos);

@@ -53,12 +53,64 @@ TEST(load, hero_level_follows_the_prologue) {
     int stored_level;
     int loaded_level;
   };
-  for (const row r : {row{100, 0, 1}, row{100, 37, 37}, row{0, 37, 4159}}) {
+  // Only 100 marks a finished prologue: an edited mark between reads as none, so the prologue plays.
+  for (const row r :
+       {row{100, 0, 1}, row{100, 37, 37}, row{0, 37, 4159}, row{5, 37, 4159}, row{99, 37, 4159}}) {
     headless_game game;
     game.store().set_int("INTRO_CHK", r.intro);
     game.store().set_int("PLAYER_LEVEL", r.stored_level);
     game.start_play();
     EXPECT_EQ(game.state.player_level, r.loaded_level) << r.intro << " " << r.stored_level;
+    EXPECT_EQ(game.state.intro_chk, r.intro == 100 ? 100 : 0) << r.intro;
+  }
+}
+
+TEST(load, a_stray_character_costs_a_collection_only_itself_and_unowned_gear_is_taken_off) {
+  struct row {
+    const char* key;
+    const char* stored;
+    const char* kept;  // the saved string without its fill characters
+  };
+  const row rows[] = {
+      {"ARMOR_SAVE_STRING", "abc?", "abc"},
+      {"TREASURE_SAVE_STRING",
+       "ab\x1b"
+       "1",
+       "ab1"},
+      {"SUMMON_SAVE_STRING", "a!b", "ab"},
+      {"DARK_ITEM_GET_STRING",
+       "d\xff"
+       "e",
+       "de"},
+  };
+  struct worn {
+    int armor;
+    const char* summon;
+    int armor_kept;
+    const char* summon_kept;
+  };
+  for (const worn w : {worn{7, "c", 0, ""}, worn{3, "b", 3, "b"}}) {
+    SCOPED_TRACE(w.armor);
+    headless_game game;
+    game.store_prologue_done();
+    for (const row& r : rows) {
+      game.store().set_string(r.key, r.stored);
+    }
+    game.store().set_int("ARMOR_NOW_NUM", w.armor);
+    game.store().set_string("SUMMON_NOW_STRING", w.summon);
+    engine::logger::capture log;
+    game.start_play();
+    game.runtime.send_pause(true);
+    for (const row& r : rows) {
+      std::string saved = game.store().get_string(r.key, "?");
+      std::erase(saved, '0');
+      EXPECT_EQ(saved, r.kept) << r.key;
+    }
+    EXPECT_TRUE(log.contains(engine::log_level::warning, "ARMOR_SAVE_STRING = \"abc?\""));
+    EXPECT_EQ(game.state.armor_now_num, w.armor_kept);
+    EXPECT_EQ(game.store().get_int("ARMOR_NOW_NUM", -1), w.armor_kept);
+    EXPECT_EQ(game.state.summon_now_string, w.summon_kept);
+    EXPECT_EQ(game.store().get_string("SUMMON_NOW_STRING", "?"), w.summon_kept);
   }
 }
 
@@ -196,8 +248,8 @@ TEST(load, a_store_of_wrong_kinds_and_wild_values_starts_plays_and_saves_sane_va
   EXPECT_EQ(s.artifact_level[4], 0);
   EXPECT_EQ(s.x2_int, 1);
   EXPECT_EQ(s.auto_stat_int, 0);
-  EXPECT_TRUE(s.dark_shop.dark_item_get_string.empty());
-  EXPECT_TRUE(s.armor_save_string.empty());
+  EXPECT_EQ(s.dark_shop.dark_item_get_string, "ab");
+  EXPECT_EQ(s.armor_save_string, "ab");
   EXPECT_TRUE(s.summon_now_string.empty());
   EXPECT_EQ(s.archive.monster_kill_count, 0);
   EXPECT_EQ(s.comback_second, 0);
@@ -213,7 +265,7 @@ TEST(load, a_store_of_wrong_kinds_and_wild_values_starts_plays_and_saves_sane_va
   EXPECT_EQ(store.get_int("GEM_TOTAL"), 1);
   EXPECT_EQ(store.get_string("PLAYER_NOW_EXP"), "0");
   EXPECT_EQ(store.get_string("MONSTER_KILL_COUNT"), "0");
-  EXPECT_EQ(store.get_string("DARK_ITEM_GET_STRING", "?"), "");
+  EXPECT_EQ(store.get_string("DARK_ITEM_GET_STRING", "?"), "ab");
 }
 
 }  // namespace

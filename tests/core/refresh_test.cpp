@@ -78,7 +78,9 @@ TEST(refresh_chain, the_load_runs_it_twice_after_the_key_owners_loaded) {
   headless_game game;
   game.store_prologue_done();
   game.store().set_int("ARMOR_NOW_NUM", 6);
+  game.store().set_string("ARMOR_SAVE_STRING", "f");
   game.store().set_string("TREASURE_SAVE_STRING", "ab1");
+  game.store().set_string("SUMMON_SAVE_STRING", "c");
   game.store().set_string("SUMMON_NOW_STRING", "c");
   game.runtime.scenes().load_now("play");
   int runs = 0;

@@ -50,6 +50,8 @@ TEST(store_reader, integers_outside_their_range_or_of_another_kind_give_the_defa
   EXPECT_EQ(reader.read_int("STAGE_NUM", 0, 100, 1), 7);
   EXPECT_TRUE(log.contains(engine::log_level::warning, "STAGE_NUM = -4"));
   store.set_string("DARK_ITEM_GET_STRING", "abcQ");
+  EXPECT_EQ(reader.read_collection("DARK_ITEM_GET_STRING", "abc"), "abc");
+  store.set_string("DARK_ITEM_GET_STRING", "QQ");
   EXPECT_EQ(reader.read_collection("DARK_ITEM_GET_STRING", "abc"), "");
   store.set_string("MONSTER_KILL_COUNT", "4294967296");
   EXPECT_EQ(reader.read_counter("MONSTER_KILL_COUNT"), 4294967296LL);

@@ -48,6 +48,7 @@ TEST_F(summon_menu_test, the_worn_summon_sets_its_battle_values) {
     headless_game fresh;
     fresh.store_prologue_done();
     fresh.store().set_string("SUMMON_NOW_STRING", r.letter);
+    fresh.store().set_string("SUMMON_SAVE_STRING", r.letter);
     fresh.store().set_int("SUMMON_ENT_LV", r.level);
     fresh.store().set_int("SUMMON_OGER_KING_LV", r.level);
     fresh.start_play();
