@@ -256,7 +256,7 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
 void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   // Nothing hides the play button during a fight yet, so it sits above the fighters, not on them.
   ui_button(s, "PlayButton", &ui, {0, 200, 0}, {240, 100}, "PLAY").add_listener("battle_start", [&hero] {
-    hero.battle_start();
+    hero.play_click();
   });
   ui_button(s, "home_btn", &ui, {-290, -170, 0}, {120, 60}, "HOME")
       .add_listener("battle_out_pop_open", [&hero] { hero.battle_out_pop_open(); });

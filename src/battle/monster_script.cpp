@@ -455,6 +455,10 @@ engine::routine monster_script::command_attack_corou() {
 
   if (state_.intro_chk == 2) {
     // The prologue's scripted big attack: no slowed time, and it never times out.
+    if (big_attack_hint_state == state_.intro_chk) {
+      co_return;
+    }
+    big_attack_hint_state = state_.intro_chk;
     co_await engine::wait_seconds{0.5};
     if (event_manager_event_script != nullptr) {
       event_manager_event_script->big_attack_info();

@@ -94,6 +94,8 @@ class monster_script : public engine::behaviour {
 
   // Fight state.
   int command_attack_y_pos = 500;
+  // The prologue state whose big-attack hint has started: a boss attack during its wait starts no second.
+  int big_attack_hint_state = -1;
   bool command_attack_active_bool = false;
   int ran_boss_hit_sound = 0;
 

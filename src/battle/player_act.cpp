@@ -1013,6 +1013,13 @@ engine::routine player_act::battle_out_corou() {
 
 // ---- Battle entry
 
+void player_act::play_click() {
+  if (home_ui != nullptr && home_ui->presses_held("play")) {
+    return;
+  }
+  battle_start();
+}
+
 void player_act::battle_start() {
   if (Healt_Object != nullptr) {
     Healt_Object->set_active(false);

@@ -154,6 +154,8 @@ class player_act : public engine::behaviour {
 
   // Battle entry.
   void battle_start();
+  // The play button: a battle, unless the home screen holds its presses.
+  void play_click();
 
   // Hurt, death and continuing, autoplay and the dungeon runs: their components on the hero's object
   // (hero_death, hero_autoplay, hero_dungeon) do the work.

@@ -99,6 +99,13 @@ bool home_ui_script::at_home() const {
   return state_.player.battle_ready == 5;
 }
 
+bool home_ui_script::presses_held(std::string_view press) const {
+  if (revival_running) {
+    engine::logger::info("home: " + std::string(press) + " waits for the rebirth to end");
+  }
+  return revival_running;
+}
+
 bool home_ui_script::can_tap() const {
   const engine::skeleton_animation* ani = player != nullptr ? player->skeleton_ani : nullptr;
   return !state_.home.home_ui_close && ani != nullptr && ani->current_name() == "idle" && !pop_up_shown();
@@ -170,7 +177,8 @@ void home_ui_script::update() {
   const bool hp_left = battle_ui == nullptr || battle_ui->hp_player_now > engine::decimal();
   const engine::input_state& input = runtime().input();
   const bool back = input.key_held(engine::key::back) || input.key_down(engine::key::back);
-  if (back && !pop_delay_bool && !big_attack && !state_.player.adven_bool && hp_left) {
+  if (back && !pop_delay_bool && !big_attack && !state_.player.adven_bool && hp_left &&
+      !presses_held("back")) {
     back_key();
   }
 
@@ -284,6 +292,9 @@ void home_ui_script::walk_to(int spot) {
 }
 
 void home_ui_script::menu_click(std::string_view key, int spot, bool gate_holds) {
+  if (presses_held(key)) {
+    return;
+  }
   sound_click();
   if (!can_tap()) {
     return;
@@ -333,6 +344,9 @@ void home_ui_script::pop_click_summon() {
 }
 
 void home_ui_script::btn_revival_click() {
+  if (presses_held("revival")) {
+    return;
+  }
   sound_click();
   if (!can_tap()) {
     return;
@@ -344,6 +358,9 @@ void home_ui_script::btn_revival_click() {
 void home_ui_script::btn_dark_click() {
   if (dark_shop_cat != nullptr && shown(dark_shop_cat)) {
     menu_click("dark", spot_dark, true);
+    return;
+  }
+  if (presses_held("dark")) {
     return;
   }
   sound_click();
@@ -566,7 +583,7 @@ void home_ui_script::end_pop_open() {
 
 void home_ui_script::option_click() {
   const bool big_attack = monster != nullptr && monster->boss_big_attack;
-  if (!state_.home.pop_open_name.empty() || big_attack) {
+  if (!state_.home.pop_open_name.empty() || big_attack || presses_held("option")) {
     return;
   }
   sound_click();

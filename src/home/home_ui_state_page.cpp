@@ -277,6 +277,10 @@ void home_ui_script::pop_stat_point_close() {
 // ---- Opening and closing the page
 
 void home_ui_script::state_pop_click() {
+  // Closing the page stays open to the rebirth's own pop-up close.
+  if (!shown(state_pop_obj) && presses_held("state")) {
+    return;
+  }
   show(stat_help_arrow, false);
   const bool untouched = state_.revival_count == 0 && state_.stat_hp == 0 && state_.stat_atk == 0 &&
                          state_.stat_cri == 0 && state_.stat_lucky == 0;

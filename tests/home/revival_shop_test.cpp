@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/button.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_text.h"
 #include "home/home_game.h"
@@ -103,6 +104,48 @@ TEST(rebirth, a_save_at_any_frame_finds_the_old_run_or_the_new_one_whole) {
   const engine::skeleton_animation& hero = *game.hero().skeleton_ani;
   EXPECT_EQ(hero.alpha(), 1.0f);
   EXPECT_EQ(hero.current_name(), "cheer");
+}
+
+// Presses through the buttons while the rebirth runs: none starts a battle or opens a pop-up, and the new
+// run begins at home on stage 1.
+TEST(rebirth, the_home_screen_and_play_take_no_press_while_it_runs) {
+  rebirth_game game;
+  game.runtime.input().click_named("btn_revival");
+  game.step_frames(1);
+  ASSERT_TRUE(game.shown("revival_pop_obj"));
+  game.runtime.input().click_named("revival_click");
+  game.step_frames(1);
+  ASSERT_TRUE(game.home().revival_running);
+  const char* buttons[] = {"PlayButton", "btn_sword", "btn_revival",
+                           "btn_dark",   "btn_state", "option_open_btn"};
+  // Presses in each second of the routine, the first before the hero fades.
+  for (const double wait : {0.2, 0.8, 1.0, 1.5}) {
+    game.step_seconds(wait);
+    for (const char* name : buttons) {
+      EXPECT_TRUE(game.object(name).get_component<engine::button>()->can_press()) << name;
+      game.runtime.input().click_named(name);
+      game.step_frames(1);
+    }
+  }
+  int frames = 0;
+  while (game.home().revival_running && frames < 600) {
+    game.step_frames(1);
+    ++frames;
+  }
+  ASSERT_FALSE(game.home().revival_running);
+  EXPECT_EQ(game.state.stage_num, 1);
+  EXPECT_EQ(game.state.revival_count, 1);
+  EXPECT_FALSE(game.state.battle_start);
+  EXPECT_FALSE(game.state.home.home_ui_close) << "the hero stays in town";
+  EXPECT_EQ(game.key(), "");
+  EXPECT_FALSE(game.shown("option_pop"));
+  EXPECT_FALSE(game.shown("state_pop_obj"));
+  EXPECT_FLOAT_EQ(game.time_scale(), 1.0f);
+  // Afterwards Play starts the new run's first battle.
+  game.runtime.input().click_named("PlayButton");
+  game.step_frames(1);
+  EXPECT_TRUE(game.state.home.home_ui_close);
+  EXPECT_EQ(game.state.stage_num, 1);
 }
 
 TEST(rebirth, below_level_100_nothing_happens) {

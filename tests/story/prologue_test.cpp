@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,38 @@ TEST(prologue, plays_to_its_end_by_presses) {
   EXPECT_EQ(game.state.intro_chk, 100);
   EXPECT_EQ(game.store().get_int("INTRO_CHK"), 100);
   EXPECT_EQ(game.state.stage_num, 1);
+}
+
+// The boss attacks again while the hint waits to open; the hint still opens once, and its press leaves the
+// living hero to the boss's next blow.
+TEST(prologue, the_big_attack_hint_opens_once) {
+  const engine::logger::capture log;
+  prologue_game game;
+  game.start_play();
+  game.press_through(3);
+  ASSERT_LT(game.step_until([&] { return game.state.intro_chk == 1; }, 10), 10);
+  game.press_through(8);
+  ASSERT_EQ(game.state.intro_chk, 2);
+  const auto hints = [&] {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [](const engine::log_line& l) { return l.text == "PROLOGUE!!!!! BIG ATTACK!!"; });
+  };
+  ASSERT_LT(game.step_until([&] { return hints() > 0; }, 30), 30);
+  game.step_until([&] { return game.shown("event_next_btn"); }, 3);
+  game.event().event_ok_btn_click();
+  EXPECT_EQ(game.state.intro_chk, 4);
+  // Pressing whatever shows until the hero falls: no second hint's press may end the defeat early.
+  game.step_until(
+      [&] {
+        if (game.shown("event_next_btn")) {
+          game.event().event_ok_btn_click();
+        }
+        return game.state.intro_chk != 4 || log.contains("PROLOGUE!!!!! PLAYER DIE!!");
+      },
+      60);
+  EXPECT_TRUE(log.contains("PROLOGUE!!!!! PLAYER DIE!!"));
+  EXPECT_EQ(game.state.intro_chk, 4);
+  EXPECT_EQ(hints(), 1);
 }
 
 // Nothing of an unfinished prologue is stored: a restart plays it again from the start.
