@@ -50,6 +50,14 @@ void ui_text::set_best_fit_min_size(int size) {
   changed();
 }
 
+void ui_text::set_row_height(int height) {
+  if (row_height_ == height) {
+    return;
+  }
+  row_height_ = height;
+  changed();
+}
+
 void ui_text::set_alignment(text_alignment a) {
   if (alignment_ == a) {
     return;

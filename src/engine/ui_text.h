@@ -51,6 +51,11 @@ class ui_text : public component {
   bool supports_rich_text() const { return rich_text_; }
   void set_supports_rich_text(bool on);
 
+  // Each line's height in the text's units, so the rows of a column line up with another column's in
+  // any script; 0 lets each line be as tall as its face.
+  int row_height() const { return row_height_; }
+  void set_row_height(int height);
+
   // Which language the text is in; the window picks the face from it.
   text_language language() const { return language_; }
   void set_language(text_language language);
@@ -69,6 +74,7 @@ class ui_text : public component {
   int best_fit_min_size_ = 1;
   text_alignment alignment_ = text_alignment::upper_left;
   bool rich_text_ = true;
+  int row_height_ = 0;
   text_language language_ = text_language::ENGLISH;
   std::uint64_t version_ = 0;
 };

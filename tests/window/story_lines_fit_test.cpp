@@ -16,6 +16,7 @@
 #include "localization/text_script.h"
 #include "localization/text_table.h"
 #include "story/event_script.h"
+#include "window/loaded_fonts.h"
 #include "window/software_canvas.h"
 
 namespace {
@@ -28,12 +29,7 @@ constexpr std::string_view story_groups[] = {"story",
                                              "story/stages_330_500"};
 
 TEST(story_lines, every_line_fits_its_box_in_every_language) {
-  ASSERT_EQ(SDL_Init(0), 0);
-  ASSERT_EQ(TTF_Init(), 0);
-  app::font_library fonts;
-  if (!fonts.load()) {
-    GTEST_SKIP() << "no fonts";
-  }
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
   headless_game game;
   game.store_prologue_done();
   game.start_play();

@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/window/font_library.h"
+#include "app/window/text_layout.h"
 #include "app/window/text_painter.h"
 #include "engine/ui_text.h"
+#include "window/loaded_fonts.h"
 #include "window/software_canvas.h"
 
 namespace {
@@ -34,12 +38,7 @@ std::pair<int, int> lit_columns(SDL_Surface& surface) {
 
 // A line in Arabic starts at the box's right edge, a Latin one at its left, under the same left alignment.
 TEST(text_painter, a_right_to_left_line_starts_at_the_right_edge) {
-  ASSERT_EQ(SDL_Init(0), 0);
-  ASSERT_EQ(TTF_Init(), 0);
-  app::font_library fonts;
-  if (!fonts.load()) {
-    GTEST_SKIP() << "no fonts";
-  }
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
   for (const auto& [text, starts_right] : {std::pair<std::string_view, bool>{"مرحبا", true},
                                            std::pair<std::string_view, bool>{"Hello", false}}) {
     const software_canvas canvas(400, 100);
@@ -66,6 +65,46 @@ TEST(text_painter, a_right_to_left_line_starts_at_the_right_edge) {
         EXPECT_LT(right, 200) << text;
       }
     }
+  }
+}
+
+// Mixed-direction lines come out in the order of the bidirectional algorithm: a number takes the direction
+// of the letters before it, so after Arabic it stands apart from the Latin words that follow (in an Arabic
+// line) or to the left of the Arabic phrase (in a Latin line), and after a Latin word it joins it.
+TEST(text_layout, mixed_direction_lines_follow_the_bidirectional_order) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  struct mixed_case {
+    engine::text_language language;
+    std::string_view text;
+    std::vector<std::string_view> left_to_right;
+  };
+  const mixed_case cases[] = {
+      {engine::text_language::EGYPT, "المستوى 2 X ATK", {"X ATK", "2", "المستوى"}},
+      {engine::text_language::EGYPT, "وقت Fever 12 ثانية", {"ثانية", "Fever 12", "وقت"}},
+      {engine::text_language::ENGLISH, "Sword سيف ذهبي 3", {"Sword", "3", "سيف ذهبي"}},
+  };
+  for (const mixed_case& c : cases) {
+    app::text_spec spec;
+    spec.text = c.text;
+    spec.language = c.language;
+    spec.font_size = 24;
+    spec.box_w = 600;
+    spec.box_h = 100;
+    spec.pixels_per_unit = 1;
+    const app::text_layout layout = app::lay_out_text(fonts, spec);
+    std::vector<std::string> pieces;
+    int x = -1;
+    for (const app::placed_run& run : layout.runs) {
+      EXPECT_GT(run.x, x) << c.text;
+      x = run.x;
+      std::string piece = run.text;
+      piece.erase(0, piece.find_first_not_of(' '));
+      piece.erase(piece.find_last_not_of(' ') + 1);
+      if (!piece.empty()) {
+        pieces.push_back(piece);
+      }
+    }
+    EXPECT_EQ(pieces, std::vector<std::string>(c.left_to_right.begin(), c.left_to_right.end())) << c.text;
   }
 }
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/window/font_library.h"
+#include "app/window/text_layout.h"
 #include "engine/draw_list.h"
 #include "engine/ui_text.h"
 
 namespace app {
 
-// Lays out and draws UI texts: colour runs from the markup, a face per script, wrapping at the box's
-// width, best fit, alignment, and right-to-left lines for Arabic. What it drew is kept per text until
+// Draws UI texts as text_layout lays them out. What it drew is kept per text until
 // the text, its box or its scale changes, so unchanged labels cost a compare each frame.
 class text_painter {
  public:
@@ -26,6 +26,8 @@ class text_painter {
   void draw(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
   // The width and height the text's lines take in the box, in screen pixels, as draw lays them out.
   engine::vec2 measure(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
+  // The whole layout draw makes of the text in the box, in output pixels from the box's top left.
+  text_layout lay_out(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
   // A one-line label (a picture's name) with its top left at (x, y), cut at max_width.
   void draw_label(const std::string& text, float x, float y, float max_width, int pixel_size,
                   SDL_Color color);
@@ -42,23 +44,8 @@ class text_painter {
   };
 
  private:
-  struct snapshot {
-    std::string text;
-    engine::color color;
-    int font_size = 0;
-    bool best_fit = false;
-    int best_fit_max = 0;
-    int best_fit_min = 0;
-    engine::text_alignment alignment{};
-    bool rich = true;
-    engine::text_language language{};
-    int box_w = 0;
-    int box_h = 0;
-    float pixels_per_unit = 0;
-    bool operator==(const snapshot&) const = default;
-  };
   struct painted {
-    snapshot source;
+    text_spec source;
     std::vector<chunk> chunks;
     bool used = false;
   };
@@ -69,8 +56,7 @@ class text_painter {
     bool used = false;
   };
 
-  snapshot snap(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit) const;
-  std::vector<chunk> paint(const snapshot& s);
+  std::vector<chunk> paint(const text_spec& s);
   static void free_chunks(std::vector<chunk>& chunks);
 
   SDL_Renderer& renderer_;
