@@ -1,10 +1,14 @@
-// One frame of the play scene in an autoplay battle (target under 20 µs): the hero strikes on his interval,
-// monsters fall and the party walks on to the next, with the damage numbers, effects and bars of each hit.
+// One frame of the play scene in an autoplay battle, by stage and party. Goal: under 5 µs at stage 1 with
+// the hero alone, under 10 µs at stage 400 with every companion and pet.
+//   battle_frame: a line of normal monsters that never ends (the wave is never completed), the hero
+//     striking on his interval, the damage numbers, effects and bars of each hit.
+//   battle_wave: the same start played on for ten game minutes by a patient player who, every three
+//     seconds, goes on to the next stage, answers the continue pop-up and switches autoplay back on;
+//     the frames of boss fights, stage changes and the scenes between stages are timed too.
 #include <benchmark/benchmark.h>
 
 #include "autoplay_battle.h"
 #include "battle/PlayerHP.h"
-#include "battle/battle_ui_script.h"
 #include "battle/player_act.h"
 #include "core/game_state.h"
 #include "core/headless_game.h"
@@ -12,22 +16,69 @@
 
 namespace {
 
-void autoplay_battle_frame(benchmark::State& bench) {
+constexpr int wave_frames = 10 * 60 * 60;
+constexpr int player_period_frames = 3 * 60;
+
+void press_on(engine::input_state& input) {
+  for (const char* name : {"OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
+    input.click_named(name);
+  }
+}
+
+void report(benchmark::State& bench, headless_game& game, player_act& hero, int first_stage) {
+  const game_state& state = game.state;
+  bench.counters["kills"] = static_cast<double>(state.archive.monster_kill_count);
+  bench.counters["stages"] = state.stage_num - first_stage;
+  bench.counters["autoplay"] = state.auto_play ? 1 : 0;
+  bench.counters["hearts"] = hero.hearts != nullptr ? hero.hearts->Health : 0;
+  bench.counters["party"] = hero.friend_total;
+}
+
+void battle_frame(benchmark::State& bench, battle_setup setup) {
   engine::logger::set_stderr_enabled(false);
   headless_game game;
-  player_act& hero = start_autoplay_battle(game);
-  PlayerHP* hearts = hero.hearts;
+  player_act& hero = start_autoplay_battle(game, setup);
   game_state& state = game.state;
+  const int first_stage = state.stage_num;
+  const engine::decimal strength = battle_strength(setup);
   for (auto _ : bench) {
-    // The wave never completes, so the battle stays a line of normal monsters, as in the endless dungeon.
     state.stage_monster_kill = 0;
+    keep_battle_strength(state, strength);
     game.runtime.step_frame(headless_game::frame);
     benchmark::DoNotOptimize(state.combo_count);
   }
-  bench.counters["kills"] = static_cast<double>(state.archive.monster_kill_count);
-  bench.counters["autoplay"] = state.auto_play ? 1 : 0;
-  bench.counters["hearts"] = hearts != nullptr ? hearts->Health : 0;
+  report(bench, game, hero, first_stage);
 }
-BENCHMARK(autoplay_battle_frame)->Unit(benchmark::kMicrosecond);
+
+void battle_wave(benchmark::State& bench, battle_setup setup) {
+  engine::logger::set_stderr_enabled(false);
+  headless_game game;
+  player_act& hero = start_autoplay_battle(game, setup);
+  const int first_stage = game.state.stage_num;
+  const engine::decimal strength = battle_strength(setup);
+  int frame = 0;
+  for (auto _ : bench) {
+    keep_battle_strength(game.state, strength);
+    if (++frame % player_period_frames == 0) {
+      press_on(game.runtime.input());
+    }
+    game.runtime.step_frame(headless_game::frame);
+    benchmark::DoNotOptimize(game.state.combo_count);
+  }
+  report(bench, game, hero, first_stage);
+}
+
+BENCHMARK_CAPTURE(battle_frame, stage_1_alone, battle_setup{1, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(battle_frame, stage_100_full_party, battle_setup{100, true})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(battle_frame, stage_400_full_party, battle_setup{400, true})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(battle_wave, stage_1_alone, battle_setup{1, false})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(wave_frames);
+BENCHMARK_CAPTURE(battle_wave, stage_100_full_party, battle_setup{100, true})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(wave_frames);
+BENCHMARK_CAPTURE(battle_wave, stage_400_full_party, battle_setup{400, true})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(wave_frames);
 
 }  // namespace

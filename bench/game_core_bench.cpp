@@ -1,5 +1,4 @@
-// The whole-state save (target under 2 ms) and the start-up of the play scene without a window (target
-// under 50 ms).
+// The whole-state save (target under 2 ms). The start-up of the play scene is timed in start_up_bench.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,15 +31,5 @@ void whole_state_save(benchmark::State& bench) {
   }
 }
 BENCHMARK(whole_state_save)->Unit(benchmark::kMicrosecond);
-
-void play_scene_start_up(benchmark::State& bench) {
-  engine::logger::set_stderr_enabled(false);
-  for (auto _ : bench) {
-    headless_play game(true);
-    game.start();
-    benchmark::DoNotOptimize(game.state.stage_num);
-  }
-}
-BENCHMARK(play_scene_start_up)->Unit(benchmark::kMillisecond);
 
 }  // namespace
