@@ -33,9 +33,9 @@ float battle_bar_math::exp_fraction(const engine::decimal& now_exp, const engine
 }
 
 engine::decimal battle_bar_math::level_up_remainder(const engine::decimal& next,
-                                                    const engine::decimal& now_exp) {
+                                                    const engine::decimal& now_exp, bool first_of_gain) {
   static const engine::decimal growth = constant("1.3");
-  return ((next - now_exp) * growth).round(0);
+  return first_of_gain ? ((next - now_exp) * growth).round(0) : next - now_exp;
 }
 
 std::string battle_bar_math::percent_text(const engine::decimal& fraction) {

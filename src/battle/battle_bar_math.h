@@ -25,8 +25,10 @@ class battle_bar_math {
   static engine::decimal next_exp(int level);
   // (now + 0.1) / next as a single.
   static float exp_fraction(const engine::decimal& now_exp, const engine::decimal& next);
-  // The experience a level-up leaves: round((next - now) x 1.3), zero or negative.
-  static engine::decimal level_up_remainder(const engine::decimal& next, const engine::decimal& now_exp);
+  // The experience a level-up leaves, zero or negative: round((next - now) x 1.3) at a gain's first
+  // level-up, next - now at the further ones of the same gain.
+  static engine::decimal level_up_remainder(const engine::decimal& next, const engine::decimal& now_exp,
+                                            bool first_of_gain);
 
   // The whole part of fraction x 100 followed by "%".
   static std::string percent_text(const engine::decimal& fraction);

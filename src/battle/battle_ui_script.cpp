@@ -407,9 +407,10 @@ void battle_ui_script::next_exp_set() {
 
 void battle_ui_script::player_exp_set() {
   // A large gain can raise many levels; each pass raises at most one, and the carried experience is made
-  // positive before the next.
-  for (;;) {
-    player_exp_pass();
+  // positive before the next. Only the gain's first level-up grows the excess: growing it at every level
+  // would let one gain run the level to the top.
+  for (bool first_of_gain = true;; first_of_gain = false) {
+    player_exp_pass(first_of_gain);
     if (!state_.player_now_exp.is_negative()) {
       return;
     }
@@ -417,7 +418,7 @@ void battle_ui_script::player_exp_set() {
   }
 }
 
-void battle_ui_script::player_exp_pass() {
+void battle_ui_script::player_exp_pass(bool first_of_gain) {
   set_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
   if (state_.player_level >= bars::max_level) {
     set_text(lv_text_Text, "Lv.99999");
@@ -428,7 +429,7 @@ void battle_ui_script::player_exp_pass() {
   next_exp_set();
   if (exp_percent * 100.0f >= 100.0f) {
     exp_percent = 1;
-    state_.player_now_exp = bars::level_up_remainder(next_exp, state_.player_now_exp);
+    state_.player_now_exp = bars::level_up_remainder(next_exp, state_.player_now_exp, first_of_gain);
     state_.player_level += 1;
     set_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
     next_exp_set();

@@ -130,7 +130,7 @@ class battle_ui_script : public engine::behaviour {
  private:
   void either_side_icons();
   // One pass of the experience bar; at most one level is gained.
-  void player_exp_pass();
+  void player_exp_pass(bool first_of_gain);
   std::string short_text(const engine::decimal& amount) const;
   bool party_walks() const;
 

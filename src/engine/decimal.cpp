@@ -634,7 +634,8 @@ struct decimal::ops {
     std::string text = "Decimal ";
     text.append(what).append(": ").append(a.to_string()).append(" ").append(op).append(" ");
     text.append(b.to_string()).append(", ").append(outcome);
-    logger::warning(text);
+    // A saturated amount stays saturated and warns again on every later sum: once a minute is enough.
+    logger::warning_at_most_every(std::string("Decimal ").append(what), 60, text);
   }
 
   static decimal saturate_on_overflow(const std::optional<decimal>& result, const decimal& a,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <string>
 
 namespace engine {
 namespace {
@@ -34,7 +36,53 @@ const char* prefix(log_level level) {
   return "info";
 }
 
+struct repeat_record {
+  double last_written = 0;
+  long long left_out = 0;
+};
+
+struct repeats {
+  double clock = 0;
+  std::map<std::string, repeat_record, std::less<>> kinds;
+};
+
+repeats& repeat_state() {
+  static repeats state;
+  return state;
+}
+
 }  // namespace
+
+void logger::set_clock(double seconds) {
+  repeat_state().clock = seconds;
+}
+
+void logger::warning_at_most_every(std::string_view kind, double period_seconds, std::string_view text) {
+  repeats& r = repeat_state();
+  auto at = r.kinds.find(kind);
+  if (at == r.kinds.end()) {
+    r.kinds.emplace(std::string(kind), repeat_record{r.clock, 0});
+    warning(text);
+    return;
+  }
+  repeat_record& record = at->second;
+  if (r.clock >= record.last_written && r.clock - record.last_written < period_seconds) {
+    ++record.left_out;
+    return;
+  }
+  if (record.left_out == 0) {
+    warning(text);
+  } else {
+    std::string line(text);
+    line += " (" + std::to_string(record.left_out) + " more of this kind not logged since the last)";
+    warning(line);
+  }
+  record = {r.clock, 0};
+}
+
+void logger::forget_repeats() {
+  repeat_state().kinds.clear();
+}
 
 void logger::info(std::string_view text) {
   write(log_level::info, text);

@@ -22,6 +22,15 @@ class logger {
   static void error(std::string_view text);
   static void write(log_level level, std::string_view text);
 
+  // The clock that repeats are counted on, in seconds: the runtime stamps its unscaled clock at the
+  // start of each frame, so a headless run limits by game time as a window run does.
+  static void set_clock(double seconds);
+  // A warning that can come every frame: written once per kind and period of that clock, with the count
+  // of those left out since the last one written. A clock that went back (a new runtime) starts afresh.
+  static void warning_at_most_every(std::string_view kind, double period_seconds, std::string_view text);
+  // Forgets the kinds written so far (tests that count lines).
+  static void forget_repeats();
+
   static bool open_file(const std::filesystem::path& path);
   static void close_file();
   // Tests silence stderr so that expected warnings do not flood the output.

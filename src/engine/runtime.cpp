@@ -22,6 +22,7 @@ runtime::~runtime() = default;
 
 void runtime::step_frame(double unscaled_dt) {
   time_.begin_frame(unscaled_dt);
+  logger::set_clock(time_.realtime_since_startup());
 
   run_input_phase();
 

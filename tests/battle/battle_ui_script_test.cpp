@@ -164,13 +164,14 @@ TEST_F(battle_bars, experience_raises_levels_and_carries_the_excess) {
   EXPECT_EQ(text("lv_text"), "Lv.2");
   EXPECT_EQ(text("exp_text"), "24/129");
 
-  // 1000 experience at level 1 climbs four levels in one call: 1194, 1384, 1361 and 603 carried.
+  // 1000 experience at level 1 climbs three levels in one call; only the first grows the excess:
+  // round(918.8 x 1.3) = 1194, then 1194 - 129.2 and 1064.8 - 337.2 carry as they are.
   game.state.player_level = 1;
   game.state.player_now_exp = decimal(1000);
   b.player_exp_set();
-  EXPECT_EQ(game.state.player_level, 5);
-  EXPECT_EQ(game.state.player_now_exp, decimal(603));
-  EXPECT_EQ(game.state.stat_total, 5);
+  EXPECT_EQ(game.state.player_level, 4);
+  EXPECT_EQ(game.state.player_now_exp, decimal::parse("727.6").value());
+  EXPECT_EQ(game.state.stat_total, 4);
 }
 
 TEST_F(battle_bars, level_99999_is_the_last) {

@@ -234,6 +234,9 @@ TEST(decimal_reference, plain_operators_saturate_or_give_zero) {
   engine::logger::set_stderr_enabled(false);
   engine::logger::capture capture;
   std::size_t expected_warnings = 0;
+  // A minute apart, so that the once-a-minute limit lets every warning through.
+  double clock = 0;
+  const auto next_minute = [&clock] { engine::logger::set_clock(clock += 60); };
   check_cases({"add", "sub", "mul", "div", "rem"},
               [&](const reference_case& c) -> std::optional<std::string> {
                 const decimal a = operand(c, c.a);
@@ -241,22 +244,28 @@ TEST(decimal_reference, plain_operators_saturate_or_give_zero) {
                 decimal compound = a;
                 decimal plain;
                 bool negative = a.is_negative();
+                next_minute();
                 if (c.op == "add") {
                   plain = a + b;
+                  next_minute();
                   compound += b;
                 } else if (c.op == "sub") {
                   plain = a - b;
+                  next_minute();
                   compound -= b;
                 } else if (c.op == "mul") {
                   plain = a * b;
+                  next_minute();
                   compound *= b;
                   negative = a.is_negative() != b.is_negative();
                 } else if (c.op == "div") {
                   plain = a / b;
+                  next_minute();
                   compound /= b;
                   negative = a.is_negative() != b.is_negative();
                 } else {
                   plain = a % b;
+                  next_minute();
                   compound %= b;
                 }
                 std::string expected = c.result;
@@ -273,6 +282,8 @@ TEST(decimal_reference, plain_operators_saturate_or_give_zero) {
                 return std::nullopt;
               });
   engine::logger::set_stderr_enabled(true);
+  engine::logger::set_clock(0);
+  engine::logger::forget_repeats();
   EXPECT_GT(expected_warnings, 0u);
   EXPECT_EQ(capture.lines().size(), expected_warnings);
   for (const engine::log_line& line : capture.lines()) {
@@ -384,8 +395,15 @@ TEST(decimal_reference, from_float_and_double_bits) {
 
 class decimal_warnings : public ::testing::Test {
  protected:
-  void SetUp() override { engine::logger::set_stderr_enabled(false); }
-  void TearDown() override { engine::logger::set_stderr_enabled(true); }
+  void SetUp() override {
+    engine::logger::set_stderr_enabled(false);
+    engine::logger::forget_repeats();
+  }
+  void TearDown() override {
+    engine::logger::set_stderr_enabled(true);
+    engine::logger::set_clock(0);
+    engine::logger::forget_repeats();
+  }
 };
 
 TEST_F(decimal_warnings, overflow_saturates_with_the_sign_of_the_result) {
@@ -408,19 +426,46 @@ TEST_F(decimal_warnings, overflow_saturates_with_the_sign_of_the_result) {
   for (const saturation_case& c : cases) {
     EXPECT_EQ(c.actual.to_string(), c.expected.to_string()) << c.name;
   }
-  EXPECT_EQ(capture.lines().size(), cases.size());
-  for (const engine::log_line& line : capture.lines()) {
-    EXPECT_EQ(line.level, engine::log_level::warning);
-    EXPECT_NE(line.text.find("overflow"), std::string::npos) << line.text;
-  }
+  // One warning of the kind a minute, the first of them.
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].level, engine::log_level::warning);
+  EXPECT_EQ(capture.lines()[0].text, "Decimal overflow: 79228162514264337593543950335 + 1, saturated");
 
   capture.clear();
+  engine::logger::set_clock(60);
   decimal total = max;
   total += decimal(1);
   EXPECT_EQ(total, max);
   total *= decimal(-3);
   EXPECT_EQ(total, min);
-  EXPECT_EQ(capture.lines().size(), 2u);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("+ 1, saturated (5 more of this kind"), std::string::npos)
+      << capture.lines()[0].text;
+}
+
+TEST_F(decimal_warnings, a_saturated_sum_warns_once_a_minute_of_the_run_clock_per_kind) {
+  engine::logger::capture capture;
+  const decimal max = decimal::max_value();
+  // A game minute of 60 frames a second, every frame adding to a saturated total and dividing by zero.
+  for (int frame = 0; frame < 3600; ++frame) {
+    engine::logger::set_clock(frame / 60.0);
+    decimal total = max;
+    total += decimal(frame + 1);
+    EXPECT_TRUE((decimal(frame) / decimal()).is_zero());
+  }
+  ASSERT_EQ(capture.lines().size(), 2u);
+  EXPECT_TRUE(capture.contains("Decimal overflow"));
+  EXPECT_TRUE(capture.contains("Decimal division by zero"));
+  engine::logger::set_clock(60);
+  decimal total = max;
+  total += decimal(1);
+  ASSERT_EQ(capture.lines().size(), 3u);
+  EXPECT_NE(capture.lines()[2].text.find("(3599 more of this kind"), std::string::npos)
+      << capture.lines()[2].text;
+  // A clock that starts again (the next runtime) writes at once.
+  engine::logger::set_clock(0);
+  total += decimal(1);
+  EXPECT_EQ(capture.lines().size(), 4u);
 }
 
 TEST_F(decimal_warnings, division_by_zero_gives_zero) {
@@ -431,11 +476,12 @@ TEST_F(decimal_warnings, division_by_zero_gives_zero) {
   decimal compound = amount;
   compound /= decimal();
   EXPECT_TRUE(compound.is_zero());
-  ASSERT_EQ(capture.lines().size(), 3u);
+  ASSERT_EQ(capture.lines().size(), 1u);  // one of the kind a minute
   EXPECT_TRUE(capture.contains(engine::log_level::warning, "division by zero"));
+  engine::logger::set_clock(60);
   EXPECT_FALSE(decimal::checked_div(amount, decimal()));
   EXPECT_FALSE(decimal::checked_rem(amount, decimal()));
-  EXPECT_EQ(capture.lines().size(), 3u);  // the checked forms stay silent
+  EXPECT_EQ(capture.lines().size(), 1u);  // the checked forms stay silent
 }
 
 TEST(decimal, integer_constructors_are_exact) {
