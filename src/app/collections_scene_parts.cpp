@@ -210,8 +210,8 @@ void bind_archive(const engine::scene& s) {
   archive->archive_effect_Image = s.find_component_checked<engine::ui_image>("archive_effect_Image");
   archive->archive_effect_sprite_script = s.find_component_checked<sprite_script>("archive_effect_Image");
   // The home screen's menu button carries these two.
-  archive->lock_archive_obj = s.find("lock_archive_obj");
-  archive->new_archive_obj = s.find("new_archive_obj");
+  archive->lock_archive_obj = s.find_checked("btn_achieve_lock");
+  archive->new_archive_obj = s.find_checked("new_archive_obj");
   archive->manager = s.find_component_checked<game_manager>("game_manager");
   archive->text = s.find_component_checked<localization::text_script>("text_manager");
   archive->sound = s.find_component_checked<sound_script>("sound_manager");

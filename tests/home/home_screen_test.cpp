@@ -279,6 +279,20 @@ TEST(ready_marks, treasure_and_stat_marks) {
   }
 }
 
+// A locked archive shows its lock and no mark, though a line could be claimed; unlocked, the mark shows.
+TEST(ready_marks, the_archive_mark_waits_for_its_lock) {
+  for (const int progress : {5, 10}) {
+    home_game game(progress, 40);
+    game.start();
+    game.runtime.input().click_named("btn_sword");
+    game.step_frames(1);
+    game.runtime.input().click_named("btn_weapon_pop_close");
+    game.step_frames(1);
+    EXPECT_EQ(game.shown("btn_achieve_lock"), progress < 10) << progress;
+    EXPECT_EQ(game.shown("new_archive_obj"), progress >= 10) << progress;
+  }
+}
+
 TEST(play_button, is_hidden_while_a_battle_runs) {
   // On stage 1: no new-stage question holds the run.
   home_game game(500, 50, 0, 1);
