@@ -444,7 +444,7 @@ void bind_summons(const engine::scene& s) {
   }
   summon->camera_obj = s.find_checked("camera_obj");
   // The home screen's summon slot and menu mark.
-  summon->new_summon = s.find("new_summon");
+  summon->new_summon = s.find_checked("new_summon_obj");
   summon->summon_face_Image = home_part<engine::ui_image>(s, "summon_face_Image");
   summon->summon_face_sprite_script = home_part<sprite_script>(s, "summon_face_Image");
   summon->summon_lv_text = home_part<engine::ui_text>(s, "summon_lv_text");

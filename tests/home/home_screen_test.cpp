@@ -7,6 +7,7 @@
 #include "engine/logger.h"
 #include "engine/ui_image.h"
 #include "home/home_game.h"
+#include "home/summon_script.h"
 
 namespace {
 
@@ -291,6 +292,20 @@ TEST(ready_marks, the_archive_mark_waits_for_its_lock) {
     EXPECT_EQ(game.shown("btn_achieve_lock"), progress < 10) << progress;
     EXPECT_EQ(game.shown("new_archive_obj"), progress >= 10) << progress;
   }
+}
+
+// A summon just won lights the summon button's mark; closing the menu puts it out.
+TEST(ready_marks, a_new_summon_marks_the_summon_button) {
+  home_game game(500);
+  game.store().set_string("SUMMON_SAVE_STRING", "ac");
+  game.start();
+  summon_script::get_summon_num = 2;
+  game.find<summon_script>().summon_get_set();
+  summon_script::get_summon_num = -1;
+  EXPECT_TRUE(game.shown("new_summon_obj"));
+  game.state.home.pop_open_name = "summon";
+  game.home().pop_close();
+  EXPECT_FALSE(game.shown("new_summon_obj"));
 }
 
 TEST(play_button, is_hidden_while_a_battle_runs) {
