@@ -210,8 +210,8 @@ void bind_archive(const engine::scene& s) {
   archive->archive_effect_Image = s.find_component_checked<engine::ui_image>("archive_effect_Image");
   archive->archive_effect_sprite_script = s.find_component_checked<sprite_script>("archive_effect_Image");
   // The home screen's menu button carries these two.
-  archive->lock_archive_obj = s.find("lock_archive_obj");
-  archive->new_archive_obj = s.find("new_archive_obj");
+  archive->lock_archive_obj = s.find_checked("btn_achieve_lock");
+  archive->new_archive_obj = s.find_checked("new_archive_obj");
   archive->manager = s.find_component_checked<game_manager>("game_manager");
   archive->text = s.find_component_checked<localization::text_script>("text_manager");
   archive->sound = s.find_component_checked<sound_script>("sound_manager");
@@ -444,7 +444,7 @@ void bind_summons(const engine::scene& s) {
   }
   summon->camera_obj = s.find_checked("camera_obj");
   // The home screen's summon slot and menu mark.
-  summon->new_summon = s.find("new_summon");
+  summon->new_summon = s.find_checked("new_summon_obj");
   summon->summon_face_Image = home_part<engine::ui_image>(s, "summon_face_Image");
   summon->summon_face_sprite_script = home_part<sprite_script>(s, "summon_face_Image");
   summon->summon_lv_text = home_part<engine::ui_text>(s, "summon_lv_text");
@@ -586,6 +586,8 @@ void bind_run_overlay(const engine::scene& s) {
   }
   adven->top_set = s.find_checked("top_set");
   adven->run_icon = s.find_checked("run_icon");
+  adven->run_goal_icon = s.find_checked("run_goal_icon");
+  adven->adven_win = s.find_checked("adven_win");
   adven->adven_info_text = s.find_component_checked<engine::ui_text>("adven_info_text");
   adven->camera_obj = s.find_checked("camera_obj");
 }

@@ -132,19 +132,21 @@ void holder(engine::scene& s, std::string name, std::string_view picture_prefix)
 }
 
 void build_background(engine::scene& s, game_state& state) {
+  // One root for every layer: the prologue shows the whole background shifted.
+  engine::game_object* root = &s.create_object("bg_obj");
   // Depth: smaller z is nearer; the front layer passes before the hero, the far layers behind.
-  picture(s, "home_bg_obj", nullptr, 0, full_band.y, 40, "home_bg", full_band.height);
-  engine::game_object& ground_1 = tile(s, "ground_set_1", nullptr, 0, ground_band, 10, "bg_ground_0");
+  picture(s, "home_bg_obj", root, 0, full_band.y, 40, "home_bg", full_band.height);
+  engine::game_object& ground_1 = tile(s, "ground_set_1", root, 0, ground_band, 10, "bg_ground_0");
   engine::game_object& ground_2 =
-      tile(s, "ground_set_2", nullptr, bg_repeat_script::tile_reset_x, ground_band, 10, "bg_ground_0");
+      tile(s, "ground_set_2", root, bg_repeat_script::tile_reset_x, ground_band, 10, "bg_ground_0");
   picture(s, "bg_front_1", &ground_1, 0, front_band.y, -20, "bg_front_0", front_band.height);
   picture(s, "bg_front_2", &ground_2, 0, front_band.y, -20, "bg_front_0", front_band.height);
-  tile(s, "wood_set_1", nullptr, 0, wood_band, 15, "bg_wood");
-  tile(s, "wood_set_2", nullptr, bg_repeat_script::tile_reset_x, wood_band, 15, "bg_wood");
-  engine::game_object& layer_1 = s.create_object("bg_1_set");
+  tile(s, "wood_set_1", root, 0, wood_band, 15, "bg_wood");
+  tile(s, "wood_set_2", root, bg_repeat_script::tile_reset_x, wood_band, 15, "bg_wood");
+  engine::game_object& layer_1 = s.create_object("bg_1_set", root);
   tile(s, "bg_1_set_1", &layer_1, 0, middle_band, 20, "bg_layer_1_0");
   tile(s, "bg_1_set_2", &layer_1, bg_repeat_script::tile_reset_x, middle_band, 20, "bg_layer_1_0");
-  engine::game_object& layer_2 = s.create_object("bg_2_set");
+  engine::game_object& layer_2 = s.create_object("bg_2_set", root);
   tile(s, "bg_2_set_1", &layer_2, 0, far_band, 30, "bg_layer_2_0");
   tile(s, "bg_2_set_2", &layer_2, bg_repeat_script::tile_reset_x, far_band, 30, "bg_layer_2_0");
 

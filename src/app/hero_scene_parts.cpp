@@ -360,6 +360,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   hero->wood_set = s.find_checked("wood_set");
   hero->bg_black_bg_obj = s.find_checked("bg_black_bg_obj");
   hero->bg_black_bg_SpriteRenderer = link<engine::sprite_renderer>(s, "bg_black_bg_obj");
+  hero->bg_obj = s.find_checked("bg_obj");
   hero->combo_text_obj = s.find_checked("combo_text_obj");
   hero->combo_text_2_obj = s.find_checked("combo_text_2_obj");
   hero->combo_text_3_obj = s.find_checked("combo_text_3_obj");
@@ -395,6 +396,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   hero->btn_right_sprites = numbered({"btn_right", "btn_right_either"});
   hero->home_obj = s.find_checked("home_obj");
   hero->cloud_set_obj = s.find_checked("cloud_set_obj");
+  hero->house_music_AudioSource = link<engine::audio_source>(s, "house_music");
   hero->battle_music_AudioSource = link<engine::audio_source>(s, "battle_music");
   hero->boss_music_AudioSource = link<engine::audio_source>(s, "boss_music");
   hero->boss_king_AudioSource = link<engine::audio_source>(s, "boss_king_music");

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actors/npc_script.h"
 #include "app/actors_scene_parts.h"
@@ -18,8 +19,8 @@
 #include "app/monsters_scene_parts.h"
 #include "app/party_scene_parts.h"
 #include "app/popups_scene_parts.h"
-#include "app/story_scene_parts.h"
 #include "app/services_scene_parts.h"
+#include "app/story_scene_parts.h"
 #include "app/texts_scene_parts.h"
 #include "battle/PlayerHP.h"
 #include "battle/battle_ui_script.h"
@@ -321,6 +322,19 @@ void play_scene_builder::build(engine::scene& s) const {
   bind_collections_links(s);
   // Last: its check of the text links needs every other block bound first.
   bind_texts_links(s, state);
+  // The story engine and the hero reach the rest of the scene from their routines: a link left unset
+  // would turn a step into nothing.
+  const auto report = [](std::string_view owner, const std::vector<std::string>& missing) {
+    for (const std::string& name : missing) {
+      engine::logger::error(std::string(owner) + ": link " + name + " is not set in the scene");
+    }
+  };
+  if (auto* event = link<event_script>(s, "event_manager")) {
+    report("event_manager", event->missing_links());
+  }
+  if (auto* hero = link<player_act>(s, "player_spine")) {
+    report("player_spine", hero->missing_links());
+  }
 }
 
 }  // namespace app

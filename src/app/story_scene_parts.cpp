@@ -281,6 +281,7 @@ void bind_story_links(const engine::scene& s) {
   e.bg_black_dream_SpriteRenderer = s.find_component_checked<engine::sprite_renderer>("bg_black_dream");
   e.battle_music_AudioSource = s.find_component_checked<engine::audio_source>("battle_music");
   e.house_music_AudioSource = s.find_component_checked<engine::audio_source>("house_music");
+  e.bg_obj = s.find_checked("bg_obj");
   e.battle_ui_battle_ui_script = s.find_component_checked<battle_ui_script>("battle_ui");
   if (e.armor_manager_armor_script != nullptr) {
     e.armor_manager_armor_script->PLayButton = s.find_component_checked<engine::button>("PlayButton");

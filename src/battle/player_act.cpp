@@ -1352,6 +1352,7 @@ engine::routine player_act::friend_idle_delay() {
     set_volume(house_music_AudioSource, 1);
   } else {
     start_routine(intro_start());
+    set_x(bg_obj, -880);
   }
   play(friend_ani[0], friend_animations[0][idle], true);
   co_await wait_01;

@@ -154,6 +154,8 @@ class player_act : public engine::behaviour {
 
   // Battle entry.
   void battle_start();
+  // The links left unset when the scene was built.
+  std::vector<std::string> missing_links() const;
   // The play button: a battle, unless the home screen holds its presses.
   void play_click();
 
@@ -207,6 +209,8 @@ class player_act : public engine::behaviour {
   engine::game_object* wood_set = nullptr;
   engine::game_object* bg_black_bg_obj = nullptr;
   engine::sprite_renderer* bg_black_bg_SpriteRenderer = nullptr;
+  // The whole background: the prologue shows it shifted to x -880.
+  engine::game_object* bg_obj = nullptr;
   engine::game_object* combo_text_obj = nullptr;
   engine::game_object* combo_text_2_obj = nullptr;
   engine::game_object* combo_text_3_obj = nullptr;

@@ -38,6 +38,20 @@ void dark_shop_script::park_boxes() {
   }
 }
 
+bool dark_shop_script::merchant_here() const {
+  return state_.home.dark_shop_open_bool;
+}
+
+void dark_shop_script::offer_close() {
+  park_boxes();
+  for (const box_links& item : boxes) {
+    show(item.btn, false);
+  }
+  show(dark_buy_pop_obj, false);
+  show(dark_cat_obj, false);
+  select_dark_item_num = 0;
+}
+
 void dark_shop_script::dark_dice_set() {
   dark_cost_of = dark_dice::base_prices;
   park_boxes();
@@ -104,13 +118,17 @@ void dark_shop_script::top_text_chk() {
 }
 
 void dark_shop_script::dark_shop_set() {
-  if (dark_cat_obj != nullptr && !dark_cat_obj->active_self()) {
+  if (!merchant_here()) {
+    engine::logger::info("dark shop: the merchant is away, nothing is for sale");
+    offer_close();
+  } else if (dark_cat_obj != nullptr && !dark_cat_obj->active_self()) {
     park_boxes();
   }
   top_text_chk();
   std::string& owned = state_.dark_shop.dark_item_get_string;
   owned = store_reader(runtime().store()).read_collection(owned_key, alphabet);
-  if (!owned.empty()) {
+  // Away, the merchant's notice stays over the owned list.
+  if (!owned.empty() && merchant_here()) {
     show(dark_no_pop_obj, false);
   }
   if (dark_scroll_size != nullptr) {
@@ -143,6 +161,11 @@ void dark_shop_script::dark_buy(int n) {
   if (n < 1 || n > dark_dice::item_count) {
     return;
   }
+  if (!merchant_here()) {
+    engine::logger::warning("dark shop: item " + std::to_string(n) + " asked for while the merchant is away");
+    offer_close();
+    return;
+  }
   dark_cost = dark_cost_of[static_cast<std::size_t>(n - 1)];
   if (state_.gem_total < dark_cost) {
     show(dark_no_gem_pop_obj, true);
@@ -171,9 +194,9 @@ void dark_shop_script::dark_item_buy() {
   const int n = select_dark_item_num;
   std::string& owned = state_.dark_shop.dark_item_get_string;
   const char letter = static_cast<char>('a' + n - 1);
-  // Nothing chosen, already owned or no longer affordable: the pop-up just closes.
+  // Nothing chosen, already owned, no longer affordable or the merchant gone: the pop-up just closes.
   if (n < 1 || n > dark_dice::item_count || owned.find(letter) != std::string::npos ||
-      state_.gem_total < dark_cost) {
+      state_.gem_total < dark_cost || !merchant_here()) {
     show(dark_buy_pop_obj, false);
     return;
   }

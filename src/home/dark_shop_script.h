@@ -42,6 +42,8 @@ class dark_shop_script : public engine::behaviour {
   void dark_buy(int n);
   void dark_item_buy();
   void gem_no_pop_close();
+  // The merchant is in town: his offer is open. A battle or a rebirth ends the visit.
+  bool merchant_here() const;
 
   // The offer's pool: on sale and not owned. Nothing left hides the merchant in town.
   static inline std::string dark_all_dice_string;
@@ -97,6 +99,8 @@ class dark_shop_script : public engine::behaviour {
 
  private:
   void park_boxes();
+  // A visit that has ended leaves nothing for sale: the offered boxes go, and the buy pop-up closes.
+  void offer_close();
   engine::routine dark_effect_play();
 
   game_state& state_;

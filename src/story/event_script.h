@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DisablePopUpController.h"
 #include "core/game_state.h"
@@ -170,6 +171,9 @@ class event_script : public engine::behaviour {
   }
   // The panel eases toward its target height.
   void fixed_update(float step) override;
+
+  // The links left unset when the scene was built.
+  std::vector<std::string> missing_links() const;
 
   void LoadLifeState();
   void SaveLifeState(bool isActive);

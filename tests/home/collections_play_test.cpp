@@ -22,6 +22,8 @@ TEST(collections_play, a_player_buys_an_item_of_the_merchant_and_draws_a_treasur
   };
 
   auto& dark = game.find<dark_shop_script>();
+  // The merchant is visiting.
+  game.state.home.dark_shop_open_bool = true;
   dark.dark_dice_set();
   dark.dark_shop_set();
   game.object("dark_pop_obj").set_active(true);

@@ -19,6 +19,8 @@ class dark_shop_test : public ::testing::Test {
     game.store().set_int("EVENT_OK_COUNT", progress);
     game.start_play();
     game.state.event_ok_count = progress;
+    // The merchant is in town.
+    game.state.home.dark_shop_open_bool = true;
   }
   dark_shop_script& dark() { return game.find<dark_shop_script>(); }
   const dark_shop_script::box_links& box(int n) { return dark().boxes[static_cast<std::size_t>(n - 1)]; }

@@ -7,6 +7,7 @@
 #include "engine/logger.h"
 #include "engine/ui_image.h"
 #include "home/home_game.h"
+#include "home/summon_script.h"
 
 namespace {
 
@@ -267,6 +268,50 @@ TEST(dark_merchant, the_visit_roll) {
   }
 }
 
+// A battle ends the visit: back home, the merchant's pop-up tells he is away and sells nothing.
+TEST(dark_merchant, a_battle_ends_the_offer) {
+  home_game game(400, 50, 100000, 1500);
+  game.store().set_string("DARK_ITEM_GET_STRING", "b");
+  game.start();
+  ASSERT_TRUE(game.shown("dark_shop_cat"));
+  const auto offered = [&] {
+    int count = 0;
+    for (int n = 1; n <= 15; ++n) {
+      count += game.object("box_" + std::to_string(n) + "_btn").active_in_hierarchy() ? 1 : 0;
+    }
+    return count;
+  };
+  game.runtime.input().click_named("btn_dark");
+  game.step_seconds(1.2);
+  ASSERT_TRUE(game.shown("dark_pop_obj"));
+  ASSERT_GT(offered(), 0);
+  game.runtime.input().click_named("dark_pop_close_btn");
+  game.step_seconds(1.2);
+
+  game.runtime.input().click_named("PlayButton");
+  game.step_frames(1);
+  // The new-stage question: go on from here.
+  game.runtime.input().click_named("Countiune");
+  game.step_seconds(2);
+  ASSERT_TRUE(game.state.battle_start);
+  EXPECT_FALSE(game.state.home.dark_shop_open_bool);
+  game.hero().battle_out();
+  game.step_seconds(3);
+  ASSERT_FALSE(game.state.home.home_ui_close);
+
+  game.runtime.input().click_named("btn_dark");
+  game.step_seconds(1.2);
+  EXPECT_TRUE(game.shown("dark_pop_obj"));
+  EXPECT_TRUE(game.shown("dark_no_pop_obj")) << "the merchant is away";
+  EXPECT_EQ(offered(), 0);
+  game.runtime.input().click_named("dark_buy");
+  game.step_frames(1);
+  game.runtime.input().click_named("dark_item_buy");
+  game.step_frames(1);
+  EXPECT_EQ(game.state.gem_total, 100000);
+  EXPECT_EQ(game.store().get_string("DARK_ITEM_GET_STRING"), "b");
+}
+
 TEST(ready_marks, treasure_and_stat_marks) {
   const std::string twenty_four = "abcdefghijklmnopqrstuvwx";
   for (const int progress : {499, 500}) {
@@ -277,6 +322,34 @@ TEST(ready_marks, treasure_and_stat_marks) {
     EXPECT_EQ(game.shown("item_ready_icon_obj"), progress == 500) << progress;
     EXPECT_TRUE(game.shown("stat_ready_icon_obj"));
   }
+}
+
+// A locked archive shows its lock and no mark, though a line could be claimed; unlocked, the mark shows.
+TEST(ready_marks, the_archive_mark_waits_for_its_lock) {
+  for (const int progress : {5, 10}) {
+    home_game game(progress, 40);
+    game.start();
+    game.runtime.input().click_named("btn_sword");
+    game.step_frames(1);
+    game.runtime.input().click_named("btn_weapon_pop_close");
+    game.step_frames(1);
+    EXPECT_EQ(game.shown("btn_achieve_lock"), progress < 10) << progress;
+    EXPECT_EQ(game.shown("new_archive_obj"), progress >= 10) << progress;
+  }
+}
+
+// A summon just won lights the summon button's mark; closing the menu puts it out.
+TEST(ready_marks, a_new_summon_marks_the_summon_button) {
+  home_game game(500);
+  game.store().set_string("SUMMON_SAVE_STRING", "ac");
+  game.start();
+  summon_script::get_summon_num = 2;
+  game.find<summon_script>().summon_get_set();
+  summon_script::get_summon_num = -1;
+  EXPECT_TRUE(game.shown("new_summon_obj"));
+  game.state.home.pop_open_name = "summon";
+  game.home().pop_close();
+  EXPECT_FALSE(game.shown("new_summon_obj"));
 }
 
 TEST(play_button, is_hidden_while_a_battle_runs) {

@@ -117,6 +117,8 @@ TEST(prologue, plays_to_its_end_by_presses) {
   event_script& e = game.event();
 
   game.press_through(3);  // the village; its end starts the battle
+  const auto background_x = [&] { return game.object("bg_obj").transform().position().x; };
+  EXPECT_FLOAT_EQ(background_x(), -880) << "the prologue shows the background shifted";
   ASSERT_LT(game.step_until([&] { return game.state.intro_chk == 1; }, 10), 10);
   game.press_through(8);  // the boss and the lesson
   EXPECT_EQ(game.state.intro_chk, 2);
@@ -154,6 +156,7 @@ TEST(prologue, plays_to_its_end_by_presses) {
   EXPECT_EQ(game.state.stage_sub_num, 1);
   EXPECT_EQ(game.state.player_level, 1);
   EXPECT_EQ(game.state.player_now_exp, engine::decimal());
+  EXPECT_FLOAT_EQ(background_x(), 0);
   EXPECT_EQ(game.label("intro_all_black_text_Text").text(), "A quiet country town ...");
   EXPECT_NE(std::find(alphas.begin(), alphas.end(), 0.34f), alphas.end());
   EXPECT_EQ(std::find(alphas.begin(), alphas.end(), 0.35f), alphas.end());
