@@ -15,8 +15,7 @@ namespace {
 using localization::language_code;
 using localization::text_table;
 
-// Every key ENGLISH has is in every language, but the keys of groups still in translation; only Arabic lacks
-// the dark merchant's texts (its screen keeps the last language's).
+// Every key ENGLISH has is in every language, but the keys of groups still in translation.
 TEST(translations, every_english_key_is_in_all_15_languages) {
   const std::set<std::string> pending = pending_text_keys();
   const text_table& english = text_table::of_language(language_code::english);
@@ -24,8 +23,7 @@ TEST(translations, every_english_key_is_in_all_15_languages) {
     const text_table& table = text_table::of_language(code);
     int missing = 0;
     for (const auto& entry : english.entries()) {
-      if (pending.contains(entry.key) ||
-          (code == language_code::egypt && entry.key.starts_with("dark_shop_"))) {
+      if (pending.contains(entry.key)) {
         continue;
       }
       if (!table.contains(entry.key)) {
