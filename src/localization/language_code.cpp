@@ -8,19 +8,15 @@ constexpr std::array<std::string_view, language_code_count> names = {
     "FRANCE", "GERMANY", "PORTUGAL", "INDONESIA", "SPAIN",  "TURKEY", "EGYPT",
 };
 
-// In the order of all_language_codes; "" where the merchant has no texts.
+// In the order of all_language_codes.
 constexpr std::array<std::string_view, language_code_count> merchant_codes = {
-    "KOR", "ENG", "JPN", "RUS", "TWA", "CHN", "POL", "ITA", "FRA", "GER", "POR", "IND", "SPA", "TUR", "",
+    "KOR", "ENG", "JPN", "RUS", "TWA", "CHN", "POL", "ITA", "FRA", "GER", "POR", "IND", "SPA", "TUR", "EGY",
 };
 
 }  // namespace
 
-std::optional<std::string_view> merchant_code(language_code code) {
-  const std::string_view found = merchant_codes[language_code_index(code)];
-  if (found.empty()) {
-    return std::nullopt;
-  }
-  return found;
+std::string_view merchant_code(language_code code) {
+  return merchant_codes[language_code_index(code)];
 }
 
 std::string_view language_code_name(language_code code) {

@@ -44,8 +44,8 @@ std::string_view language_code_name(language_code code);
 // Exact, case-sensitive: "ENGLISH" parses, "english" and "" do not.
 std::optional<language_code> parse_language_code(std::string_view name);
 
-// The three-letter code the dark merchant's texts are chosen by; Arabic has none.
-std::optional<std::string_view> merchant_code(language_code code);
+// The three-letter code the dark merchant's texts are chosen by.
+std::string_view merchant_code(language_code code);
 
 // Position in all_language_codes, for tables indexed by language.
 constexpr std::size_t language_code_index(language_code code) {

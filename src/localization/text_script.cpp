@@ -332,9 +332,8 @@ void text_script::apply_language(language_code code) {
       set_string(pet_sin_name, "pet_sin_name");
     }
   }
-  if (const std::optional<std::string_view> merchant = merchant_code(code);
-      merchant && dark_dark_shop_script != nullptr) {
-    dark_dark_shop_script->dark_item_name_set(*merchant);
+  if (dark_dark_shop_script != nullptr) {
+    dark_dark_shop_script->dark_item_name_set(merchant_code(code));
   }
 }
 

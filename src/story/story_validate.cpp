@@ -121,6 +121,13 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
                       (v.fixed.size() < 2 || v.fixed.substr(v.fixed.size() - 2) != "  ")) {
                     fail(k, "the fixed " + language + " line does not end in two blanks");
                   }
+                  // Translators read the cell: it must be what the scene shows.
+                  if ((languages & language_bit(index)) != 0) {
+                    const auto cell = localization::text_table::of_language(code).find(key);
+                    if (cell && *cell != v.fixed) {
+                      fail(k, "the " + language + " cell of " + key + " is not the fixed line it shows");
+                    }
+                  }
                   continue;
                 }
                 if ((languages & language_bit(index)) == 0) {

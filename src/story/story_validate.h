@@ -15,10 +15,11 @@ namespace story {
 
 // Checks a scene's step table against its row and the built play scene: the step count; one next button
 // a step (the story's last step presses it itself); speaker, colour, line and typewriter on the box
-// shown; every line key in all 15 languages, its cells ending in two blanks unless the line lets them;
-// speaker keys; figures, objects and actor operations that resolve; icon indexes within their holders;
-// time scale 1 at each line and at each step's end; an even number of hero turns. Empty when sound.
-// Keyed lines are looked up in the languages of the mask only (bits by language index).
+// shown; every line key in all 15 languages, its cells ending in two blanks unless the line lets them, and
+// the cell of a language given a fixed line holding that line; speaker keys; figures, objects and actor
+// operations that resolve; icon indexes within their holders; time scale 1 at each line and at each step's
+// end; an even number of hero turns. Empty when sound. Keyed lines are looked up in the languages of the mask
+// only (bits by language index).
 std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script,
                                   std::uint16_t languages = all_languages);
 

@@ -363,8 +363,7 @@ bool is_collection_key(std::string_view key) {
   return false;
 }
 
-// Every language has every collection text; Arabic has no merchant texts at all (its screen keeps the
-// last language's).
+// Every language has every collection text.
 TEST(collection_text_files, every_language_has_every_text) {
   using localization::language_code;
   const localization::text_table& english = localization::text_table::of_language(language_code::english);
@@ -381,13 +380,11 @@ TEST(collection_text_files, every_language_has_every_text) {
       if (!is_collection_key(entry.key)) {
         continue;
       }
-      const bool merchant = entry.key.starts_with("dark_shop_");
-      if (code == language_code::egypt && merchant) {
-        EXPECT_FALSE(table.contains(entry.key)) << entry.key;
-        continue;
+      const std::optional<std::string_view> text = table.find(entry.key);
+      EXPECT_TRUE(text.has_value()) << localization::language_code_name(code) << " lacks " << entry.key;
+      if (entry.key.starts_with("dark_shop_")) {
+        EXPECT_FALSE(text.value_or("").empty()) << localization::language_code_name(code) << " " << entry.key;
       }
-      EXPECT_TRUE(table.contains(entry.key))
-          << localization::language_code_name(code) << " lacks " << entry.key;
     }
   }
 }

@@ -163,18 +163,40 @@ TEST_F(texts_scene, a_language_switch_rewrites_each_row_and_its_copies) {
   EXPECT_EQ(text_script::king_sword_name, "Miecz Króla Demonów");
 }
 
-TEST(merchant_codes, every_language_but_arabic_hands_its_three_letters_to_the_merchant) {
+TEST(merchant_codes, every_language_hands_its_three_letters_to_the_merchant) {
   const std::pair<language_code, std::string_view> cases[] = {
       {language_code::english, "ENG"}, {language_code::korea, "KOR"},     {language_code::rusia, "RUS"},
       {language_code::germany, "GER"}, {language_code::france, "FRA"},    {language_code::italy, "ITA"},
       {language_code::china, "CHN"},   {language_code::taiwan, "TWA"},    {language_code::japan, "JPN"},
       {language_code::poland, "POL"},  {language_code::spain, "SPA"},     {language_code::portugal, "POR"},
-      {language_code::turkey, "TUR"},  {language_code::indonesia, "IND"},
+      {language_code::turkey, "TUR"},  {language_code::indonesia, "IND"}, {language_code::egypt, "EGY"},
   };
   for (const auto& [code, merchant] : cases) {
     EXPECT_EQ(localization::merchant_code(code), merchant) << localization::language_code_name(code);
   }
-  EXPECT_EQ(localization::merchant_code(language_code::egypt), std::nullopt);
+}
+
+// Started under Arabic, the merchant's screen reads Arabic: its notices, every item's name and info line,
+// and the buy label on every row.
+TEST_F(texts_scene, started_under_arabic_the_merchant_screen_is_written_in_arabic) {
+  start("EGYPT");
+  EXPECT_EQ(label("dark_text_2"), "لا يوجد تاجر مظلم في البلدة!");
+  EXPECT_EQ(label("dark_item_7_name"), "مخلب التنين");
+  const std::string buy = label("dark_item_1_btn");
+  EXPECT_FALSE(buy.empty());
+  for (int n = 1; n <= 15; ++n) {
+    const std::string row = "dark_item_" + std::to_string(n);
+    const engine::ui_text& name = *game.object(row + "_name").get_component<engine::ui_text>();
+    // Arabic letters are two bytes led by 0xD8..0xDB.
+    EXPECT_NE(name.text().find_first_of("\xD8\xD9\xDA\xDB"), std::string::npos) << n << ": " << name.text();
+    EXPECT_EQ(name.language(), engine::text_language::EGYPT) << n;
+    // Some info lines hold only a stat and its number.
+    const engine::ui_text& info = *game.object(row + "_info").get_component<engine::ui_text>();
+    EXPECT_FALSE(info.text().empty()) << n;
+    EXPECT_EQ(info.language(), engine::text_language::EGYPT) << n;
+    EXPECT_EQ(label(row + "_btn"), buy) << n;
+  }
+  EXPECT_FALSE(label("dark_no_500_text").empty());
 }
 
 // Flags 4 to 14 change the language on the first tap; the pop-up keeps the chosen language's question.

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/embedded_data.h"
@@ -15,8 +16,7 @@ namespace {
 using localization::language_code;
 using localization::text_table;
 
-// Every key ENGLISH has is in every language, but the keys of groups still in translation; only Arabic lacks
-// the dark merchant's texts (its screen keeps the last language's).
+// Every key ENGLISH has is in every language, but the keys of groups still in translation.
 TEST(translations, every_english_key_is_in_all_15_languages) {
   const std::set<std::string> pending = pending_text_keys();
   const text_table& english = text_table::of_language(language_code::english);
@@ -24,8 +24,7 @@ TEST(translations, every_english_key_is_in_all_15_languages) {
     const text_table& table = text_table::of_language(code);
     int missing = 0;
     for (const auto& entry : english.entries()) {
-      if (pending.contains(entry.key) ||
-          (code == language_code::egypt && entry.key.starts_with("dark_shop_"))) {
+      if (pending.contains(entry.key)) {
         continue;
       }
       if (!table.contains(entry.key)) {
@@ -132,6 +131,26 @@ TEST(translations, interface_rows_keep_the_english_numbers_breaks_and_trailing_b
   }
   EXPECT_EQ(files, 14);
   EXPECT_GT(rows, 14 * 270);
+}
+
+// The Lilith artifact's first effect line is its autoplay attack speed: every language names the attack.
+TEST(translations, the_lilith_artifact_speed_line_names_the_attack) {
+  const std::pair<language_code, std::string_view> words[] = {
+      {language_code::korea, "공격"},      {language_code::english, "Attack"},
+      {language_code::japan, "攻撃"},      {language_code::rusia, "атак"},
+      {language_code::taiwan, "攻擊"},     {language_code::china, "攻击"},
+      {language_code::poland, "atak"},     {language_code::italy, "attacco"},
+      {language_code::france, "attaque"},  {language_code::germany, "Angriff"},
+      {language_code::portugal, "ataque"}, {language_code::indonesia, "serangan"},
+      {language_code::spain, "ataque"},    {language_code::turkey, "saldırı"},
+      {language_code::egypt, "هجوم"},
+  };
+  ASSERT_EQ(std::size(words), localization::all_language_codes.size());
+  for (const auto& [code, word] : words) {
+    const std::string_view line = text_table::of_language(code).get("lilith_artifact_info_1", "");
+    EXPECT_NE(line.find(word), std::string_view::npos)
+        << localization::language_code_name(code) << ": " << line;
+  }
 }
 
 }  // namespace
