@@ -166,6 +166,7 @@ void build_archive(engine::scene& s) {
   }
   picture(s, "archive_star_sprite", pop, {0, 0, 0}, {0, 0})
       .add_component<sprite_script>(numbered("archive_star_", 0, 5));
+  label(s, "pop_achieve", pop, {-60, 515, -0.1f}, {460, 50}, 34);
   for (int n = 1; n <= archive_lines::line_count; ++n) {
     const std::string k = to_string(n);
     const float y = 455 - 80 * static_cast<float>(n - 1);
@@ -256,6 +257,7 @@ void build_treasures(engine::scene& s) {
   if (pop == nullptr || treasure == nullptr) {
     return;
   }
+  label(s, "pop_item", pop, {-60, 515, -0.1f}, {460, 50}, 34);
   engine::game_object& list =
       list_window(s, "treasure_list", *pop, {.top_y = 330, .bottom_y = -440, .pop_height = 1100}).contents();
   for (int n = 0; n < treasure_script::row_slots; ++n) {
@@ -484,6 +486,7 @@ void build_dark_shop(engine::scene& s) {
   label(s, "dark_pop_collect_text", pop, {80, 330, -0.6f}, {200, 30}, 18);
   label(s, "dark_collect_text", pop, {220, 330, -0.6f}, {120, 30}, 20);
   label(s, "dark_no_500_text", pop, {0, 290, -0.6f}, {600, 30}, 16, false);
+  label(s, "dark_get_text", pop, {-230, 330, -0.6f}, {180, 30}, 18);
   label(s, "dark_pop_text_close", &close_button(s, "dark_pop_close_btn", "", *pop, {0, -500, -0.6f}),
         {0, 0, -0.1f}, {200, 70}, 24);
   effect_image(s, "dark_effect_Image", &list, {0, -360, -0.5f}, {515, 120}, "dark_effect_", 8);
@@ -510,13 +513,17 @@ void build_dark_shop(engine::scene& s) {
   // The merchant is not in town: the panel in front of the pop-up.
   engine::game_object* away = pop_root(s, "dark_no_pop_obj", {0, 0, -6}, {560, 520});
   if (away != nullptr) {
+    label(s, "Dark_Merchant_Title", away, {-40, 225, -0.1f}, {420, 50}, 30);
     picture(s, "dark_no_icon_1", away, {0, 140, -0.1f}, {120, 120});
     picture(s, "dark_no_icon_2", away, {0, 140, -0.1f}, {120, 120}, false);
     label(s, "dark_pop_no_text_1", away, {0, 40, -0.1f}, {520, 40}, 22);
     label(s, "dark_pop_no_text_2", away, {0, -10, -0.1f}, {520, 40}, 20);
     label(s, "dark_pop_no_text_3", away, {0, -60, -0.1f}, {520, 40}, 20);
+    label(s, "Stage_Completion_Text", away, {0, -115, -0.1f}, {520, 40}, 18);
     engine::game_object* away_object = away;
     button(s, "dark_no_pop_close_btn", away, {0, -190, -0.1f}, {200, 80}, "dark_pop_no_text_close",
+           "dark_no_pop_close", [away_object] { away_object->set_active(false); });
+    button(s, "dark_no_pop_corner_close_btn", away, {215, 225, -0.1f}, {110, 50}, "Close_Button_Text",
            "dark_no_pop_close", [away_object] { away_object->set_active(false); });
   }
 }

@@ -113,9 +113,11 @@ void build_continue_pop(engine::scene& s, player_act& hero, hero_death& death) {
   ui_label(s, "revivla_ad_count", pop, {0, 40, -0.1f}, {120, 50}, "6");
   ui_button(s, "continue_btn", pop, {-130, -50, -0.2f}, {220, 80}, {"continue_text_text", "Revival"},
             "game_continue", [&death] { death.game_continue(); });
-  ui_button(s, "continue_free_btn", pop, {130, -50, -0.2f}, {220, 80},
-            {"continue_free_text", "Revival (2+ hearts)"}, "game_continueFree",
-            [&death] { death.game_continueFree(); });
+  ui_button(s, "continue_free_btn", pop, {130, -50, -0.2f}, {220, 80}, {"continue_free_text", ""},
+            "game_continueFree", [&death] { death.game_continueFree(); });
+  if (auto* free_caption = s.find_component_checked<engine::ui_text>("continue_free_text")) {
+    own_text(s, *free_caption, "continue_free_text");
+  }
   // Giving up is the way home.
   ui_button(s, "continue_home_btn", pop, {0, -130, -0.2f}, {220, 60},
             {"continue_text_close_text", "Back home"}, "battle_out", [&hero] { hero.battle_out(); });
@@ -139,10 +141,15 @@ void build_autoplay(engine::scene& s, engine::game_object& ui, hero_autoplay& au
             "auto_play_no_pop_close", [&autoplay] { autoplay.auto_play_no_pop_close(); });
 
   if (engine::game_object* bar = s.find_checked("auto_play_bottom_obj")) {
-    // Beside the bar's caption: the screen ends just below it.
-    adopt_label(s, "auto_play_text_1", bar, {-245, 0, -0.1f}, {220, 30}, "Autoplaying.");
-    adopt_label(s, "auto_play_text_2", bar, {-245, 0, -0.1f}, {220, 30}, "Back after the revival", false);
-    ui_picture(s, "auto_play_boss_icon", bar, {-110, 0, -0.1f}, {40, 40}, false);
+    // The bar's two modes, each with its indicator on the left: running, and after a lost boss fight.
+    for (const auto& [mode, indicator] : {std::pair{"auto_play_text_1", "auto_play_ing_text"},
+                                          std::pair{"auto_play_text_2", "auto_play_ing_text_2"}}) {
+      if (engine::ui_text* line = adopt_text(s, mode, bar, {90, 0, -0.1f}, {520, 40}, 18)) {
+        adopt_text(s, indicator, &line->object(), {-345, 0, 0}, {160, 40}, 20);
+      }
+    }
+    s.find_checked("auto_play_text_2")->set_active(false);
+    ui_picture(s, "auto_play_boss_icon", bar, {-155, 0, -0.1f}, {36, 36}, false);
   }
 }
 
@@ -172,13 +179,16 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
     adopt_label(s, "dungeon_no_money_text_" + n, &short_of_keys, {0, 0, 0}, {260, 70}, "Not enough Key!");
     const auto call = e.call;
     ui_button(s, "dungeon_btn_" + n + "_obj", &pop, {120, e.y - 30, -0.2f}, {220, 70},
-              {"dungeon_btn_" + n + "_text", "ENTER"}, e.operation, [&dungeon, call] { (dungeon.*call)(); });
+              {"dungeton_start_btn_text_" + n, ""}, e.operation, [&dungeon, call] { (dungeon.*call)(); });
   }
+  adopt_text(s, "pop_dungeon", &pop, {0, 340, -0.1f}, {560, 56}, 34);
   adopt_label(s, "adven_get_info", &pop, {0, -170, -0.1f}, {560, 60},
               "If you succeed in exploring dungeons, you will acquire artifacts with low probability!");
   for (int n = 1; n <= 3; ++n) {
     const float x = -160.0f + 160.0f * static_cast<float>(n - 1);
-    ui_picture(s, "adven_get_" + std::to_string(n) + "_obj", &pop, {x, -240, -0.1f}, {80, 80}, false);
+    engine::game_object& artifact =
+        ui_picture(s, "adven_get_" + std::to_string(n) + "_obj", &pop, {x, -240, -0.1f}, {80, 80}, false);
+    adopt_text(s, "adven_get_" + std::to_string(n) + "_text", &artifact, {0, -52, -0.1f}, {150, 26}, 16);
   }
   adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -300, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");

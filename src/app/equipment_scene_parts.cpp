@@ -189,8 +189,10 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
             "up_icon_0", false);
   }
   // After the boxes, so that it is drawn over the one it marks.
-  picture(s, "weapon_use_frame", &contents, grid_slot(0), {108, 108}, "weapon_use_frame")
-      .set_color({1, 0.85f, 0.2f, 0.45f});
+  engine::ui_image& in_use =
+      picture(s, "weapon_use_frame", &contents, grid_slot(0), {108, 108}, "weapon_use_frame");
+  in_use.set_color({1, 0.85f, 0.2f, 0.45f});
+  adopt(s, "sword_now_use", in_use.object(), {0, 12, -0.1f}, {96, 26}, 18);
 
   // The upgrade pop-up, over the list.
   engine::game_object& up = backdrop(s, "weapon_upgrade_pop", &pop, {0, 0, -2}, {560, 720}, false).object();
@@ -275,7 +277,7 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
   engine::game_object& now_use =
       button(s, "btn_blacksmith_now_use", &result, {-130, -100, -0.1f}, {220, 70}, "btn_blacksmith_now_use",
              [&smith] { smith.btn_blacksmith_now_use(); });
-  adopt(s, "sword_now_use", now_use, {0, 0, -0.1f}, {210, 40}, 26);
+  adopt(s, "btn_now_use_text", now_use, {0, 0, -0.1f}, {210, 40}, 26);
   engine::game_object& view =
       button(s, "btn_blacksmith_show_weapon_pop", &result, {130, -100, -0.1f}, {220, 70},
              "btn_blacksmith_show_weapon_pop", [&smith] { smith.btn_blacksmith_show_weapon_pop(); });

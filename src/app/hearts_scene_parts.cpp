@@ -1,5 +1,7 @@
 #include "app/hearts_scene_parts.h"
 
+#include "app/scene_nodes.h"
+
 #include <string>
 #include <string_view>
 
@@ -170,19 +172,17 @@ void build_background(engine::scene& s, game_state& state) {
   backdrop.set_sprite("home_or_continue_pop");
   backdrop.set_blocks_pointer(true);
   pop_up.set_active(false);
-  engine::game_object& title = caption(s, "HomeOrCountiune_title", pop_up, "New stage!", 36);
-  title.transform().set_local_position({0, 270, 0});
-  title.get_component<engine::rect_size>()->set_size({560, 80});
+  adopt_text(s, "Go_Home_Or_Continue_Text", &pop_up, {0, 270, -0.1f}, {560, 80}, 36);
   engine::game_object& home = ui_box(s, "Home", &pop_up, -150, -260, {240, 90});
   home.transform().set_local_z(-1);
   home.add_component<engine::ui_image>().set_sprite("home_btn");
   home.add_component<engine::button>();
-  caption(s, "Home_text", home, "HOME", 32);
+  adopt_text(s, "Home_Text", &home, {0, 0, -0.1f}, {230, 90}, 32);
   engine::game_object& go_on = ui_box(s, "Countiune", &pop_up, 150, -260, {240, 90});
   go_on.transform().set_local_z(-1);
   go_on.add_component<engine::ui_image>().set_sprite("continue_btn");
   go_on.add_component<engine::button>();
-  caption(s, "Countiune_text", go_on, "CONTINUE", 32);
+  adopt_text(s, "Continue_Text", &go_on, {0, 0, -0.1f}, {230, 90}, 32);
 }
 
 void bind_hearts(const engine::scene& s, game_manager& gm, engine::platform::platform_services& platform,

@@ -133,10 +133,16 @@ engine::button& ui_button(engine::scene& s, std::string name, engine::game_objec
                           engine::vec2 size, std::string_view caption, bool shown = true) {
   engine::ui_image& image = ui_picture(s, name, parent, at, size, name, shown);
   engine::game_object& object = image.object();
-  // The caption is what a player reads: large and centred over the picture's name.
-  engine::ui_text& label = ui_label(s, name + "_text", &object, {0, 0, -0.1f}, size, caption);
-  label.set_alignment(engine::text_alignment::middle_center);
-  label.set_font_size(static_cast<int>(std::min(size.y * 0.4f, 44.0f)));
+  // The caption is what a player reads: large and centred over the picture's name. A label that a
+  // language routine writes is taken over; any other caption is a sign, not a word.
+  const int font_size = static_cast<int>(std::min(size.y * 0.4f, 44.0f));
+  if (s.find(caption) != nullptr) {
+    adopt_text(s, caption, &object, {0, 0, -0.1f}, {size.x - 8, size.y}, font_size);
+  } else {
+    engine::ui_text& label = ui_label(s, name + "_text", &object, {0, 0, -0.1f}, size, caption);
+    label.set_alignment(engine::text_alignment::middle_center);
+    label.set_font_size(font_size);
+  }
   return object.add_component<engine::button>();
 }
 
@@ -243,8 +249,8 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
         .set_color({1, 1, 1, 0});
   }
 
-  engine::button& left = ui_button(s, "btn_left", &ui, {-190, -505, 0}, {300, 150}, "LEFT");
-  engine::button& right = ui_button(s, "btn_right", &ui, {190, -505, 0}, {300, 150}, "RIGHT");
+  engine::button& left = ui_button(s, "btn_left", &ui, {-190, -505, 0}, {300, 150}, "◀");
+  engine::button& right = ui_button(s, "btn_right", &ui, {190, -505, 0}, {300, 150}, "▶");
   if (auto* gm = s.find_behaviour<game_manager>()) {
     left.add_listener("left_tab", [gm] { gm->left_tab(); });
     right.add_listener("right_tab", [gm] { gm->right_tab(); });
@@ -255,20 +261,21 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
 // parts), the fight runs across the middle, the command line-up and the tap buttons fill the bottom.
 void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   // Nothing hides the play button during a fight yet, so it sits above the fighters, not on them.
-  ui_button(s, "PlayButton", &ui, {0, 200, 0}, {240, 100}, "PLAY").add_listener("battle_start", [&hero] {
-    hero.play_click();
-  });
-  ui_button(s, "home_btn", &ui, {-290, -170, 0}, {120, 60}, "HOME")
+  ui_button(s, "PlayButton", &ui, {0, 200, 0}, {240, 100}, "text_battle_start")
+      .add_listener("battle_start", [&hero] { hero.play_click(); });
+  ui_button(s, "home_btn", &ui, {-290, -170, 0}, {120, 60}, "text_battle_out")
       .add_listener("battle_out_pop_open", [&hero] { hero.battle_out_pop_open(); });
-  ui_button(s, "auto_btn", &ui, {290, -170, 0}, {120, 60}, "AUTO");
-  styled(ui_label(s, "auto_play_bottom_obj", &ui, {0, -615, 0}, {240, 40}, "AUTO PLAY", false), 24);
+  ui_button(s, "auto_btn", &ui, {290, -170, 0}, {120, 60}, "text_auto");
+  // The autoplay bar across the foot of the screen; its texts are the autoplay's.
+  node(s, "auto_play_bottom_obj", &ui, {0, -615, 0}, {720, 44}, false)
+      .add_component<engine::ui_image>()
+      .set_color({0.1f, 0.1f, 0.14f, 0.85f});
   styled(ui_label(s, "new_battle_home_obj", &ui, {-245, -135, -1}, {60, 26}, "NEW", false), 18)
       .set_color({1, 0.85f, 0.2f, 1});
   // The monster's captions are the bars' health text and the monster manager's level text.
   styled(adopt_label(s, "hp_monster_text", &ui, {161, 430, -0.5f}, {276, 28}, "?/?"), 18);
   styled(adopt_label(s, "monster_lv_text", &ui, {134, 460, 0}, {140, 24}, "lv. ?"), 16,
          engine::text_alignment::middle_left);
-  styled(adopt_label(s, "text_battle_start", &ui, {0, 330, 0}, {500, 60}, "BATTLE START"), 40);
   // Far enough from the edge for its pulse to 1.3 times its size.
   engine::game_object& combo = node(s, "combo_text_obj", &ui, {-200, 250, 0}, {240, 60}, false);
   styled(ui_label(s, "combo_text_text", &combo, {0, 0, 0}, {240, 60}, ""), 30);
@@ -281,12 +288,12 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   pop_image.set_blocks_pointer(true);
   engine::game_object& pop = pop_image.object();
   styled(adopt_label(s, "home_back_pop_text", &pop, {0, 70, -0.1f}, {480, 60}, "Go home?"), 30);
-  ui_button(s, "home_back_yes_btn", &pop, {-120, -80, -0.2f}, {200, 90}, "HOME")
+  ui_button(s, "home_back_yes_btn", &pop, {-120, -80, -0.2f}, {200, 90}, "btn_homeback_text")
       .add_listener("battle_out", [&hero] { hero.battle_out(); });
-  ui_button(s, "home_back_no_btn", &pop, {120, -80, -0.2f}, {200, 90}, "STAY")
+  ui_button(s, "home_back_no_btn", &pop, {120, -80, -0.2f}, {200, 90}, "btn_homeback_pop_close_text")
       .add_listener("battle_out_pop_close", [&hero] { hero.battle_out_pop_close(); });
-  styled(ui_label(s, "home_pop_wait_obj", &ui, {0, 120, -1}, {600, 40}, "Going home after this fight", false),
-         24);
+  engine::game_object& wait = node(s, "home_pop_wait_obj", &ui, {0, 120, -1}, {600, 70}, false);
+  adopt_text(s, "home_pop_wait_text", &wait, {0, 0, 0}, {600, 70}, 24);
   // A pop-up catches the pointer, so the fight under it takes no press meant for it.
   engine::ui_image& continue_backdrop =
       node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 320}, false).add_component<engine::ui_image>();

@@ -145,7 +145,7 @@ constexpr menu_entry menu_entries[] = {
     {"btn_shop", "btn_shop_click", &home_ui_script::btn_shop_click, "text_shop", true},
     {"btn_artifact", "btn_artifact_click", &home_ui_script::btn_artifact_click, "text_item", true},
     {"btn_achieve", "btn_achieve_click", &home_ui_script::btn_achieve_click, "text_achieve", true},
-    {"btn_dark", "btn_dark_click", &home_ui_script::btn_dark_click, "", true},
+    {"btn_dark", "btn_dark_click", &home_ui_script::btn_dark_click, "dark_btn_text", true},
     {"btn_summon", "pop_click_summon", &home_ui_script::pop_click_summon, "text_summon", true},
     {"btn_revival", "btn_revival_click", &home_ui_script::btn_revival_click, "text_revival", true},
 };
@@ -164,7 +164,7 @@ void build_menu_bar(engine::scene& s, engine::game_object& canvas, home_ui_scrip
     const auto click = e.click;
     engine::game_object& b = button(
         s, e.name, &bar, {x, y, -0.1f}, {130, 86}, e.operation, [&home, click] { (home.*click)(); },
-        e.caption, std::string_view(e.name) == "btn_dark" ? "Merchant" : "");
+        e.caption);
     if (e.locked) {
       const std::string name = e.name;
       b.add_component<sprite_script>(std::vector<std::string>{name + "_locked", name, name + "_visit"});
@@ -275,7 +275,8 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
 
   // The stat panel: points left, the four stats and their plus buttons.
   engine::game_object& stats = node(s, "stat_panel_obj", p, {0, -330, -0.1f}, {660, 260});
-  label(s, "stat_total_text", &stats, {-230, 100, -0.1f}, {160, 40}, "0", 28);
+  adopt(s, "total_point_text", &stats, {-230, 122, -0.1f}, {200, 30}, 20);
+  label(s, "stat_total_text", &stats, {-230, 88, -0.1f}, {160, 40}, "0", 28);
   adopt(s, "state_point_text", &stats, {-120, -10, -0.1f}, {200, 180}, 22,
         engine::text_alignment::middle_left);
   label(s, "stat_point_text", &stats, {90, -10, -0.1f}, {120, 180}, "", 22);
@@ -326,12 +327,13 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   engine::game_object& choice = panel(s, "auto_stat_pop_obj", p, {0, -100, -1}, {560, 420});
   adopt(s, "auto_stat_text_1", &choice, {0, 170, -0.1f}, {520, 40}, 24);
   adopt(s, "auto_stat_text_2", &choice, {0, 125, -0.1f}, {520, 40}, 18);
-  constexpr const char* stat_names[] = {"HP", "ATK", "CRI", "LUCK"};
+  constexpr const char* stat_names[] = {"auto_stat_text_hp", "auto_stat_text_atk", "auto_stat_text_agi",
+                                        "auto_stat_text_luck"};
   for (int n = 1; n <= 4; ++n) {
     const std::string name = "auto_stat_" + std::to_string(n);
     engine::game_object& b = button(
         s, name, &choice, {-195.0f + 130.0f * static_cast<float>(n - 1), 30, -0.1f}, {110, 70},
-        "auto_stat_set", [&home, n] { home.auto_stat_set(n); }, "", stat_names[n - 1]);
+        "auto_stat_set", [&home, n] { home.auto_stat_set(n); }, stat_names[n - 1]);
     b.add_component<sprite_script>(std::vector<std::string>{name + "_on", name + "_off"});
   }
   button(
@@ -339,7 +341,7 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
       [&home] { home.auto_stat_set(0); }, "auto_stat_text_no");
   button(
       s, "auto_stat_close", &choice, {100, -120, -0.1f}, {160, 60}, "auto_stat_pop_close",
-      [&home] { home.auto_stat_pop_close(); }, "", "OK");
+      [&home] { home.auto_stat_pop_close(); }, "auto_stat_text_close");
   choice.set_active(false);
   help.set_active(false);
   page.set_active(false);
@@ -406,10 +408,10 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   if (pop == nullptr) {
     return;
   }
-  adopt(s, "pop_shop", pop, {0, 510, -0.1f}, {500, 56}, 34);
+  adopt(s, "pop_shop", pop, {-60, 510, -0.1f}, {440, 56}, 34);
   button(
-      s, "btn_shop_close", pop, {290, 510, -0.1f}, {80, 56}, "pop_close", [&home] { home.pop_close(); }, "",
-      "X");
+      s, "btn_shop_close", pop, {270, 510, -0.1f}, {120, 56}, "pop_close", [&home] { home.pop_close(); },
+      "btn_shop_pop_close_text");
 
   // The owned items' icons; an icon not owned waits out of view.
   engine::game_object& top = node(s, "top_shop_icon_set", pop, {0, 440, -0.1f}, {640, 50});
@@ -446,17 +448,18 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
                                     engine::text_alignment::middle_left);
     shop.shop_item_info_text[i] = &adopt(s, "shop_item_" + t + "_info_text", &row, {-110, -18, -0.1f},
                                          {260, 44}, 15, engine::text_alignment::middle_left);
-    shop.shop_price_btn[i] = &button(s, "shop_item_" + k + "_btn", &row, {210, 0, -0.1f}, {150, 60},
-                                     "shop_gem_click", [&shop, n] { shop.shop_gem_click(n); }, "",
-                                     std::to_string(shop.shop_cost(n)) + " GEM", {0.25f, 0.45f, 0.6f, 1});
+    shop.shop_price_btn[i] =
+        &button(s, "shop_item_" + k + "_btn", &row, {210, 0, -0.1f}, {150, 60}, "shop_gem_click",
+                [&shop, n] { shop.shop_gem_click(n); }, "", "", {0.25f, 0.45f, 0.6f, 1});
+    // The price: the number of gems beside the gem.
+    label(s, "shop_item_" + k + "_btn_caption", shop.shop_price_btn[i], {-18, 0, -0.1f}, {100, 60},
+          std::to_string(shop.shop_cost(n)), 22);
+    picture(s, "shop_item_" + k + "_gem", shop.shop_price_btn[i], {50, 0, -0.1f}, {34, 34},
+            {0.3f, 0.8f, 0.9f, 1});
     engine::game_object& owned = picture(s, "shop_item_" + k + "_get_obj", &row, {210, 0, -0.2f}, {150, 60},
                                          {0.2f, 0.2f, 0.2f, 1}, false)
                                      .object();
-    if (n == 1) {
-      adopt(s, "shop_item_1_get_text", &owned, {0, 0, -0.1f}, {150, 60}, 20);
-    } else {
-      label(s, owned.name() + "_text", &owned, {0, 0, -0.1f}, {150, 60}, "OK", 20);
-    }
+    adopt(s, "shop_item_" + k + "_get_text", &owned, {0, 0, -0.1f}, {150, 60}, 20);
     shop.shop_item_get_obj[i] = &owned;
   }
   engine::ui_image& effect = picture(s, "shop_effect_img", pop, {-200, 0, -0.5f}, {120, 120}, {1, 1, 1, 0});
@@ -551,10 +554,10 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
     } else {
       button(
           s, "consumables_iron_ok_btn", &ex, {-120, -160, -0.1f}, {200, 70}, "consumables_iron_ok_click",
-          [&shop] { shop.consumables_iron_ok_click(); }, "", "Exchange");
+          [&shop] { shop.consumables_iron_ok_click(); }, "btn_consumables_ok_2_text");
       button(
           s, "consumables_iron_close_btn", &ex, {120, -160, -0.1f}, {200, 70}, "consumables_pop_close",
-          [&shop] { shop.consumables_pop_close(); }, "", "Close");
+          [&shop] { shop.consumables_pop_close(); }, "btn_consumables_close_2_text");
       shop.consumables_iron_pop_obj = &ex;
     }
     ex.set_active(false);
@@ -574,7 +577,6 @@ void bind_own_texts(engine::scene& s, home_ui_script& home) {
       }
     }
   };
-  own("btn_dark_caption", "home_dark_btn_text");
   for (const menu_entry& e : menu_entries) {
     if (e.locked) {
       own(std::string(e.name) + "_lock_text", "home_lock_text");
@@ -589,20 +591,11 @@ void bind_own_texts(engine::scene& s, home_ui_script& home) {
   own("btn_summon_main_caption", "text_summon");
   own("btn_state_auto_caption", "text_state");
   own("auto_stat_btn_obj_caption", "text_auto");
-  own("auto_stat_close_caption", "btn_option_ok_text");
-  for (int n = 1; n <= 4; ++n) {
-    own("auto_stat_" + std::to_string(n) + "_caption", ("state_info_text_" + std::to_string(n)).c_str());
-  }
   own("top_shop_icon_btn_caption", "home_owned_btn_text");
-  for (int n = 2; n <= shop_script::item_count; ++n) {
-    own("shop_item_" + std::to_string(n) + "_get_obj_text", "shop_item_1_get_text");
-  }
   own("consumables_gold_give_caption", "shop_btn_iron");
   own("consumables_gold_get_caption", "shop_btn_gold");
   own("consumables_iron_give_caption", "shop_btn_gold");
   own("consumables_iron_get_caption", "shop_btn_iron");
-  own("consumables_iron_ok_btn_caption", "btn_consumables_ok_1_text");
-  own("consumables_iron_close_btn_caption", "btn_consumables_close_1_text");
 }
 
 home_ui_script::menu_button menu_button_of(const engine::scene& s, std::string_view name,

@@ -1,5 +1,7 @@
 #include "app/loot_scene_parts.h"
 
+#include "app/scene_nodes.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,20 +215,23 @@ void build_login_bonus(engine::scene& s, game_state& state, engine::game_object&
   backdrop.set_sprite("login_bonus_pop");
   backdrop.set_color({0.55f, 0.5f, 0.75f, 1.0f});
   backdrop.set_blocks_pointer(true);
-  styled(text_object(s, "LogInBonus_title", &pop, 0.0f, 140.0f, "Login bonus"), {500.0f, 60.0f}, 36);
+  adopt_text(s, "DailyBonus", &pop, {0, 150, -0.1f}, {500, 56}, 36);
+  adopt_text(s, "BonusText", &pop, {0, 100, -0.1f}, {520, 36}, 22);
   const char* amounts[] = {"LogInBonus_Gold", "LogInBonus_Iron", "LogInBonus_Gems"};
-  const char* captions[] = {"Gold", "Iron", "Gems"};
+  const char* captions[] = {"shop_btn_gold", "shop_btn_iron", "gem_caption_text"};
   for (int i = 0; i < 3; ++i) {
     const float x = -170.0f + 170.0f * static_cast<float>(i);
-    styled(text_object(s, std::string(amounts[i]) + "_caption", &pop, x, 50.0f, captions[i]), {160.0f, 40.0f},
-           24);
-    styled(text_object(s, amounts[i], &pop, x, 0.0f), {160.0f, 50.0f}, 34);
+    own_text(
+        s,
+        styled(text_object(s, std::string(amounts[i]) + "_caption", &pop, x, 40.0f, ""), {160.0f, 40.0f}, 24),
+        captions[i]);
+    styled(text_object(s, amounts[i], &pop, x, -10.0f), {160.0f, 50.0f}, 34);
   }
   engine::game_object& close =
       sized(ui_object(s, "LogInBonus_close_btn", &pop, 0.0f, -130.0f), {220.0f, 80.0f}, -1.0f);
   close.add_component<engine::ui_image>().set_sprite("LogInBonus_close_btn");
   close.add_component<engine::button>();
-  styled(text_object(s, "LogInBonus_close_btn_text", &close, 0.0f, 0.0f, "OK"), {220.0f, 80.0f}, 34);
+  adopt_text(s, "CloseTextNew", &close, {0, 0, -0.1f}, {210, 80}, 32);
 }
 
 template <typename T>

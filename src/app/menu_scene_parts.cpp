@@ -67,7 +67,9 @@ engine::game_object& button(engine::scene& s, std::string name, engine::game_obj
   btn_script& press = object.add_component<btn_script>();
   b.add_pointer_down("mouse_down", [&press] { press.mouse_down(); });
   b.add_pointer_up("mouse_up", [&press] { press.mouse_up(); });
-  label(s, name + "_label", &object, {0, 0, -1}, size, std::move(caption), 24);
+  if (!caption.empty()) {
+    label(s, name + "_label", &object, {0, 0, -1}, size, std::move(caption), 24);
+  }
   return object;
 }
 
@@ -89,49 +91,84 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
 
   // Hidden until its button opens it; the version check runs when it is first shown.
   engine::game_object& pop = panel(s, "option_pop", &canvas, {0, 0, -20}, {640, 1000}, false);
-  label(s, "option_title_text", &pop, {0, 440, -1}, {600, 80}, "OPTIONS", 40);
+  own_text(s, label(s, "option_title_text", &pop, {0, 440, -1}, {600, 80}, "", 40), "option_pop_title");
   engine::game_object* p = &pop;
   const auto on_options = [&options](void (option_script::*call)()) {
     return [&options, call] { (options.*call)(); };
   };
-  label(s, "option_music_text", p, {-200, 330, -1}, {180, 70}, "Music");
-  options.option_btn_music_on_Image =
-      button(s, "option_btn_music_on", p, {20, 330, -1}, "ON", "music_on_click",
-             on_options(&option_script::music_on_click), {160, 70})
-          .get_component<engine::ui_image>();
-  options.option_btn_music_off_Image =
-      button(s, "option_btn_music_off", p, {200, 330, -1}, "OFF", "music_off_click",
-             on_options(&option_script::music_off_click), {160, 70})
-          .get_component<engine::ui_image>();
-  label(s, "option_sound_text", p, {-200, 240, -1}, {180, 70}, "Sound");
-  options.option_btn_sound_on_Image =
-      button(s, "option_btn_sound_on", p, {20, 240, -1}, "ON", "sound_on_click",
-             on_options(&option_script::sound_on_click), {160, 70})
-          .get_component<engine::ui_image>();
-  options.option_btn_sound_off_Image =
-      button(s, "option_btn_sound_off", p, {200, 240, -1}, "OFF", "sound_off_click",
-             on_options(&option_script::sound_off_click), {160, 70})
-          .get_component<engine::ui_image>();
-  label(s, "option_google_text", p, {-200, 150, -1}, {180, 70}, "Sign-in");
-  options.option_btn_google_on_Image =
-      button(s, "option_btn_google_on", p, {20, 150, -1}, "ON", "google_log_in_click",
-             on_options(&option_script::google_log_in_click), {160, 70})
-          .get_component<engine::ui_image>();
-  options.option_btn_google_off_Image =
-      button(s, "option_btn_google_off", p, {200, 150, -1}, "OFF", "google_log_out_click",
-             on_options(&option_script::google_log_out_click), {160, 70})
-          .get_component<engine::ui_image>();
-
-  button(s, "cloud_save_pop_btn", p, {-150, 40, -1}, "Cloud save", "cloud_save_pop_click",
-         on_options(&option_script::cloud_save_pop_click), {260, 80});
-  button(s, "cloud_load_pop_btn", p, {150, 40, -1}, "Cloud load", "cloud_load_pop_click",
-         on_options(&option_script::cloud_load_pop_click), {260, 80});
-  button(s, "ranking_btn", p, {-150, -70, -1}, "Ranking", "google_api_ranking_show",
-         on_options(&option_script::google_api_ranking_show), {260, 80});
-  button(s, "achievement_btn", p, {150, -70, -1}, "Achievements", "google_api_archive_show",
-         on_options(&option_script::google_api_archive_show), {260, 80});
-  button(s, "share_btn", p, {-150, -180, -1}, "Share", "share_btn_click",
-         on_options(&option_script::share_btn_click), {260, 80});
+  // A row of the options: its name on the left, its two choices beside it.
+  struct choice_row {
+    const char* name_label;
+    const char* on_button;
+    const char* on_label;
+    const char* on_operation;
+    void (option_script::*on_call)();
+    const char* off_button;
+    const char* off_label;
+    const char* off_operation;
+    void (option_script::*off_call)();
+    engine::ui_image** on_image;
+    engine::ui_image** off_image;
+  };
+  const choice_row rows[] = {
+      {"option_text_music", "option_btn_music_on", "option_text_music_on", "music_on_click",
+       &option_script::music_on_click, "option_btn_music_off", "option_text_music_off", "music_off_click",
+       &option_script::music_off_click, &options.option_btn_music_on_Image,
+       &options.option_btn_music_off_Image},
+      {"option_text_sound", "option_btn_sound_on", "option_text_sound_on", "sound_on_click",
+       &option_script::sound_on_click, "option_btn_sound_off", "option_text_sound_off", "sound_off_click",
+       &option_script::sound_off_click, &options.option_btn_sound_on_Image,
+       &options.option_btn_sound_off_Image},
+      {"option_text_google", "option_btn_google_on", "option_text_google_on", "google_log_in_click",
+       &option_script::google_log_in_click, "option_btn_google_off", "option_text_google_off",
+       "google_log_out_click", &option_script::google_log_out_click, &options.option_btn_google_on_Image,
+       &options.option_btn_google_off_Image},
+      {"option_text_cloud", "cloud_save_pop_btn", "option_text_cloud_on", "cloud_save_pop_click",
+       &option_script::cloud_save_pop_click, "cloud_load_pop_btn", "option_text_cloud_off",
+       "cloud_load_pop_click", &option_script::cloud_load_pop_click, nullptr, nullptr},
+  };
+  float y = 330;
+  for (const choice_row& r : rows) {
+    adopt_text(s, r.name_label, p, {-180, y, -1}, {220, 70}, 26);
+    engine::game_object& on =
+        button(s, r.on_button, p, {60, y, -1}, "", r.on_operation, on_options(r.on_call), {160, 70});
+    adopt_text(s, r.on_label, &on, {0, 0, -1}, {150, 70}, 24);
+    engine::game_object& off =
+        button(s, r.off_button, p, {230, y, -1}, "", r.off_operation, on_options(r.off_call), {160, 70});
+    adopt_text(s, r.off_label, &off, {0, 0, -1}, {150, 70}, 24);
+    if (r.on_image != nullptr) {
+      *r.on_image = on.get_component<engine::ui_image>();
+      *r.off_image = off.get_component<engine::ui_image>();
+    }
+    y -= 90;
+  }
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* operation;
+    void (option_script::*call)();
+    engine::vec3 at;
+  } service_buttons[] = {
+      {"ranking_btn",
+       "option_text_ranking",
+       "google_api_ranking_show",
+       &option_script::google_api_ranking_show,
+       {-150, -40, -1}},
+      {"achievement_btn",
+       "option_text_archive",
+       "google_api_archive_show",
+       &option_script::google_api_archive_show,
+       {150, -40, -1}},
+      {"share_btn",
+       "option_text_share",
+       "share_btn_click",
+       &option_script::share_btn_click,
+       {-150, -150, -1}},
+  };
+  for (const auto& b : service_buttons) {
+    engine::game_object& object = button(s, b.name, p, b.at, "", b.operation, on_options(b.call), {260, 80});
+    adopt_text(s, b.caption, &object, {0, 0, -1}, {250, 80}, 24);
+  }
 
   VersionController& version = pop.add_component<VersionController>();
   version.http = &platform.version_check();
@@ -144,14 +181,18 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   // Shown text from the network is never read as markup.
   version.storeversionText->set_supports_rich_text(false);
   version.updatePopup = &panel(s, "updatePopup", p, {0, 0, -5}, {500, 300}, false);
-  button(s, "update_store_btn", version.updatePopup, {0, -60, -1}, "Update", "OpenStorePage",
-         [&version] { version.OpenStorePage(); });
+  engine::game_object& update = button(s, "update_store_btn", version.updatePopup, {0, -60, -1}, "",
+                                       "OpenStorePage", [&version] { version.OpenStorePage(); });
+  own_text(s, label(s, "update_store_btn_label", &update, {0, 0, -1}, {200, 80}, "", 24),
+           "option_update_btn_text");
 
   // The language flags are part of the options: this opens and closes them, and they close with them.
   engine::game_object* languages = s.find_checked("language_panel");
   if (languages != nullptr) {
-    button(s, "option_language_btn", p, {150, -180, -1}, "Language", "language_panel_open",
-           [languages] { languages->set_active(!languages->active_self()); }, {260, 80});
+    engine::game_object& language =
+        button(s, "option_language_btn", p, {150, -150, -1}, "", "language_panel_open",
+               [languages] { languages->set_active(!languages->active_self()); }, {260, 80});
+    adopt_text(s, "language_setting_text", &language, {0, 0, -1}, {250, 80}, 24);
   }
   // The home screen owns the one open pop-up: the options open and close through it, and the language
   // flags close with them. Above the tap buttons, which stand just below the panel.
@@ -166,33 +207,69 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
                                         }
                                       },
                                       {240, 80});
-  options.option_btn_text = &label(s, "option_btn_text", &close, {0, 0, -2}, {240, 80}, "OK");
-  button(s, "option_open_btn", &canvas, {290, 580, -10}, "Options", "option_click",
-         [home] {
-           if (home != nullptr) {
-             home->option_click();
-           }
-         },
-         {120, 70});
+  options.option_btn_text = adopt_text(s, "btn_option_ok_text", &close, {0, 0, -2}, {230, 80}, 26);
+  engine::game_object& open = button(s, "option_open_btn", &canvas, {290, 580, -10}, "", "option_click",
+                                     [home] {
+                                       if (home != nullptr) {
+                                         home->option_click();
+                                       }
+                                     },
+                                     {120, 70});
+  adopt_text(s, "text_option", &open, {0, 0, -1}, {112, 70}, 22);
 
-  // The cloud pop-ups, over the options.
-  options.cloud_save_pop_obj = &panel(s, "cloud_save_pop_obj", &canvas, {0, 0, -30}, {560, 360}, false);
-  label(s, "cloud_save_pop_text", options.cloud_save_pop_obj, {0, 80, -1}, {520, 120},
-        "Save your progress to the cloud?\nThe saved copy is replaced.");
-  button(s, "cloud_save_btn", options.cloud_save_pop_obj, {-120, -100, -1}, "Save", "cloud_save_click",
-         on_options(&option_script::cloud_save_click));
-  button(s, "cloud_save_cancel_btn", options.cloud_save_pop_obj, {120, -100, -1}, "Cancel", "cloud_pop_close",
-         on_options(&option_script::cloud_pop_close));
-  options.cloud_load_pop_obj = &panel(s, "cloud_load_pop_obj", &canvas, {0, 0, -30}, {560, 360}, false);
-  label(s, "cloud_load_pop_text", options.cloud_load_pop_obj, {0, 80, -1}, {520, 120},
-        "Load the cloud copy?\nThe game restarts with it.");
-  button(s, "cloud_load_btn", options.cloud_load_pop_obj, {-120, -100, -1}, "Load", "cloud_load_click",
-         on_options(&option_script::cloud_load_click));
-  button(s, "cloud_load_cancel_btn", options.cloud_load_pop_obj, {120, -100, -1}, "Cancel", "cloud_pop_close",
-         on_options(&option_script::cloud_pop_close));
+  // The cloud pop-ups, over the options. Their reminder is one label, carried into whichever opens.
+  const struct {
+    const char* pop;
+    const char* question;
+    const char* yes_button;
+    const char* yes_label;
+    const char* yes_operation;
+    void (option_script::*yes_call)();
+    const char* no_button;
+    const char* no_label;
+    engine::game_object** object;
+  } clouds[] = {
+      {"cloud_save_pop_obj", "cloud_save_text", "cloud_save_btn", "cloud_save_text_yes", "cloud_save_click",
+       &option_script::cloud_save_click, "cloud_save_cancel_btn", "cloud_save_text_no",
+       &options.cloud_save_pop_obj},
+      {"cloud_load_pop_obj", "cloud_load_text", "cloud_load_btn", "cloud_load_text_yes", "cloud_load_click",
+       &option_script::cloud_load_click, "cloud_load_cancel_btn", "cloud_load_text_no",
+       &options.cloud_load_pop_obj},
+  };
+  for (const auto& c : clouds) {
+    engine::game_object& cloud_pop = panel(s, c.pop, &canvas, {0, 0, -30}, {560, 440}, false);
+    *c.object = &cloud_pop;
+    adopt_text(s, c.question, &cloud_pop, {0, 130, -1}, {520, 110}, 26);
+    engine::game_object& yes =
+        button(s, c.yes_button, &cloud_pop, {-130, -150, -1}, "", c.yes_operation, on_options(c.yes_call));
+    adopt_text(s, c.yes_label, &yes, {0, 0, -1}, {190, 80}, 24);
+    engine::game_object& no = button(s, c.no_button, &cloud_pop, {130, -150, -1}, "", "cloud_pop_close",
+                                     on_options(&option_script::cloud_pop_close));
+    adopt_text(s, c.no_label, &no, {0, 0, -1}, {190, 80}, 24);
+  }
+  if (engine::ui_text* reminder =
+          adopt_text(s, "cloud_pop_chk_text", options.cloud_save_pop_obj, {0, 20, -1}, {520, 90}, 20)) {
+    engine::game_object* line = &reminder->object();
+    for (const char* opener : {"cloud_save_pop_btn", "cloud_load_pop_btn"}) {
+      engine::game_object* into = std::string_view(opener) == "cloud_save_pop_btn"
+                                      ? options.cloud_save_pop_obj
+                                      : options.cloud_load_pop_obj;
+      if (auto* press = s.find_component_checked<engine::button>(opener)) {
+        press->add_listener("cloud_pop_chk_text_move", [line, into] { line->set_parent(into); });
+      }
+    }
+  }
+  // Viewing the cloud copy is not offered on this platform: the button stands, greyed.
+  engine::game_object& view =
+      button(s, "cloud_show_btn", options.cloud_load_pop_obj, {0, -60, -1}, "", "cloud_state_show",
+             [&cloudsave] { cloudsave.cloud_state_show(); }, {220, 60});
+  view.get_component<engine::button>()->set_interactable(false);
+  view.get_component<engine::ui_image>()->set_color({0.5f, 0.5f, 0.5f, 1});
+  adopt_text(s, "cloud_show_text", &view, {0, 0, -1}, {210, 60}, 22);
   options.cloud_save_final_pop_obj =
       &panel(s, "cloud_save_final_pop_obj", &canvas, {0, 0, -30}, {560, 300}, false);
-  label(s, "cloud_save_final_text", options.cloud_save_final_pop_obj, {0, 60, -1}, {520, 80}, "Saved.");
+  own_text(s, label(s, "cloud_save_final_text", options.cloud_save_final_pop_obj, {0, 60, -1}, {520, 80}, ""),
+           "cloud_save_done_text");
   engine::game_object& final_button =
       button(s, "cloud_save_final_btn", options.cloud_save_final_pop_obj, {0, -80, -1}, "",
              "cloud_save_chk_click", on_options(&option_script::cloud_save_chk_click));
@@ -200,74 +277,96 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
       &label(s, "cloud_save_final_btn_text", &final_button, {0, 0, -2}, {200, 80}, "");
 }
 
-// The new-stage pop-up's six menu entries, closed and open. The pop-up itself, with its buttons, belongs
-// to the background that shows it; the entries move into it when the links are bound.
-void build_unlock_looks(engine::scene& s, engine::game_object& canvas, const game_state& state) {
+// The notices of the closed menus, with the operations that open them, by menu.
+struct unlock_notice {
+  const char* pop;      // the notice's pop-up
+  const char* feature;  // the prefix of its four labels
+  const char* look;     // the new-stage pop-up's entry
+  const char* home_button;
+  void (DisablePopUpController::*open)();
+  const char* open_operation;
+  void (DisablePopUpController::*close)();
+  const char* close_operation;
+};
+
+constexpr unlock_notice unlock_notices[] = {
+    {"BlackSmithPopUp", "Blacksmith", "BlackSmith", "btn_blacksmith",
+     &DisablePopUpController::BlackSmithEnable, "BlackSmithEnable",
+     &DisablePopUpController::BlackSmithDisable, "BlackSmithDisable"},
+    {"ItemPopUp", "Item", "Item", "btn_artifact", &DisablePopUpController::ItemEnable, "ItemEnable",
+     &DisablePopUpController::ItemDisable, "ItemDisable"},
+    {"Dungean", "Dungeon", "Dungeon", "btn_dungeon", &DisablePopUpController::DungeanEnable, "DungeanEnable",
+     &DisablePopUpController::DungeanDisable, "DungeanDisable"},
+    {"ArcihvePopUp", "Archive", "Achieve", "btn_achieve", &DisablePopUpController::ArcihveEnable,
+     "ArcihveEnable", &DisablePopUpController::ArcihveDisable, "ArcihveDisable"},
+    {"ShopPopUp", "Shop", "Shop", "btn_shop", &DisablePopUpController::ShopEnable, "ShopEnable",
+     &DisablePopUpController::ShopDisable, "ShopDisable"},
+    {"SummonPopUp", "Summon", "Summon", "btn_summon", &DisablePopUpController::SummonEnable, "SummonEnable",
+     &DisablePopUpController::SummonDisable, "SummonDisable"},
+};
+
+// The new-stage pop-up's six menu entries, closed and open; a closed one explains itself when pressed. The
+// pop-up itself, with its buttons, belongs to the background that shows it; the entries move into it when
+// the links are bound.
+void build_unlock_looks(engine::scene& s, engine::game_object& canvas, const game_state& state,
+                        DisablePopUpController& controller) {
   engine::game_object& pop = s.create_object("home_or_continue_entries", &canvas);
   engine::game_object& host = s.create_object("HomeOrContinueUI");
   HomeOrContinueUI& looks = host.add_component<HomeOrContinueUI>(state);
   struct entry {
     const char* name;
+    const char* label;  // the navigation labels' prefix
     engine::game_object** one;
     engine::game_object** two;
   };
   const entry entries[] = {
-      {"BlackSmith", &looks.BlackSmith_One, &looks.BlackSmith_Two},
-      {"Summon", &looks.Summon_One, &looks.Summon_Two},
-      {"Shop", &looks.Shop_One, &looks.Shop_Two},
-      {"Item", &looks.Item_One, &looks.Item_Two},
-      {"Achieve", &looks.Achieve_One, &looks.Achieve_Two},
-      {"Dungeon", &looks.Dungeon_One, &looks.Dungeon_Two},
+      {"BlackSmith", "Blacksmith", &looks.BlackSmith_One, &looks.BlackSmith_Two},
+      {"Summon", "Summon", &looks.Summon_One, &looks.Summon_Two},
+      {"Shop", "Shop", &looks.Shop_One, &looks.Shop_Two},
+      {"Item", "Item", &looks.Item_One, &looks.Item_Two},
+      {"Achieve", "Achieve", &looks.Achieve_One, &looks.Achieve_Two},
+      {"Dungeon", "Dungeon", &looks.Dungeon_One, &looks.Dungeon_Two},
   };
-  float x = -200;
-  for (const entry& e : entries) {
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const entry& e = entries[i];
     const std::string name = e.name;
-    const engine::vec3 at{x, 100, -1};
+    const std::string label_prefix = e.label;
+    // Two rows of three.
+    const engine::vec3 at{-200.0f + 200.0f * static_cast<float>(i % 3), i < 3 ? 100.0f : -60.0f, -1};
     *e.one = &panel(s, name + "_One", &pop, at, {180, 120}, true, {0.3f, 0.3f, 0.3f, 1});
-    label(s, name + "_One_text", *e.one, {0, 0, -1}, {180, 120}, name + "\n(locked)", 22);
+    adopt_text(s, label_prefix + "_One_Text", *e.one, {0, 0, -1}, {170, 110}, 24);
     *e.two = &panel(s, name + "_Two", &pop, at, {180, 120}, false, {0.3f, 0.5f, 0.3f, 1});
-    label(s, name + "_Two_text", *e.two, {0, 0, -1}, {180, 120}, name, 22);
-    x = x >= 200 ? -200 : x + 200;
-  }
-  // Two rows of three.
-  for (int i = 3; i < 6; ++i) {
-    for (engine::game_object* o : {*entries[i].one, *entries[i].two}) {
-      engine::vec3 at = o->transform().local_position();
-      at.y = -60;
-      o->transform().set_local_position(at);
+    adopt_text(s, label_prefix + "_Two_Text", *e.two, {0, 0, -1}, {170, 110}, 24);
+    for (const unlock_notice& n : unlock_notices) {
+      if (name == n.look) {
+        (*e.one)->add_component<engine::button>().add_listener(
+            n.open_operation, [&controller, open = n.open] { (controller.*open)(); });
+      }
     }
   }
 }
 
-void build_unlock_pop_ups(engine::scene& s, engine::game_object& canvas) {
+DisablePopUpController& build_unlock_pop_ups(engine::scene& s, engine::game_object& canvas) {
   engine::game_object& host = s.create_object("DisablePopUpController");
   DisablePopUpController& controller = host.add_component<DisablePopUpController>();
-  struct entry {
-    const char* name;
-    engine::game_object** pop;
-    void (DisablePopUpController::*close)();
-    const char* operation;
-  };
-  const entry entries[] = {
-      {"BlackSmithPopUp", &controller.BlackSmithPopUp, &DisablePopUpController::BlackSmithDisable,
-       "BlackSmithDisable"},
-      {"ItemPopUp", &controller.ItemPopUp, &DisablePopUpController::ItemDisable, "ItemDisable"},
-      {"Dungean", &controller.Dungean, &DisablePopUpController::DungeanDisable, "DungeanDisable"},
-      {"ArcihvePopUp", &controller.ArcihvePopUp, &DisablePopUpController::ArcihveDisable, "ArcihveDisable"},
-      {"ShopPopUp", &controller.ShopPopUp, &DisablePopUpController::ShopDisable, "ShopDisable"},
-      {"SummonPopUp", &controller.SummonPopUp, &DisablePopUpController::SummonDisable, "SummonDisable"},
-  };
-  for (const entry& e : entries) {
-    const std::string name = e.name;
-    engine::game_object& pop = panel(s, name, &canvas, {0, 0, -45}, {560, 400}, false);
-    *e.pop = &pop;
-    // The localization fills these in the player's language.
-    label(s, name + "_title_text", &pop, {0, 130, -1}, {520, 60}, "", 32);
-    label(s, name + "_stage_text", &pop, {0, 50, -1}, {520, 50}, "");
-    label(s, name + "_info_text", &pop, {0, -20, -1}, {520, 70}, "");
-    button(s, name + "_continue_btn", &pop, {0, -130, -1}, "CONTINUE", e.operation,
-           [&controller, close = e.close] { (controller.*close)(); });
+  engine::game_object** pops[] = {&controller.BlackSmithPopUp, &controller.ItemPopUp,
+                                  &controller.Dungean,         &controller.ArcihvePopUp,
+                                  &controller.ShopPopUp,       &controller.SummonPopUp};
+  for (std::size_t i = 0; i < std::size(unlock_notices); ++i) {
+    const unlock_notice& n = unlock_notices[i];
+    const std::string feature = n.feature;
+    // In front of the home screen and the new-stage pop-up it is opened from.
+    engine::game_object& pop = panel(s, n.pop, &canvas, {0, 0, -50}, {560, 420}, false);
+    *pops[i] = &pop;
+    adopt_text(s, feature + "_Title", &pop, {0, 140, -1}, {520, 60}, 34);
+    adopt_text(s, feature + "_Requirement", &pop, {0, 65, -1}, {520, 50}, 28);
+    adopt_text(s, feature + "_Description", &pop, {0, -15, -1}, {520, 80}, 24);
+    engine::game_object& close =
+        button(s, std::string(n.pop) + "_continue_btn", &pop, {0, -135, -1}, "", n.close_operation,
+               [&controller, close = n.close] { (controller.*close)(); }, {240, 80});
+    adopt_text(s, feature + "_Continue", &close, {0, 0, -1}, {230, 80}, 26);
   }
+  return controller;
 }
 
 void build_tutorial_lock(engine::scene& s, engine::game_object& canvas) {
@@ -296,8 +395,8 @@ void build_menu_objects(engine::scene& s, game_state& state, engine::platform::p
   engine::game_object& canvas = s.create_object("menu_canvas");
   canvas.add_component<engine::canvas>();
   build_options(s, canvas, state, platform);
-  build_unlock_looks(s, canvas, state);
-  build_unlock_pop_ups(s, canvas);
+  DisablePopUpController& unlocks = build_unlock_pop_ups(s, canvas);
+  build_unlock_looks(s, canvas, state, unlocks);
   build_tutorial_lock(s, canvas);
 
   engine::game_object& autoplay = s.create_object("AutoBackHome");
@@ -336,6 +435,20 @@ void bind_menu_links(const engine::scene& s) {
     engine::game_object* entries = s.find_checked("home_or_continue_entries");
     if (looks->HomeOrCountiune != nullptr && entries != nullptr) {
       entries->set_parent(looks->HomeOrCountiune);
+    }
+  }
+  // A closed home menu, its lock shown, opens its notice as well as walking the hero there.
+  if (auto* unlocks = linked<DisablePopUpController>(s, "DisablePopUpController")) {
+    for (const unlock_notice& n : unlock_notices) {
+      engine::button* press = linked<engine::button>(s, n.home_button);
+      engine::game_object* lock = s.find_checked(std::string(n.home_button) + "_lock");
+      if (press != nullptr && lock != nullptr) {
+        press->add_listener(n.open_operation, [unlocks, lock, open = n.open] {
+          if (lock->active_self()) {
+            (unlocks->*open)();
+          }
+        });
+      }
     }
   }
   if (auto* time_text = linked<AutoBackHome>(s, "AutoBackHome")) {

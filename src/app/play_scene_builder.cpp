@@ -19,6 +19,7 @@
 #include "app/monsters_scene_parts.h"
 #include "app/party_scene_parts.h"
 #include "app/popups_scene_parts.h"
+#include "app/scene_nodes.h"
 #include "app/services_scene_parts.h"
 #include "app/story_scene_parts.h"
 #include "app/texts_scene_parts.h"
@@ -116,7 +117,9 @@ engine::game_object& button_object(engine::scene& s, std::string name, engine::g
   object.add_component<engine::ui_image>().set_sprite(name);
   object.add_component<engine::button>().add_listener(std::move(operation),
                                                       [&manager, call] { (manager.*call)(); });
-  text_object(s, name + "_caption", &object, {0, 0, -0.1f}, size, static_cast<int>(size.y * 0.4f), caption);
+  if (!caption.empty()) {
+    text_object(s, name + "_caption", &object, {0, 0, -0.1f}, size, static_cast<int>(size.y * 0.4f), caption);
+  }
   return object;
 }
 
@@ -139,29 +142,60 @@ void build_game_manager_screen(engine::scene& s, game_manager& gm) {
 
   // The boosts a player starts, down the right edge above the fight; each timer shows beside its button
   // while the button waits.
-  button_object(s, "shop_ad_atk_btn_obj", &ui, {300, 300, 0}, {110, 50}, "x2 ATK", "x2_time_go", gm,
-                &game_manager::x2_time_go);
-  text_object(s, "shop_x2_text", &ui, {195, 300, 0}, {100, 40}, 18);
-  button_object(s, "bonus_ad_atk_btn_obj", &ui, {300, 240, 0}, {110, 50}, "BONUS 1", "bonus_time_go_1", gm,
-                &game_manager::bonus_time_go_1);
-  text_object(s, "shop_bonus_text", &ui, {195, 240, 0}, {100, 40}, 18);
-  button_object(s, "bonus_ad_atk_btn_obj_2", &ui, {300, 180, 0}, {110, 50}, "BONUS 2", "bonus_time_go_2", gm,
-                &game_manager::bonus_time_go_2);
-  text_object(s, "shop_bonus_text_2", &ui, {195, 180, 0}, {100, 40}, 18);
+  // Each boost button reads, top to bottom: what it is, what it gives, and the press.
+  const struct {
+    const char* name;
+    const char* operation;
+    void (game_manager::*call)();
+    const char* title;
+    const char* info;
+    const char* press;
+    const char* timer;
+    float y;
+  } boosts[] = {
+      {"shop_ad_atk_btn_obj", "x2_time_go", &game_manager::x2_time_go, "shop_ad_atk_text",
+       "shop_ad_atk_info_text", "shop_ad_atk_btn_text", "shop_x2_text", 310},
+      {"bonus_ad_atk_btn_obj", "bonus_time_go_1", &game_manager::bonus_time_go_1, "shop_ad_gold_text",
+       "shop_ad_gold_info_text", "shop_ad_gold_btn_text", "shop_bonus_text", 220},
+      {"bonus_ad_atk_btn_obj_2", "bonus_time_go_2", &game_manager::bonus_time_go_2, "shop_ad_gold_text_2",
+       "shop_ad_gold_info_text_2", "shop_ad_gold_btn_text_2", "shop_bonus_text_2", 130},
+  };
+  adopt_text(s, "shop_bullet_text_2", &ui, {280, 375, 0}, {150, 30}, 16);
+  for (const auto& b : boosts) {
+    engine::game_object& press =
+        button_object(s, b.name, &ui, {280, b.y, 0}, {150, 84}, "", b.operation, gm, b.call);
+    adopt_text(s, b.title, &press, {0, 28, -0.1f}, {144, 24}, 16);
+    adopt_text(s, b.info, &press, {0, 2, -0.1f}, {144, 28}, 11);
+    adopt_text(s, b.press, &press, {0, -28, -0.1f}, {144, 24}, 16);
+    text_object(s, b.timer, &ui, {165, b.y, 0}, {80, 40}, 18);
+  }
 
   engine::game_object& bonus_pop = placed(ui_object(s, "bonus_pop", &ui, false), {0, 0, -40}, {520, 420});
   engine::ui_image& bonus_backdrop = bonus_pop.add_component<engine::ui_image>();
   bonus_backdrop.set_sprite("bonus_pop");
   bonus_backdrop.set_blocks_pointer(true);
-  text_object(s, "bonus_gold_text", &bonus_pop, {0, 120, 0}, {460, 50}, 28);
-  text_object(s, "bonus_iron_text", &bonus_pop, {0, 60, 0}, {460, 50}, 28);
-  text_object(s, "bonus_gem_text", &bonus_pop, {0, 0, 0}, {460, 50}, 28);
-  button_object(s, "bonus_pop_close_btn", &bonus_pop, {0, -130, -1}, {220, 80}, "OK", "bonus_pop_close", gm,
-                &game_manager::bonus_pop_close);
+  adopt_text(s, "bonus_pop_text", &bonus_pop, {0, 160, -0.1f}, {480, 50}, 30);
+  // Each amount under the name of what it is.
+  const std::pair<const char*, const char*> amounts[] = {{"bonus_gold_text", "shop_btn_gold"},
+                                                         {"bonus_iron_text", "shop_btn_iron"},
+                                                         {"bonus_gem_text", "gem_caption_text"}};
+  float x = -160;
+  for (const auto& [amount, caption] : amounts) {
+    own_text(s, text_object(s, std::string(amount) + "_caption", &bonus_pop, {x, 80, 0}, {150, 40}, 22),
+             caption);
+    text_object(s, amount, &bonus_pop, {x, 30, 0}, {150, 50}, 28);
+    x += 160;
+  }
+  engine::game_object& bonus_close =
+      button_object(s, "bonus_pop_close_btn", &bonus_pop, {0, -130, -1}, {220, 80}, "", "bonus_pop_close", gm,
+                    &game_manager::bonus_pop_close);
+  adopt_text(s, "bonus_pop_btn_text", &bonus_close, {0, 0, -0.1f}, {210, 80}, 30);
 
   // The full heal, offered at home: beside the hearts.
-  button_object(s, "HealtButton", &ui, {90, 598, 0}, {120, 50}, "FULL HEAL", "DisableButton", gm,
-                &game_manager::DisableButton);
+  engine::game_object& heal = button_object(s, "HealtButton", &ui, {90, 598, 0}, {120, 50}, "",
+                                            "DisableButton", gm, &game_manager::DisableButton);
+  own_text(s, text_object(s, "HealtButton_caption", &heal, {0, 0, -0.1f}, {116, 50}, 18),
+           "full_heal_btn_text");
   text_object(s, "blacksmith_maje_time_text_home", &ui, {-250, -615, 0}, {200, 40}, 20);
 
 #ifndef NDEBUG
@@ -264,6 +298,8 @@ void play_scene_builder::build(engine::scene& s) const {
   add_manager<SocialSdkInit>(s, "social_sdk", group::others, state);
   add_manager<VibrationPermissionManager>(s, "vibration", group::others, state);
 
+  // First: the other screens take the labels it makes onto their own objects.
+  build_texts_objects(s);
   build_game_manager_screen(s, gm);
 
   if (engine::game_object* ui = s.find("game_manager_canvas")) {
@@ -272,7 +308,6 @@ void play_scene_builder::build(engine::scene& s) const {
   }
   build_effects_objects(s);
   build_loot_objects(s, state);
-  build_texts_objects(s);
   build_hearts_objects(s, state);
   // Before the hero's: the hero's screen takes over the monster captions the bars made.
   build_monsters_objects(s);

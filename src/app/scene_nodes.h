@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/game_object.h"
+#include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/scene.h"
+#include "engine/ui_text.h"
 #include "engine/vec.h"
+#include "home/home_ui_script.h"
 
 namespace app {
 
@@ -18,6 +22,44 @@ inline engine::game_object& node(engine::scene& s, std::string name, engine::gam
   object.add_component<engine::rect_size>(size);
   object.set_active(shown);
   return object;
+}
+
+// Moves a label that a language routine writes (made with the text manager's objects) onto the screen
+// object a player reads it on, shown, sized and fitted to its box. Null, with an error in the log, when the
+// scene has no such label.
+inline engine::ui_text* adopt_text(engine::scene& s, std::string_view name, engine::game_object* parent,
+                                   engine::vec3 at, engine::vec2 size, int font_size,
+                                   engine::text_alignment align = engine::text_alignment::middle_center) {
+  engine::game_object* object = s.find(name);
+  engine::ui_text* text = object != nullptr ? object->get_component<engine::ui_text>() : nullptr;
+  if (text == nullptr) {
+    engine::logger::error("scene " + s.name() + ": no label " + std::string(name) + " to place");
+    return nullptr;
+  }
+  object->set_parent(parent);
+  object->set_active(true);
+  object->transform().set_local_position(at);
+  if (auto* box = object->get_component<engine::rect_size>()) {
+    box->set_size(size);
+  } else {
+    object->add_component<engine::rect_size>(size);
+  }
+  text->set_font_size(font_size);
+  text->set_best_fit(true);
+  text->set_best_fit_max_size(font_size);
+  text->set_alignment(align);
+  return text;
+}
+
+// A caption of ours, which no language routine writes: the home screen keeps it in the player's language
+// from its text key.
+inline engine::ui_text& own_text(engine::scene& s, engine::ui_text& label, std::string key) {
+  if (home_ui_script* home = s.find_behaviour<home_ui_script>()) {
+    home->add_own_text(label, std::move(key));
+  } else {
+    engine::logger::error("scene " + s.name() + ": no home screen to keep " + key + " in the language");
+  }
+  return label;
 }
 
 }  // namespace app

@@ -62,11 +62,15 @@ engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* 
   return t;
 }
 
+// A button captioned by a label that a language routine writes, or else by a text of ours (by its key).
 engine::button& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, std::string_view caption, engine::color tint, bool shown = true) {
   engine::ui_image& image = picture(s, name, parent, at, size, tint, shown);
-  label(s, name + "_text", &image.object(), {0, 0, -0.1f}, size, 30, engine::text_alignment::middle_center,
-        caption);
+  if (s.find(caption) != nullptr) {
+    adopt_text(s, caption, &image.object(), {0, 0, -0.1f}, {size.x - 8, size.y}, 30);
+  } else {
+    own_text(s, label(s, name + "_text", &image.object(), {0, 0, -0.1f}, size, 30), std::string(caption));
+  }
   return image.object().add_component<engine::button>();
 }
 
@@ -112,10 +116,12 @@ void build_story_objects(engine::scene& s) {
   build_box(s, *layer, "left", event_script::left_rest_x);
   build_box(s, *layer, "right", 130);
   picture(s, "event_bottom_black_bg_obj", layer, {0, -615, -0.05f}, {720, 110}, {0, 0, 0, 0.85f});
-  button(s, "event_next_btn", layer, {255, 125, -0.3f}, {170, 70}, "NEXT", {0.25f, 0.55f, 0.3f, 1}, false)
+  button(s, "event_next_btn", layer, {255, 125, -0.3f}, {170, 70}, "next_btn_text", {0.25f, 0.55f, 0.3f, 1},
+         false)
       .add_listener("event_ok_btn_click", [event] { event->event_ok_btn_click(); });
   label(s, "skip_text", layer, {60, 125, -0.2f}, {200, 40}, 24);
-  button(s, "event_skip_stop_btn", layer, {-255, 125, -0.3f}, {170, 70}, "STOP", {0.5f, 0.25f, 0.25f, 1})
+  button(s, "event_skip_stop_btn", layer, {-255, 125, -0.3f}, {170, 70}, "story_stop_btn_text",
+         {0.5f, 0.25f, 0.25f, 1})
       .add_listener("event_skip_stop", [event] { event->event_skip_stop(); });
 
   // The unlock info panel: its parent puts height 60 on screen and 400 and more above it.
@@ -138,17 +144,27 @@ void build_story_objects(engine::scene& s) {
   }
 
   // New marks on the home screen, down its left edge until the home menus they mark have places.
+  // Each reads "NEW" and the name of what it marks.
   float y = 60;
-  for (const char* mark : {"new_blacksmit", "new_shop", "new_item", "new_revival", "new_dungeon",
-                           "new_achive", "new_cloth", "new_summon", "new_mammon", "new_lilith"}) {
+  const std::pair<const char*, const char*> marks[] = {{"new_blacksmit", "text_blacksmith"},
+                                                       {"new_shop", "text_shop"},
+                                                       {"new_item", "text_item"},
+                                                       {"new_revival", "text_revival"},
+                                                       {"new_dungeon", "text_dungeon"},
+                                                       {"new_achive", "text_achieve"},
+                                                       {"new_cloth", "text_cloth"},
+                                                       {"new_summon", "text_summon"},
+                                                       {"new_mammon", "mammon_artifact_name"},
+                                                       {"new_lilith", "lilith_artifact_name"}};
+  for (const auto& [mark, name_key] : marks) {
     if (s.find(mark) != nullptr) {
       continue;  // a home menu placed it already
     }
-    std::string caption = mark;
-    label(s, mark, ui, {-300, y, -1}, {110, 26}, 16, engine::text_alignment::middle_center,
-          "NEW " + caption.substr(4))
-        .object()
-        .set_active(false);
+    engine::game_object& object =
+        picture(s, mark, ui, {-280, y, -1}, {150, 26}, {0.85f, 0.15f, 0.15f, 1}, false).object();
+    own_text(s, label(s, std::string(mark) + "_new_text", &object, {-52, 0, -0.1f}, {44, 26}, 14),
+             "home_new_text");
+    own_text(s, label(s, std::string(mark) + "_name_text", &object, {22, 0, -0.1f}, {104, 26}, 14), name_key);
     y -= 30;
   }
 
@@ -176,7 +192,7 @@ void build_story_objects(engine::scene& s) {
   engine::ui_text& page = label(s, "intro_all_black_text_Text", &black, {0, 80, -0.1f}, {640, 700}, 30);
   page.set_color({1, 1, 1, 0});
   page.set_supports_rich_text(false);
-  button(s, "intro_all_black_next_btn_obj", &black, {0, -480, -0.2f}, {200, 80}, "NEXT",
+  button(s, "intro_all_black_next_btn_obj", &black, {0, -480, -0.2f}, {200, 80}, "next_btn_all_black_text",
          {0.3f, 0.3f, 0.35f, 1}, false)
       .add_listener("intro_all_black_hide_btn_click", [event] { event->intro_all_black_hide_btn_click(); });
 
@@ -203,7 +219,7 @@ void build_story_objects(engine::scene& s) {
   }
 
   // Shown once the prologue's rebirth scene has played.
-  label(s, "Life", ui, {300, -140, -1}, {90, 30}, 18, engine::text_alignment::middle_center, "LIFE")
+  own_text(s, label(s, "Life", ui, {300, -140, -1}, {90, 30}, 18), "life_caption_text")
       .object()
       .set_active(false);
 }

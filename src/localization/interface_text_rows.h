@@ -9,7 +9,8 @@
 namespace localization {
 
 // One interface text that a language switch writes: either the text of its key in the language's table,
-// or a copy of a field written earlier in the same pass.
+// or a copy of a field written earlier in the same pass. A copy row that some languages write as a
+// literal of their own has a key in those languages' tables, which wins over the copy.
 struct interface_text_row {
   std::string_view field;
   std::string_view copy_of = {};

@@ -314,9 +314,11 @@ void text_script::apply_language(language_code code) {
       artifact_pop_treasure_script->treasure_text_set();
     }
     engine::ui_text* target = interface_texts_[i];
-    if (row.copy_of.empty()) {
-      if (const std::optional<std::string_view> text = table.find(interface_text_key(row.field))) {
-        write(target, *text, code);
+    // A copy row that a language writes as a literal has a text of that language.
+    const std::optional<std::string_view> literal = table.find(interface_text_key(row.field));
+    if (row.copy_of.empty() || literal) {
+      if (literal) {
+        write(target, *literal, code);
       }
     } else if (const std::optional<std::size_t> source = interface_text_row_index(row.copy_of);
                source && target != nullptr && interface_texts_[*source] != nullptr) {

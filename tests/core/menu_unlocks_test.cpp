@@ -7,8 +7,12 @@
 #include "core/TutorialBugFixForButtons.h"
 #include "engine/button.h"
 #include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "equipment/armor_script.h"
 #include "headless_game.h"
+#include "home/home_ui_script.h"
+#include "localization/text_script.h"
+#include "localization/text_table.h"
 
 namespace {
 
@@ -77,6 +81,59 @@ TEST(menu_unlocks, a_reloaded_play_scene_claims_the_instance_anew) {
   game.step_frames(1);
   EXPECT_NE(DisablePopUpController::Instance, nullptr);
   EXPECT_EQ(DisablePopUpController::Instance, game.runtime.scenes().find_behaviour<DisablePopUpController>());
+}
+
+std::string text_of(headless_game& game, std::string_view name) {
+  return game.object(name).get_component<engine::ui_text>()->text();
+}
+
+// A closed menu pressed at home, or its closed entry in the new-stage pop-up, shows its notice in the
+// player's language; the notice's button closes it.
+TEST(menu_unlocks, a_closed_menu_pressed_shows_its_notice_in_the_language) {
+  struct notice_case {
+    const char* press;
+    const char* pop;
+    const char* feature;
+    const char* key;
+  };
+  const notice_case cases[] = {
+      {"btn_blacksmith", "BlackSmithPopUp", "Blacksmith", "blacksmith"},
+      {"btn_artifact", "ItemPopUp", "Item", "item"},
+      {"btn_dungeon", "Dungean", "Dungeon", "dungeon"},
+      {"btn_achieve", "ArcihvePopUp", "Archive", "archive"},
+      {"btn_shop", "ShopPopUp", "Shop", "shop"},
+      {"btn_summon", "SummonPopUp", "Summon", "summon"},
+      {"Shop_One", "ShopPopUp", "Shop", "shop"},
+      {"Summon_One", "SummonPopUp", "Summon", "summon"},
+  };
+  localization::text_script::language_string.clear();
+  headless_game game;
+  game.store().set_string("LANGUAGE_STRING", "KOREA");
+  game.store_prologue_done();
+  game.start_play();
+  game.step_frames(1);
+  const localization::text_table& korean =
+      localization::text_table::of_language(localization::language_code::korea);
+  for (const notice_case& c : cases) {
+    if (std::string_view(c.press).ends_with("_One")) {
+      game.object("HomeOrCountiune").set_active(true);
+    }
+    game.runtime.input().click_named(c.press);
+    game.step_frames(1);
+    ASSERT_TRUE(game.object(c.pop).active_self()) << c.press;
+    const std::string feature = c.feature;
+    const std::string key = std::string("unlock_") + c.key + "_";
+    EXPECT_EQ(text_of(game, feature + "_Title"), korean.find(key + "title")) << c.press;
+    EXPECT_EQ(text_of(game, feature + "_Requirement"), korean.find(key + "requirement")) << c.press;
+    EXPECT_EQ(text_of(game, feature + "_Description"), korean.find(key + "description")) << c.press;
+    EXPECT_EQ(text_of(game, feature + "_Continue"), korean.find(key + "continue")) << c.press;
+    game.runtime.input().click_named(std::string(c.pop) + "_continue_btn");
+    game.step_frames(1);
+    EXPECT_FALSE(game.object(c.pop).active_self()) << c.press;
+    game.object("HomeOrCountiune").set_active(false);
+    game.find<home_ui_script>().pop_close();
+    game.step_seconds(0.5);
+  }
 }
 
 struct lock_run {

@@ -96,7 +96,6 @@ TEST(interface_text_rows, every_literal_has_an_english_text_and_every_copy_a_lit
     ASSERT_TRUE(source.has_value()) << rows[i].field;
     EXPECT_LT(*source, i) << rows[i].field;
     EXPECT_TRUE(rows[*source].copy_of.empty()) << rows[i].field;
-    EXPECT_FALSE(english.contains(localization::interface_text_key(rows[i].field))) << rows[i].field;
   }
   EXPECT_EQ(localization::interface_text_key("state_text_1_Text"), "state_text_1_text");
 }
