@@ -254,6 +254,11 @@ void stat_plus(engine::scene& s, engine::game_object* parent, std::string name, 
   b.add_pointer_up("press_stop", [&home, stop] { (home.*stop)(); });
 }
 
+// Row pitches of the state page's columns: its 15 stats in 440 units, the four points 42 apart as their plus
+// buttons are.
+constexpr int state_row_height = 29;
+constexpr int stat_row_height = 42;
+
 void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_script& home) {
   engine::game_object& page = panel(s, "state_pop_obj", &canvas, {0, 61, -6}, {680, 1000});
   engine::game_object* p = &page;
@@ -261,9 +266,12 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   label(s, "state_exp_text", p, {150, 450, -0.1f}, {340, 40}, "EXP : 0/0", 22);
   engine::game_object& names = node(s, "state_names_obj", p, {0, 400, -0.1f}, {660, 40});
   label(s, "state_name_text", &names, {0, 0, 0}, {660, 40}, "", 22);
-  adopt(s, "state_text_1_Text", p, {-170, 130, -0.1f}, {300, 440}, 20, engine::text_alignment::middle_left);
-  label(s, "state_detail_text", p, {130, 130, -0.1f}, {360, 440}, "", 20,
-        engine::text_alignment::middle_left);
+  // The stat names and their values: two columns of rows of one height, so each name sits by its value in
+  // any script.
+  adopt(s, "state_text_1_Text", p, {-170, 130, -0.1f}, {300, 440}, 20, engine::text_alignment::middle_left)
+      .set_row_height(state_row_height);
+  label(s, "state_detail_text", p, {130, 130, -0.1f}, {360, 440}, "", 20, engine::text_alignment::middle_left)
+      .set_row_height(state_row_height);
   for (int slot = 1; slot <= 2; ++slot) {
     const float y = slot == 1 ? -120.0f : -170.0f;
     const std::string n = std::to_string(slot);
@@ -277,9 +285,10 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   engine::game_object& stats = node(s, "stat_panel_obj", p, {0, -330, -0.1f}, {660, 260});
   adopt(s, "total_point_text", &stats, {-230, 122, -0.1f}, {200, 30}, 20);
   label(s, "stat_total_text", &stats, {-230, 88, -0.1f}, {160, 40}, "0", 28);
-  adopt(s, "state_point_text", &stats, {-120, -10, -0.1f}, {200, 180}, 22,
-        engine::text_alignment::middle_left);
-  label(s, "stat_point_text", &stats, {90, -10, -0.1f}, {120, 180}, "", 22);
+  // The four stats in rows level with their plus buttons.
+  adopt(s, "state_point_text", &stats, {-120, -7, -0.1f}, {200, 180}, 22, engine::text_alignment::middle_left)
+      .set_row_height(stat_row_height);
+  label(s, "stat_point_text", &stats, {90, -7, -0.1f}, {120, 180}, "", 22).set_row_height(stat_row_height);
   stat_plus(s, &stats, "stat_hp_btn", 56, home, &home_ui_script::stat_hp_click, &home_ui_script::press_hp,
             &home_ui_script::press_hp_stop, "stat_hp_click");
   stat_plus(s, &stats, "stat_atk_btn", 14, home, &home_ui_script::stat_atk_click, &home_ui_script::press_atk,

@@ -175,7 +175,10 @@ std::vector<paragraph> segment_text(const std::vector<engine::text_run>& runs, f
       i += d.length;
     }
   }
-  finish();
+  // A line break at the very end starts no line that shows.
+  if (!chars.cps.empty() || out.empty()) {
+    finish();
+  }
   return out;
 }
 
@@ -203,8 +206,9 @@ std::vector<token> tokenize(const paragraph& p) {
         cut = next >= text.size() || !is_space(decode(text, next).cp);
       } else if (next < text.size()) {
         const char32_t after = decode(text, next).cp;
-        cut = (breaks_anywhere(d.cp) || breaks_anywhere(after)) && !no_break_before(after) &&
-              !is_space(after) && !is_mark(after);
+        cut = ((breaks_anywhere(d.cp) || breaks_anywhere(after)) && !no_break_before(after) &&
+               !is_space(after) && !is_mark(after)) ||
+              (d.cp == '/' && !is_space(after) && after != '/');
       }
       if (cut) {
         tokens.push_back({s, begin, next, true});
@@ -480,6 +484,8 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
   float left = 0;
   float right = 0;
   bool any = false;
+  int ink_top = s.box_h + l.height;
+  int ink_bottom = -l.height;
   for (const line& ln : l.lines) {
     const paragraph& p = shaped[ln.paragraph];
     // A right-to-left paragraph starts at the right edge: its sides are the other way round.
@@ -492,6 +498,7 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
       right = static_cast<float>(x + ln.width);
     }
     any = true;
+    out.lines.push_back({y, ln.height});
     for (std::size_t i : visual_order(ln, p)) {
       const line_chunk& lp = ln.chunks[i];
       const segment& seg = p.segments[lp.segment];
@@ -500,6 +507,19 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
       if (font != nullptr && !trim_trailing_blanks(lp.text).empty()) {
         const int top = y + ln.ascent - TTF_FontAscent(font);
         out.runs.push_back({lp.text, seg.face, size, seg.rtl(), seg.color, x, top, lp.width});
+        const int baseline = y + ln.ascent;
+        for (std::size_t k = 0; k < lp.text.size();) {
+          const char32_t c = next_character(lp.text, k);
+          int min_x = 0;
+          int max_x = 0;
+          int min_y = 0;
+          int max_y = 0;
+          int advance = 0;
+          if (!is_space(c) && TTF_GlyphMetrics32(font, c, &min_x, &max_x, &min_y, &max_y, &advance) == 0) {
+            ink_top = std::min(ink_top, baseline - max_y);
+            ink_bottom = std::max(ink_bottom, baseline - min_y);
+          }
+        }
       }
       x += lp.width;
     }
@@ -507,6 +527,9 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
   }
   const int block_top = row == 0 ? 0 : row == 1 ? (s.box_h - l.height) / 2 : s.box_h - l.height;
   out.bounds = {left, static_cast<float>(block_top), right - left, static_cast<float>(l.height)};
+  if (ink_bottom > ink_top) {
+    out.ink = {left, static_cast<float>(ink_top), right - left, static_cast<float>(ink_bottom - ink_top)};
+  }
   return out;
 }
 

@@ -48,11 +48,20 @@ struct placed_run {
 struct text_layout {
   // Left to right within each line, lines top to bottom.
   std::vector<placed_run> runs;
+  // Each line's top and height in the box.
+  struct row {
+    int top = 0;
+    int height = 0;
+  };
+  std::vector<row> lines;
   // The widest line and all the lines' height.
   int width = 0;
   int height = 0;
   // Where the lines lie in the box: the union of their boxes.
   engine::screen_rect bounds;
+  // The part of the lines the glyphs cover: the lines' width, from the highest glyph top to the lowest
+  // glyph bottom (a tall face's leading left out).
+  engine::screen_rect ink;
   // The size the text is drawn at, after best fit or shrinking.
   int font_size = 0;
   // Whether the lines fit the box at that size.

@@ -1,0 +1,270 @@
+// Every text of the play scene, shown or hidden, fits its box and runs over no neighbour in every language,
+// laid out as the window lays it out when the text is shown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/window/text_layout.h"
+#include "core/headless_game.h"
+#include "engine/canvas.h"
+#include "engine/draw_list.h"
+#include "engine/game_object.h"
+#include "engine/rect_mask.h"
+#include "engine/rect_size.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "home/home_ui_script.h"
+#include "localization/language_code.h"
+#include "localization/text_script.h"
+#include "window/loaded_fonts.h"
+
+namespace {
+
+// A text as it is drawn when it and its holders are shown, with the texts drawn on the same backdrop.
+struct placed_text {
+  engine::game_object* object = nullptr;
+  engine::screen_rect rect;
+  float pixels_per_unit = 0;
+  std::vector<placed_text> neighbours;
+};
+
+bool inside(const engine::screen_rect& inner, const engine::screen_rect& outer) {
+  return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.x + inner.w <= outer.x + outer.w + 1 &&
+         inner.y + inner.h <= outer.y + outer.h + 1;
+}
+
+// Overlapping by more than a pixel each way.
+bool overlap(const engine::screen_rect& a, const engine::screen_rect& b) {
+  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 1 &&
+         std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 1;
+}
+
+bool same_box(const engine::screen_rect& a, const engine::screen_rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// A box drawn solid enough to hide what lies under it.
+bool solid(const engine::game_object& object) {
+  if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
+    return image->color().a >= 0.5f;
+  }
+  const auto* sprite = object.get_component<engine::sprite_renderer>();
+  return sprite != nullptr && sprite->enabled() && sprite->color().a >= 0.5f;
+}
+
+// The last solid box drawn before item i that holds it whole: what the text is drawn on.
+const engine::game_object* backdrop(const std::vector<engine::draw_item>& items, std::size_t i) {
+  for (std::size_t k = i; k-- > 0;) {
+    if (solid(*items[k].object) && inside(items[i].rect, items[k].rect)) {
+      return items[k].object;
+    }
+  }
+  return nullptr;
+}
+
+bool within(const engine::game_object& object, const engine::game_object& holder) {
+  for (const engine::game_object* p = &object; p != nullptr; p = p->parent()) {
+    if (p == &holder) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool draws_text(const engine::game_object& object) {
+  const auto* text = object.get_component<engine::ui_text>();
+  return text != nullptr && text->enabled();
+}
+
+// A text with no box of its own outside every canvas is a store for a screen yet to show it.
+bool on_a_screen(const engine::game_object& object) {
+  if (object.get_component<engine::rect_size>() != nullptr) {
+    return true;
+  }
+  for (const engine::game_object* p = &object; p != nullptr; p = p->parent()) {
+    if (p->get_component<engine::canvas>() != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The draw list with the object and its holders shown and no scroll area cutting anything off.
+std::vector<engine::draw_item> drawn_with(engine::runtime& rt, engine::game_object& object) {
+  std::vector<std::pair<engine::game_object*, bool>> kept;
+  for (engine::game_object* p = &object; p != nullptr; p = p->parent()) {
+    kept.emplace_back(p, p->active_self());
+    p->set_active(true);
+  }
+  engine::draw_list list;
+  list.build(rt.scenes(), {720, 1280});
+  for (auto& [p, active] : kept) {
+    p->set_active(active);
+  }
+  return list.items();
+}
+
+std::vector<placed_text> place_every_text(engine::runtime& rt, int& unplaced) {
+  std::vector<engine::game_object*> texts;
+  std::vector<engine::rect_mask*> masks;
+  rt.scenes().for_each_scene([&](engine::scene& s) {
+    for (const auto& object : s.objects()) {
+      if (draws_text(*object) && on_a_screen(*object)) {
+        texts.push_back(object.get());
+      }
+      if (auto* mask = object->get_component<engine::rect_mask>(); mask != nullptr && mask->enabled()) {
+        masks.push_back(mask);
+        mask->set_enabled(false);
+      }
+    }
+  });
+  std::vector<placed_text> placed;
+  for (engine::game_object* object : texts) {
+    const std::vector<engine::draw_item> items = drawn_with(rt, *object);
+    std::size_t at = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].object == object) {
+        at = i;
+      }
+    }
+    if (at == items.size()) {
+      ++unplaced;  // parked at the hiding depth or scaled to nothing until it is used
+      continue;
+    }
+    placed_text p{object, items[at].rect, std::fabs(items[at].pixels_per_unit.y), {}};
+    const engine::game_object* under = backdrop(items, at);
+    // Texts in one box are one slot's alternatives (rows laid out when their list opens).
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      engine::game_object* other = items[i].object;
+      if (i != at && draws_text(*other) && !within(*other, *object) && !within(*object, *other) &&
+          !same_box(items[i].rect, items[at].rect) && backdrop(items, i) == under) {
+        p.neighbours.push_back({other, items[i].rect, std::fabs(items[i].pixels_per_unit.y), {}});
+      }
+    }
+    placed.push_back(std::move(p));
+  }
+  for (engine::rect_mask* mask : masks) {
+    mask->set_enabled(true);
+  }
+  return placed;
+}
+
+// Stores the language as the player's choice and applies it as a start does; a frame lets the texts
+// written every frame follow.
+std::string switch_language(headless_game& game, localization::language_code code) {
+  const std::string language(localization::language_code_name(code));
+  game.store().set_string("LANGUAGE_STRING", language);
+  game.find<localization::text_script>().restore_language();
+  game.step_seconds(0.05);
+  return language;
+}
+
+// The box the text's glyphs cover on the screen, as drawn.
+engine::screen_rect ink(app::font_library& fonts, const placed_text& t) {
+  const auto& text = *t.object->get_component<engine::ui_text>();
+  const app::text_layout layout =
+      app::lay_out_text(fonts, app::text_spec_of(text, t.rect, t.pixels_per_unit, 1));
+  return {t.rect.x + layout.ink.x, t.rect.y + layout.ink.y, layout.ink.w, layout.ink.h};
+}
+
+TEST(interface_texts, every_text_fits_its_box_over_no_neighbour_in_every_language) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  int unplaced = 0;
+  const std::vector<placed_text> texts = place_every_text(game.runtime, unplaced);
+  ASSERT_GT(texts.size(), 300u);
+  EXPECT_LT(unplaced, 10);
+
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    for (const placed_text& t : texts) {
+      const auto& text = *t.object->get_component<engine::ui_text>();
+      if (text.text().empty()) {
+        continue;
+      }
+      const app::text_layout layout =
+          app::lay_out_text(fonts, app::text_spec_of(text, t.rect, t.pixels_per_unit, 1));
+      const std::string where = language + " " + t.object->name() + " \"" + text.text() + "\"";
+      EXPECT_TRUE(layout.fits) << where << ": " << layout.width << " x " << layout.height << " at size "
+                               << layout.font_size << " in its " << t.rect.w << " x " << t.rect.h << " box";
+      const engine::screen_rect mine{t.rect.x + layout.ink.x, t.rect.y + layout.ink.y, layout.ink.w,
+                                     layout.ink.h};
+      for (const placed_text& n : t.neighbours) {
+        if (n.object->get_component<engine::ui_text>()->text().empty()) {
+          continue;
+        }
+        EXPECT_FALSE(overlap(mine, ink(fonts, n)))
+            << where << " runs over " << n.object->name() << " \""
+            << n.object->get_component<engine::ui_text>()->text() << "\"";
+      }
+    }
+  }
+}
+
+// The state page's name columns line up row by row with their values, and the stat rows with their plus
+// buttons, in every script.
+TEST(interface_texts, the_state_page_rows_line_up_in_every_language) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  game.find<home_ui_script>().state_pop_click();
+  game.step_seconds(0.1);
+  struct columns {
+    const char* names;
+    const char* values;
+    std::vector<const char*> buttons;
+  };
+  const columns pairs[] = {
+      {"state_text_1_Text", "state_detail_text", {}},
+      {"state_point_text",
+       "stat_point_text",
+       {"stat_hp_btn", "stat_atk_btn", "stat_cri_btn", "stat_lucky_btn"}},
+  };
+  const auto place = [&](const char* name) {
+    engine::game_object& object = game.object(name);
+    for (const engine::draw_item& item : drawn_with(game.runtime, object)) {
+      if (item.object == &object) {
+        return item;
+      }
+    }
+    ADD_FAILURE() << name << " is not drawn";
+    return engine::draw_item{};
+  };
+  // Each line's middle on the screen.
+  const auto rows = [&](const engine::draw_item& item) {
+    std::vector<float> middles;
+    const auto* text = item.object != nullptr ? item.object->get_component<engine::ui_text>() : nullptr;
+    if (text != nullptr) {
+      const app::text_spec spec = app::text_spec_of(*text, item.rect, std::fabs(item.pixels_per_unit.y), 1);
+      for (const auto& line : app::lay_out_text(fonts, spec).lines) {
+        middles.push_back(item.rect.y + static_cast<float>(line.top) + static_cast<float>(line.height) / 2);
+      }
+    }
+    return middles;
+  };
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    for (const columns& c : pairs) {
+      const std::vector<float> names = rows(place(c.names));
+      const std::vector<float> values = rows(place(c.values));
+      ASSERT_EQ(names.size(), values.size()) << language << " " << c.names;
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_NEAR(names[i], values[i], 1) << language << " " << c.names << " row " << i + 1;
+      }
+      for (std::size_t i = 0; i < c.buttons.size() && i < names.size(); ++i) {
+        const engine::draw_item button = place(c.buttons[i]);
+        EXPECT_NEAR(names[i], button.rect.y + button.rect.h / 2, 2) << language << " " << c.buttons[i];
+      }
+    }
+  }
+}
+
+}  // namespace
