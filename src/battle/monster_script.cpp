@@ -8,6 +8,7 @@
 #include "battle/player_act.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/progress_log.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
 #include "engine/button.h"
@@ -119,6 +120,7 @@ void monster_script::monster_set() {
       sound->kill_play_2();
     }
     state_.stage_sub_num += 1;
+    log_progress(state_, "Next wave");
     if (player_spine_player_act != nullptr) {
       player_spine_player_act->battle_next();
     }

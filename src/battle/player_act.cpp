@@ -20,6 +20,7 @@
 #include "battle/party_formation.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/progress_log.h"
 #include "effects/damage_num_script.h"
 #include "effects/effect_script.h"
 #include "effects/sound_script.h"
@@ -465,6 +466,7 @@ void player_act::monster_kill_chk() {
       if (monster != nullptr) {
         monster->monster_set();
       }
+      log_progress(state_, "Monster down");
     } else if (state_.intro_chk == 100) {
       if (battle_ui != nullptr) {
         battle_ui->monster_killed = true;
@@ -485,6 +487,7 @@ void player_act::monster_kill_chk() {
       if (battle_ui != nullptr) {
         battle_ui->player_exp_set();
       }
+      log_progress(state_, "Boss down");
       if (effect != nullptr) {
         effect->kill_effect_show();
         effect->kill_effect_show();
@@ -776,6 +779,7 @@ engine::routine player_act::next_stage_corou() {
   state_.stage_sub_num = 1;
   state_.stage_monster_kill = 0;
   state_.stage_num += 1;
+  log_progress(state_, "Stage " + std::to_string(state_.stage_num - 1) + " cleared");
   state_.player.player_go_right_bool = true;
   play(skeleton_ani, "run", true);
   friends_play(run, true);

@@ -1,5 +1,7 @@
 #include "core/autosave_script.h"
 
+#include <cstdlib>
+
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "engine/logger.h"
@@ -7,6 +9,8 @@
 
 void autosave_script::start() {
   last_stage_ = state_.stage_num;
+  // tools/kill-soak sets it to show that its check fails when play is not saved.
+  off_ = std::getenv("HALDO_NO_PLAY_SAVE") != nullptr;
 }
 
 void autosave_script::update() {
@@ -16,7 +20,7 @@ void autosave_script::update() {
   if (stage_changed && state_.intro_chk == 100) {
     engine::logger::info("Stage " + std::to_string(state_.stage_num) + ": saving");
   }
-  if (stage_changed || since_save_ + 1e-9 >= interval_seconds) {
+  if (!off_ && (stage_changed || since_save_ + 1e-9 >= interval_seconds)) {
     since_save_ = 0;
     manager_.game_save();
   }

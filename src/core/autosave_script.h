@@ -24,4 +24,5 @@ class autosave_script : public engine::behaviour {
   const game_state& state_;
   double since_save_ = 0;
   int last_stage_ = 0;
+  bool off_ = false;
 };

@@ -99,10 +99,11 @@ class haldo_binary : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   // Starts the game in the background on dir/data, logging to dir/<log>; returns its process id.
-  pid_t start(const std::string& log) {
+  pid_t start(const std::string& log, const std::vector<std::string>& more = {}) {
     const std::string binary = std::string(HALDO_BINARY_DIR) + "/src/haldo";
     std::vector<std::string> args = {binary,      "--headless", "--data-dir", (dir / "data").string(),
                                      "--seconds", "100000",     "--log",      (dir / log).string()};
+    args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& a : args) {
       argv.push_back(a.data());
@@ -116,10 +117,10 @@ class haldo_binary : public ::testing::Test {
     posix_spawn_file_actions_destroy(&files);
     return pid;
   }
-  // Waits until the log holds text; false after ten seconds.
-  bool wait_for_log(const std::string& log, const std::string& text) {
-    for (int i = 0; i < 1000; ++i) {
-      if (read(log).find(text) != std::string::npos) {
+  // Waits until the log holds text after from; false after the seconds.
+  bool wait_for_log(const std::string& log, const std::string& text, std::size_t from = 0, int seconds = 10) {
+    for (int i = 0; i < seconds * 100; ++i) {
+      if (read(log).find(text, from) != std::string::npos) {
         return true;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -181,28 +182,68 @@ TEST_F(haldo_binary, bad_option_or_script_exits_2_before_running) {
   }
 }
 
+// The stage, sub-stage and experience of the last progress line of a log ("...: at 2-3, experience 12.5").
+struct logged_progress {
+  int stage = 0;
+  int sub_stage = 0;
+  std::string experience;
+};
+logged_progress last_progress(const std::string& log) {
+  const std::size_t at = log.rfind(": at ");
+  const std::size_t dash = log.find('-', at);
+  const std::size_t comma = log.find(", experience ", dash);
+  const std::size_t end = log.find('\n', comma);
+  if (at == std::string::npos || dash == std::string::npos || comma == std::string::npos) {
+    return {};
+  }
+  const std::size_t exp = comma + std::string_view(", experience ").size();
+  return {std::stoi(log.substr(at + 5, dash - at - 5)), std::stoi(log.substr(dash + 1, comma - dash - 1)),
+          log.substr(exp, end - exp)};
+}
+
 TEST_F(haldo_binary, a_stop_signal_ends_a_headless_run_through_the_quit_save) {
+  // A patient player: he presses play, goes on at each new stage and switches autoplay on when it is off.
+  std::ofstream script(dir / "autoplay.txt");
+  for (int t = 8; t < 2000; t += 3) {
+    for (const char* button :
+         {"PlayButton", "OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
+      script << t << " click " << button << "\n";
+    }
+  }
+  script.close();
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(number);
     std::filesystem::remove_all(dir / "data");
     std::filesystem::remove(dir / "log.txt");
     {
-      // A player past the prologue: the run goes straight into play.
+      // Past the prologue with every scene seen, and strong enough to clear a stage in about a minute.
       auto seeded = engine::settings_store::open(dir / "data");
       seeded->set_int("INTRO_CHK", 100);
+      seeded->set_int("EVENT_OK_COUNT", 1000);
+      seeded->set_int("STAT_ATK", 1000);
+      seeded->set_int("STAT_HP", 1000);
       seeded->flush();
     }
-    const pid_t game = start("log.txt");
+    const pid_t game = start("log.txt", {"--input", (dir / "autoplay.txt").string()});
     ASSERT_GT(game, 0);
-    ASSERT_TRUE(wait_for_log("log.txt", "Scene loaded: play")) << read("log.txt");
+    // The stage clear saves; the kill after it changes what a save must hold again.
+    const bool cleared = wait_for_log("log.txt", "Stage 1 cleared", 0, 120);
+    const std::size_t clear_at = read("log.txt").find("Stage 1 cleared");
+    const bool killed = cleared && wait_for_log("log.txt", "Monster down: at 2-", clear_at, 60);
     ::kill(game, number);
     EXPECT_EQ(exit_code(game), 0);
     const std::string log = read("log.txt");
-    EXPECT_NE(log.find("Stopped by SIG"), std::string::npos) << log;
-    EXPECT_NE(log.find("Quit after"), std::string::npos);
+    ASSERT_TRUE(killed) << log;
+    const std::size_t stopped = log.find("Stopped by SIG");
+    ASSERT_NE(stopped, std::string::npos) << log;
+    EXPECT_NE(log.find("Quit after", stopped), std::string::npos);
+    const logged_progress reached = last_progress(log.substr(0, stopped));
     auto store = engine::settings_store::open(dir / "data");
     EXPECT_EQ(store->get_int("INTRO_CHK"), 100);
-    EXPECT_GE(store->get_int("STAGE_NUM"), 1);
+    EXPECT_GE(reached.stage, 2);
+    EXPECT_EQ(store->get_int("STAGE_NUM"), reached.stage);
+    EXPECT_EQ(store->get_int("STAGE_SUB_NUM"), reached.sub_stage);
+    EXPECT_EQ(store->get_string("PLAYER_NOW_EXP"), reached.experience);
     EXPECT_TRUE(store->has_key("SAVE_GAME_CLOSE_TIME")) << "the quit save ran";
   }
 }
