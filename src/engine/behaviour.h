@@ -44,6 +44,8 @@ class behaviour : public component {
  private:
   friend class scene;
   int start_group_ = others;
+  // When the behaviour joined its scene: the order of wakes, starts and updates.
+  long long joined_ = 0;
   bool awoken_ = false;
   bool started_ = false;
 };

@@ -19,7 +19,7 @@ class component {
   // The runtime of the scene the object lives in.
   engine::runtime& runtime() const;
   bool enabled() const { return enabled_; }
-  void set_enabled(bool enabled) { enabled_ = enabled; }
+  void set_enabled(bool enabled);
   // Enabled and on an object that is active with all its parents.
   bool active_and_enabled() const;
 

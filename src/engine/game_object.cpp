@@ -1,6 +1,7 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene.h"
 
@@ -20,17 +21,32 @@ bool game_object::active_in_hierarchy() const {
   return true;
 }
 
+void game_object::set_name(std::string name) {
+  std::string old = std::exchange(name_, std::move(name));
+  scene_->object_renamed(*this, old);
+}
+
 void game_object::set_active(bool active) {
+  if (active_ == active) {
+    return;
+  }
   active_ = active;
+  if (active && active_in_hierarchy()) {
+    scene_->object_shown(*this);
+  }
 }
 
 void game_object::set_parent(game_object* parent) {
+  const bool was_shown = active_in_hierarchy();
   if (parent_ != nullptr) {
     std::erase(parent_->children_, this);
   }
   parent_ = parent;
   if (parent_ != nullptr) {
     parent_->children_.push_back(this);
+  }
+  if (!was_shown && active_in_hierarchy()) {
+    scene_->object_shown(*this);
   }
 }
 

@@ -21,7 +21,7 @@ class game_object {
   ~game_object();
 
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name);
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
 
@@ -67,6 +67,7 @@ class game_object {
   long long serial() const { return serial_; }
 
  private:
+  friend class scene;
   void attach(std::unique_ptr<component> c);
 
   engine::scene* scene_;
@@ -78,6 +79,10 @@ class game_object {
   std::vector<game_object*> children_;
   std::vector<std::unique_ptr<component>> components_;
   long long serial_;
+  // Place in the scene's list of objects (creation order, or arrival from another scene).
+  long long listed_ = 0;
+  // Set while the scene tears it down: nothing of it is queued any more.
+  bool destroying_ = false;
 };
 
 }  // namespace engine

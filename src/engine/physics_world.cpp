@@ -14,6 +14,18 @@
 #include "engine/runtime.h"
 #include "engine/target_joint_2d.h"
 
+// The Box2D package times every step, every island and every solver phase for its profile, which we never
+// read, at two clock reads a timer; on some machines that clock is a system call. These definitions take
+// the place of the library's own (a program's symbols come before a shared library's), so the timers cost
+// nothing. They live here, with the code that steps the world, so that every program using it links them.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+  return 0.0f;
+}
+
 namespace engine {
 
 namespace {

@@ -76,15 +76,8 @@ void runtime::deliver_named_clicks() {
   for (const std::string& name : input_.named_clicks()) {
     button* target = nullptr;
     scenes_.for_each_scene([&](scene& s) {
-      if (target != nullptr) {
-        return;
-      }
-      for (const auto& o : s.objects()) {
-        button* b = o->get_component<button>();
-        if (b != nullptr && b->can_press() && (o->name() == name || b->calls(name))) {
-          target = b;
-          return;
-        }
+      if (target == nullptr) {
+        target = s.find_pressable_button(name);
       }
     });
     if (target == nullptr) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/behaviour.h"
+#include "engine/button.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 
@@ -14,21 +15,108 @@ scene::~scene() {
   unload();
 }
 
+bool scene::joined_before::operator()(const behaviour* a, const behaviour* b) const {
+  return a->joined_ < b->joined_;
+}
+
 game_object& scene::create_object(std::string name, game_object* parent) {
   objects_.push_back(std::make_unique<game_object>(*this, std::move(name)));
   game_object& o = *objects_.back();
+  list(o);
   if (parent != nullptr) {
     o.set_parent(parent);
   }
   return o;
 }
 
+void scene::list(game_object& object) {
+  object.listed_ = ++listed_;
+  by_name_[object.name()].push_back(&object);
+}
+
+void scene::unlist(game_object& object) {
+  auto it = by_name_.find(object.name());
+  if (it == by_name_.end()) {
+    return;
+  }
+  std::erase(it->second, &object);
+  if (it->second.empty()) {
+    by_name_.erase(it);
+  }
+}
+
+void scene::object_renamed(game_object& object, const std::string& old_name) {
+  auto old = by_name_.find(old_name);
+  if (old != by_name_.end()) {
+    std::erase(old->second, &object);
+    if (old->second.empty()) {
+      by_name_.erase(old);
+    }
+  }
+  std::vector<game_object*>& named = by_name_[object.name()];
+  const auto place =
+      std::upper_bound(named.begin(), named.end(), object.listed_,
+                       [](long long listed, const game_object* o) { return listed < o->listed_; });
+  named.insert(place, &object);
+}
+
 void scene::register_component(component& c) {
   if (auto* b = dynamic_cast<behaviour*>(&c)) {
-    behaviours_.push_back(b);
+    join(*b);
+  }
+  if (auto* b = dynamic_cast<button*>(&c)) {
+    buttons_.push_back(b);
   }
   if (c.ticks_each_frame()) {
     tickers_.push_back(&c);
+  }
+}
+
+void scene::join(behaviour& b) {
+  b.joined_ = ++joined_;
+  behaviours_.push_back(&b);
+  queue_if_waiting(b);
+}
+
+void scene::leave(behaviour& b) {
+  to_wake_.erase(&b);
+  to_start_.erase(&b);
+  std::erase(behaviours_, &b);
+}
+
+// Whether it can wake or start is decided when the lists are run; what is not ready then leaves the list
+// and comes back when its object is shown or it is enabled.
+void scene::queue_if_waiting(behaviour& b) {
+  if (unloaded_) {
+    return;
+  }
+  if (!b.awoken_) {
+    to_wake_.insert(&b);
+  } else if (!b.started_) {
+    to_start_.insert(&b);
+  }
+}
+
+void scene::object_shown(game_object& object) {
+  // Hidden children stay asleep: their own showing queues them.
+  if (object.destroying_) {
+    return;
+  }
+  for (const auto& c : object.components()) {
+    if (auto* b = dynamic_cast<behaviour*>(c.get())) {
+      queue_if_waiting(*b);
+    }
+  }
+  for (game_object* child : object.children()) {
+    if (child->active_self()) {
+      object_shown(*child);
+    }
+  }
+}
+
+void scene::component_enabled(component& c) {
+  if (auto* b = dynamic_cast<behaviour*>(&c); b != nullptr && b->awoken_ && !b->started_) {
+    queue_if_waiting(*b);
   }
 }
 
@@ -43,12 +131,30 @@ bool scene::pending_destroy(const game_object& object) const {
 }
 
 game_object* scene::find(std::string_view name) const {
-  for (const auto& o : objects_) {
-    if (o->name() == name && !pending_destroy(*o)) {
-      return o.get();
+  const auto it = by_name_.find(name);
+  if (it == by_name_.end()) {
+    return nullptr;
+  }
+  for (game_object* o : it->second) {
+    if (!pending_destroy(*o)) {
+      return o;
     }
   }
   return nullptr;
+}
+
+button* scene::find_pressable_button(std::string_view name) const {
+  button* found = nullptr;
+  for (button* b : buttons_) {
+    const game_object& o = b->object();
+    if (found != nullptr && found->object().listed_ < o.listed_) {
+      continue;
+    }
+    if ((o.name() == name || b->calls(name)) && b->can_press() && o.get_component<button>() == b) {
+      found = b;
+    }
+  }
+  return found;
 }
 
 game_object* scene::find_with_tag(std::string_view tag) const {
@@ -73,33 +179,39 @@ void scene::report_missing_component(std::string_view name) const {
 }
 
 void scene::awake_all() {
-  // A wake may add objects, or move its own object to another scene; work from a snapshot and look
-  // again until nothing new is left, so no behaviour is skipped.
-  bool woke = true;
-  while (woke) {
-    woke = false;
-    const std::vector<behaviour*> snapshot = behaviours_;
-    for (behaviour* b : snapshot) {
-      if (b->awoken_ || std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end()) {
-        continue;
-      }
+  // In rounds: a round wakes, in joining order, what was waiting when it began and anything later in
+  // that order shown before its turn; what a wake adds or shows earlier waits for the next round. A wake
+  // may move its own object to another scene, which takes its waiting behaviours along.
+  while (!to_wake_.empty()) {
+    const long long last = joined_;
+    auto it = to_wake_.begin();
+    while (it != to_wake_.end() && (*it)->joined_ <= last) {
+      behaviour* b = *it;
+      to_wake_.erase(it);
       if (b->object().active_in_hierarchy() && !pending_destroy(b->object())) {
         b->awoken_ = true;
+        to_start_.insert(b);
         b->awake();
-        woke = true;
       }
+      it = to_wake_.upper_bound(b);
     }
   }
 }
 
 int scene::run_pending_starts() {
   awake_all();
+  if (to_start_.empty()) {
+    return 0;
+  }
   std::vector<behaviour*> pending;
-  for (behaviour* b : behaviours_) {
+  for (behaviour* b : to_start_) {
     if (b->awoken_ && !b->started_ && b->active_and_enabled() && !pending_destroy(b->object())) {
       pending.push_back(b);
     }
   }
+  // What is not ready now comes back when shown or enabled; what this round's starts queue waits for the
+  // next frame.
+  to_start_.clear();
   std::stable_sort(pending.begin(), pending.end(), [](const behaviour* a, const behaviour* b) {
     return a->start_group() < b->start_group();
   });
@@ -142,6 +254,7 @@ void scene::broadcast(const std::function<void(behaviour&)>& call) {
 }
 
 void scene::destroy_now(game_object& object) {
+  object.destroying_ = true;
   // Children go with their parent.
   const std::vector<game_object*> children = object.children();
   for (game_object* child : children) {
@@ -150,12 +263,14 @@ void scene::destroy_now(game_object& object) {
   for (const auto& c : object.components()) {
     if (auto* b = dynamic_cast<behaviour*>(c.get())) {
       runtime_.routines().stop_all(b);
-      std::erase(behaviours_, b);
+      leave(*b);
     }
+    std::erase(buttons_, c.get());
     std::erase(tickers_, c.get());
     c->on_destroy();
   }
   object.set_parent(nullptr);
+  unlist(object);
   std::erase_if(objects_, [&](const std::unique_ptr<game_object>& o) { return o.get() == &object; });
 }
 
@@ -191,6 +306,10 @@ void scene::unload() {
   }
   behaviours_.clear();
   tickers_.clear();
+  buttons_.clear();
+  to_wake_.clear();
+  to_start_.clear();
+  by_name_.clear();
   for (auto& callback : unload_callbacks_) {
     callback();
   }
@@ -218,17 +337,23 @@ void scene::move_object_to(game_object& root, scene& target) {
     }
     std::unique_ptr<game_object> owned = std::move(*it);
     objects_.erase(it);
+    unlist(*owned);
+    owned->set_owner_scene(target);
+    target.list(*owned);
     for (const auto& c : owned->components()) {
       if (auto* b = dynamic_cast<behaviour*>(c.get())) {
-        std::erase(behaviours_, b);
-        target.behaviours_.push_back(b);
+        leave(*b);
+        target.join(*b);
+      }
+      if (auto* b = dynamic_cast<button*>(c.get())) {
+        std::erase(buttons_, b);
+        target.buttons_.push_back(b);
       }
       if (c->ticks_each_frame()) {
         std::erase(tickers_, c.get());
         target.tickers_.push_back(c.get());
       }
     }
-    owned->set_owner_scene(target);
     target.objects_.push_back(std::move(owned));
   }
 }

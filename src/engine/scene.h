@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -11,10 +13,14 @@
 namespace engine {
 
 class behaviour;
+class button;
 class runtime;
 
 // Owns its objects. Built in code by a registered builder; unloading destroys every object and the
 // routines of their behaviours, then runs the scene's unload callbacks (which clear statics into it).
+// Behaviours wait in a wake list and a start list, fed when they are added, when their object (or a
+// parent) is shown and when they are enabled, so a frame does no work for behaviours that changed nothing.
+// Names are indexed, so a look-up by name does not walk the scene.
 class scene {
  public:
   scene(engine::runtime& rt, std::string name);
@@ -30,9 +36,12 @@ class scene {
   void destroy(game_object& object);
   bool pending_destroy(const game_object& object) const;
 
-  // First object (in creation order) with this name or tag; null when none.
+  // First object (in the order the scene holds them) with this name or tag; null when none.
   game_object* find(std::string_view name) const;
   game_object* find_with_tag(std::string_view tag) const;
+  // The first shown, interactable button (in object order) on an object of this name or with a click
+  // handler bound under it, taking each object's first button; null when none.
+  button* find_pressable_button(std::string_view name) const;
   // As find, but logs an error naming what is missing.
   game_object* find_checked(std::string_view name) const;
 
@@ -82,21 +91,47 @@ class scene {
   // Moves a root object and its children to another scene (objects that survive loads).
   void move_object_to(game_object& root, scene& target);
 
-  // Called by game_object.
+  // Called by game_object and component.
   void register_component(component& c);
   long long next_serial() { return ++serial_; }
+  // The object became shown with its parents (its flag set, or placed under a shown parent).
+  void object_shown(game_object& object);
+  void object_renamed(game_object& object, const std::string& old_name);
+  void component_enabled(component& c);
 
  private:
+  // Behaviours in the order they joined the scene.
+  struct joined_before {
+    bool operator()(const behaviour* a, const behaviour* b) const;
+  };
+  struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  using name_index = std::unordered_map<std::string, std::vector<game_object*>, name_hash, std::equal_to<>>;
+
   void destroy_now(game_object& object);
   void report_missing_component(std::string_view name) const;
+  // Puts the object last in the scene's order and in the name index.
+  void list(game_object& object);
+  void unlist(game_object& object);
+  void join(behaviour& b);
+  void leave(behaviour& b);
+  void queue_if_waiting(behaviour& b);
   engine::runtime& runtime_;
   std::string name_;
   std::vector<std::unique_ptr<game_object>> objects_;
   std::vector<behaviour*> behaviours_;
   std::vector<component*> tickers_;
+  std::vector<button*> buttons_;
+  std::set<behaviour*, joined_before> to_wake_;
+  std::set<behaviour*, joined_before> to_start_;
+  name_index by_name_;
   std::vector<game_object*> to_destroy_;
   std::vector<std::function<void()>> unload_callbacks_;
   long long serial_ = 0;
+  long long listed_ = 0;
+  long long joined_ = 0;
   bool unloaded_ = false;
 };
 

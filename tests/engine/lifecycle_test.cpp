@@ -68,6 +68,95 @@ TEST(lifecycle, hidden_objects_wake_and_start_when_first_shown_and_do_not_update
   EXPECT_EQ(trace, (std::vector<std::string>{"late.awake", "late.start", "late.update"}));
 }
 
+TEST(lifecycle, a_behaviour_wakes_and_starts_once_ready_and_before_its_first_update) {
+  // Each way a behaviour becomes ready: shown through a parent, placed under a shown parent, enabled
+  // after its wake, added during another behaviour's update.
+  std::vector<std::string> trace;
+  engine::runtime rt;
+  engine::game_object* panel = nullptr;
+  engine::game_object* loose = nullptr;
+  engine::game_object* holder = nullptr;
+  recorder* off = nullptr;
+  struct adder : recorder {
+    using recorder::recorder;
+    void update() override {
+      if (!added) {
+        added = true;
+        object().add_component<recorder>(trace, "added").log_updates = true;
+      }
+    }
+    bool added = false;
+  };
+  adder* spawner = nullptr;
+  rt.scenes().register_scene("s", [&](engine::scene& s) {
+    panel = &s.create_object("panel");
+    panel->set_active(false);
+    s.create_object("row", panel).add_component<recorder>(trace, "row").log_updates = true;
+    auto& hidden_row = s.create_object("hidden_row", panel);
+    hidden_row.add_component<recorder>(trace, "hidden_row");
+    hidden_row.set_active(false);
+    auto& closed = s.create_object("closed");
+    closed.set_active(false);
+    loose = &s.create_object("loose", &closed);
+    loose->add_component<recorder>(trace, "loose");
+    off = &s.create_object("off").add_component<recorder>(trace, "off");
+    off->set_enabled(false);
+    holder = &s.create_object("holder");
+  });
+  rt.scenes().load_now("s");
+  rt.step_frame(1.0 / 60);
+  EXPECT_EQ(trace, (std::vector<std::string>{"off.awake"}));
+
+  trace.clear();
+  panel->set_active(true);
+  loose->set_parent(holder);
+  off->set_enabled(true);
+  spawner = &holder->add_component<adder>(trace, "spawner");
+  rt.step_frame(1.0 / 60);
+  EXPECT_EQ(trace, (std::vector<std::string>{"row.awake", "loose.awake", "spawner.awake", "row.start",
+                                             "loose.start", "off.start", "spawner.start", "row.update"}));
+
+  trace.clear();
+  rt.step_frame(1.0 / 60);
+  EXPECT_EQ(trace, (std::vector<std::string>{"added.awake", "added.start", "row.update", "added.update"}));
+  EXPECT_TRUE(spawner->added);
+}
+
+TEST(lifecycle, a_wake_that_shows_or_adds_behaviours_wakes_them_before_any_start) {
+  // A wake showing a behaviour later in joining order wakes it in the same round; one earlier in the
+  // order, or one just added, in the round after. Every wake still comes before the first start.
+  std::vector<std::string> trace;
+  engine::runtime rt;
+  struct opener : recorder {
+    using recorder::recorder;
+    void awake() override {
+      recorder::awake();
+      for (engine::game_object* o : to_show) {
+        o->set_active(true);
+      }
+      object().add_component<recorder>(trace, "added");
+    }
+    std::vector<engine::game_object*> to_show;
+  };
+  rt.scenes().register_scene("s", [&](engine::scene& s) {
+    auto& early = s.create_object("early");
+    early.add_component<recorder>(trace, "early");
+    early.set_active(false);
+    auto& o = s.create_object("opener").add_component<opener>(trace, "opener");
+    auto& late = s.create_object("late");
+    late.add_component<recorder>(trace, "late");
+    late.set_active(false);
+    s.create_object("plain").add_component<recorder>(trace, "plain");
+    o.to_show = {&early, &late};
+  });
+  rt.scenes().load_now("s");
+  rt.step_frame(1.0 / 60);
+  EXPECT_EQ(trace, (std::vector<std::string>{"opener.awake", "late.awake", "plain.awake", "early.awake",
+                                             "added.awake", "early.start", "opener.start", "late.start",
+                                             "plain.start", "added.start", "early.focus", "opener.focus",
+                                             "late.focus", "plain.focus", "added.focus"}));
+}
+
 TEST(lifecycle, fixed_steps_follow_game_time) {
   std::vector<std::string> trace;
   engine::runtime rt;
@@ -166,6 +255,36 @@ TEST(lifecycle, destroyed_object_runs_nothing_more) {
   rt.step_frame(1.0 / 60);
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(rt.scenes().active()->find("dup"), nullptr);
+}
+
+TEST(lifecycle, find_by_name_follows_renames_destruction_and_moves) {
+  engine::runtime rt;
+  engine::game_object* first = nullptr;
+  engine::game_object* second = nullptr;
+  engine::game_object* third = nullptr;
+  rt.scenes().register_scene("s", [&](engine::scene& s) {
+    first = &s.create_object("a");
+    second = &s.create_object("a");
+    third = &s.create_object("c");
+  });
+  rt.scenes().load_now("s");
+  engine::scene& s = *rt.scenes().active();
+  EXPECT_EQ(s.find("a"), first);
+  third->set_name("a");
+  first->set_name("b");
+  EXPECT_EQ(s.find("a"), second);
+  EXPECT_EQ(s.find("b"), first);
+  EXPECT_EQ(s.find("c"), nullptr);
+  second->set_name("x");
+  second->set_name("a");
+  EXPECT_EQ(s.find("a"), second) << "a rename keeps the object's place in the scene";
+  s.destroy(*second);
+  EXPECT_EQ(s.find("a"), third) << "an object being destroyed is not found";
+  rt.step_frame(1.0 / 60);
+  EXPECT_EQ(s.find("a"), third);
+  rt.scenes().dont_destroy_on_load(*third);
+  EXPECT_EQ(s.find("a"), nullptr);
+  EXPECT_EQ(rt.scenes().persistent().find("a"), third);
 }
 
 TEST(lifecycle, named_clicks_press_the_first_shown_interactable_button) {
