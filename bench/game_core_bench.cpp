@@ -1,10 +1,9 @@
-// The whole-state save (target under 2 ms) and the start-up of the play scene without a window (target
-// under 50 ms).
+// The start-up of the play scene without a window (target under 50 ms). The whole-state save is timed
+// on a file in settings_store_bench.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "core/game_manager.h"
 #include "core/headless_game.h"
 #include "engine/logger.h"
 
@@ -19,19 +18,6 @@ struct headless_play : headless_game {
   }
   void start() { start_play(); }
 };
-
-void whole_state_save(benchmark::State& bench) {
-  engine::logger::set_stderr_enabled(false);
-  headless_play game(true);
-  game.start();
-  game.state.gold_total = *engine::decimal::parse("12345678901234567890");
-  game_manager& manager = *game.runtime.scenes().find_behaviour<game_manager>();
-  for (auto _ : bench) {
-    manager.game_save();
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(whole_state_save)->Unit(benchmark::kMicrosecond);
 
 void play_scene_start_up(benchmark::State& bench) {
   engine::logger::set_stderr_enabled(false);
