@@ -1,3 +1,5 @@
+// The settings store writing to its SQLite file. Goals: a whole-state save reaching the file in under
+// 50 us with 5 changed keys and under 300 us with all 174 changed.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/whole_save.h"
 #include "engine/logger.h"
 #include "engine/settings_store.h"
 
@@ -82,21 +85,35 @@ void flush_200_changed_keys(benchmark::State& state) {
 }
 BENCHMARK(flush_200_changed_keys)->Unit(benchmark::kMicrosecond);
 
-// A whole save: all 174 keys set, of which range(0) really change, then the end-of-frame commit.
-void whole_save(benchmark::State& state) {
+// The game's whole-state save reaching the file: all 174 entries set under their real names and kinds,
+// of which range(0) change, then the commit. A periodic save changes about 5 (close time, totals).
+void whole_state_save(benchmark::State& state) {
   engine::logger::set_stderr_enabled(false);
   temp_store store;
-  const std::vector<std::string> keys = key_names(174);
+  const std::vector<whole_save::entry>& entries = whole_save::entries();
   const int changed = static_cast<int>(state.range(0));
-  set_keys(*store, keys, 0, 174);
-  (*store).flush();
+  const auto save = [&](int round) {
+    for (int i = 0; i < whole_save::entry_count; ++i) {
+      const whole_save::entry& e = entries[static_cast<std::size_t>(i)];
+      const int v = i < changed ? round : 0;
+      if (e.kind == whole_save::kind::int_entry) {
+        (*store).set_int(e.key, v);
+      } else {
+        (*store).set_string(e.key, "1234567890123456789" + std::to_string(v));
+      }
+    }
+    (*store).commit_if_dirty();
+  };
+  save(0);
   int round = 1;
   for (auto _ : state) {
-    set_keys(*store, keys, round++, changed);
-    (*store).commit_if_dirty();
+    save(round++);
+  }
+  if (!(*store).save_problem().empty() || (*store).dirty() || !fs::exists((*store).file_path())) {
+    state.SkipWithError("the save did not reach the file");
   }
   engine::logger::set_stderr_enabled(true);
 }
-BENCHMARK(whole_save)->Arg(0)->Arg(20)->Arg(174)->Unit(benchmark::kMicrosecond);
+BENCHMARK(whole_state_save)->Arg(5)->Arg(174)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "engine/logger.h"
@@ -39,17 +40,6 @@ const char* kind_name(const settings_store::value& v) {
     default:
       return "string";
   }
-}
-
-bool same_value(const settings_store::value& a, const settings_store::value& b) {
-  if (a.index() != b.index()) {
-    return false;
-  }
-  if (const float* fa = std::get_if<float>(&a)) {
-    // Bitwise, so that -0 replaces 0 and a NaN equals itself.
-    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
-  }
-  return a == b;
 }
 
 bool is_busy(int rc) {
@@ -190,6 +180,26 @@ std::string column_text(sqlite3_stmt* stmt, int column) {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(bytes));
 }
 
+// Binds the key to ?1, the kind to ?2 and the value to ?3; key and value must outlive the step.
+void bind_entry(sqlite3_stmt* stmt, const std::string& key, const settings_store::value& v) {
+  sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_text(stmt, 2, kind_name(v), -1, SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&v)) {
+    sqlite3_bind_int(stmt, 3, *i);
+  } else if (const float* f = std::get_if<float>(&v)) {
+    if (std::isnan(*f)) {
+      // SQLite turns a NaN REAL into NULL; keep its exact bits as a blob instead.
+      const auto bits = std::bit_cast<std::uint32_t>(*f);
+      sqlite3_bind_blob(stmt, 3, &bits, sizeof bits, SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+    }
+  } else {
+    const std::string& text = std::get<std::string>(v);
+    sqlite3_bind_text64(stmt, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+}
+
 }  // namespace
 
 struct settings_store::database {
@@ -197,7 +207,9 @@ struct settings_store::database {
   sqlite3_stmt* begin = nullptr;
   sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* rollback = nullptr;
-  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* update_row = nullptr;
+  sqlite3_stmt* update = nullptr;
+  sqlite3_stmt* insert = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* remove_all = nullptr;
   // The file as it was opened; a different inode (or none) means it was deleted or replaced under us.
@@ -220,7 +232,7 @@ struct settings_store::database {
   database(const database&) = delete;
   database& operator=(const database&) = delete;
   ~database() {
-    for (sqlite3_stmt* stmt : {begin, commit, rollback, upsert, remove, remove_all}) {
+    for (sqlite3_stmt* stmt : {begin, commit, rollback, update_row, update, insert, remove, remove_all}) {
       sqlite3_finalize(stmt);
     }
     sqlite3_close_v2(handle);
@@ -251,7 +263,16 @@ struct settings_store::database {
       return std::move(result);
     };
 
-    int rc = sqlite3_open_v2(path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // SQLite's memory statistics take a global mutex on every allocation; nothing reads them. This must
+    // come before SQLite starts, so it is done once, before the first open.
+    static const bool configured = [] {
+      sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+      return true;
+    }();
+    (void)configured;
+    // One thread owns a store, so the connection needs no mutex of its own.
+    int rc = sqlite3_open_v2(path.c_str(), &db->handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
       return fail("cannot open", rc);
     }
@@ -349,9 +370,12 @@ struct settings_store::database {
         {&db->begin, "BEGIN IMMEDIATE"},
         {&db->commit, "COMMIT"},
         {&db->rollback, "ROLLBACK"},
-        {&db->upsert,
-         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        // A known row is updated in place; the key check keeps a stale row number harmless. Then the
+        // key's index, and only a new key needs the insert. Cheaper than an upsert, whose conflict path
+        // needs a statement journal for every row.
+        {&db->update_row, "UPDATE prefs SET kind = ?2, value = ?3 WHERE rowid = ?4 AND key = ?1"},
+        {&db->update, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1"},
+        {&db->insert, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
         {&db->remove, "DELETE FROM prefs WHERE key = ?1"},
         {&db->remove_all, "DELETE FROM prefs"},
     };
@@ -414,7 +438,7 @@ struct settings_store::database {
   // Reads every row; a row that is not a valid entry is logged and skipped. Returns why the table could
   // not be read, or "".
   static std::string load(sqlite3* h, entry_map& loaded, int& rc) {
-    query rows(h, "SELECT key, kind, value FROM prefs");
+    query rows(h, "SELECT key, kind, value, rowid FROM prefs");
     rc = rows.rc();
     if (!rows.prepared()) {
       return "unreadable prefs";
@@ -456,7 +480,7 @@ struct settings_store::database {
                         "\": its value does not fit kind \"" + printable(kind) + "\"");
         continue;
       }
-      loaded.insert_or_assign(std::move(key), std::move(*v));
+      loaded.insert_or_assign(std::move(key), entry{std::move(*v), sqlite3_column_int64(s, 3)});
     }
     if (rc != SQLITE_DONE) {
       return "unreadable prefs";
@@ -566,10 +590,10 @@ int settings_store::get_int(std::string_view key, int fallback) const {
   if (it == entries_.end()) {
     return fallback;
   }
-  if (const int* v = std::get_if<int>(&it->second)) {
+  if (const int* v = std::get_if<int>(&it->second.v)) {
     return *v;
   }
-  warn_kind(key, it->second, "int");
+  warn_kind(key, it->second.v, "int");
   return fallback;
 }
 
@@ -578,10 +602,10 @@ float settings_store::get_float(std::string_view key, float fallback) const {
   if (it == entries_.end()) {
     return fallback;
   }
-  if (const float* v = std::get_if<float>(&it->second)) {
+  if (const float* v = std::get_if<float>(&it->second.v)) {
     return *v;
   }
-  warn_kind(key, it->second, "float");
+  warn_kind(key, it->second.v, "float");
   return fallback;
 }
 
@@ -590,10 +614,10 @@ std::string settings_store::get_string(std::string_view key, std::string_view fa
   if (it == entries_.end()) {
     return std::string(fallback);
   }
-  if (const std::string* v = std::get_if<std::string>(&it->second)) {
+  if (const std::string* v = std::get_if<std::string>(&it->second.v)) {
     return *v;
   }
-  warn_kind(key, it->second, "string");
+  warn_kind(key, it->second.v, "string");
   return std::string(fallback);
 }
 
@@ -605,31 +629,51 @@ void settings_store::warn_kind(std::string_view key, const value& held, const ch
   }
 }
 
-void settings_store::set_int(std::string_view key, int v) {
-  put(key, v);
-}
-void settings_store::set_float(std::string_view key, float v) {
-  put(key, v);
-}
-void settings_store::set_string(std::string_view key, std::string_view v) {
-  put(key, std::string(v));
+// Most of a whole save writes back what is held already: the setters compare before copying anything.
+template <typename T>
+bool settings_store::holds(entry_map::const_iterator it, const T& v) const {
+  if (it == entries_.end()) {
+    return false;
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    // Bitwise, so that -0 replaces 0 and a NaN equals itself.
+    const float* held = std::get_if<float>(&it->second.v);
+    return held != nullptr && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(v);
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    const std::string* held = std::get_if<std::string>(&it->second.v);
+    return held != nullptr && *held == v;
+  } else {
+    const T* held = std::get_if<T>(&it->second.v);
+    return held != nullptr && *held == v;
+  }
 }
 
-void settings_store::put(std::string_view key, value v) {
-  const auto it = entries_.find(key);
+void settings_store::set_int(std::string_view key, int v) {
+  if (const auto it = entries_.find(key); !holds(entry_map::const_iterator(it), v)) {
+    put(it, key, v);
+  }
+}
+void settings_store::set_float(std::string_view key, float v) {
+  if (const auto it = entries_.find(key); !holds(entry_map::const_iterator(it), v)) {
+    put(it, key, v);
+  }
+}
+void settings_store::set_string(std::string_view key, std::string_view v) {
+  if (const auto it = entries_.find(key); !holds(entry_map::const_iterator(it), v)) {
+    put(it, key, std::string(v));
+  }
+}
+
+void settings_store::put(entry_map::iterator it, std::string_view key, value v) {
   if (it != entries_.end()) {
-    // Memory already matches what the file will hold, so an unchanged value needs no write.
-    if (same_value(it->second, v)) {
-      return;
-    }
-    it->second = v;
+    it->second.v = std::move(v);
   } else {
-    entries_.emplace(std::string(key), v);
+    it = entries_.emplace(std::string(key), entry{std::move(v)}).first;
   }
   if (const auto p = pending_.find(key); p != pending_.end()) {
-    p->second = std::move(v);
+    p->second = &it->second;
   } else {
-    pending_.emplace(std::string(key), std::move(v));
+    pending_.emplace(std::string(key), &it->second);
   }
   dirty_ = true;
 }
@@ -645,9 +689,9 @@ void settings_store::delete_key(std::string_view key) {
   }
   entries_.erase(it);
   if (const auto p = pending_.find(key); p != pending_.end()) {
-    p->second.reset();
+    p->second = nullptr;
   } else {
-    pending_.emplace(std::string(key), std::nullopt);
+    pending_.emplace(std::string(key), nullptr);
   }
   dirty_ = true;
 }
@@ -664,8 +708,10 @@ void settings_store::delete_all() {
 
 void settings_store::queue_full_rewrite() {
   pending_.clear();
-  for (const auto& [key, v] : entries_) {
-    pending_.emplace(key, v);
+  for (auto& [key, e] : entries_) {
+    // A new file numbers its rows anew.
+    e.row = 0;
+    pending_.emplace(key, &e);
   }
   pending_delete_all_ = true;
   dirty_ = true;
@@ -763,26 +809,21 @@ std::optional<settings_store::problem> settings_store::write_pending() {
       ok = run(db.remove);
       continue;
     }
-    const value& v = *it->second;
-    sqlite3_stmt* const up = db.upsert;
-    sqlite3_bind_text64(up, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_text(up, 2, kind_name(v), -1, SQLITE_STATIC);
-    std::uint32_t nan_bits = 0;
-    if (const int* i = std::get_if<int>(&v)) {
-      sqlite3_bind_int(up, 3, *i);
-    } else if (const float* f = std::get_if<float>(&v)) {
-      if (std::isnan(*f)) {
-        // SQLite turns a NaN REAL into NULL; keep its exact bits as a blob instead.
-        nan_bits = std::bit_cast<std::uint32_t>(*f);
-        sqlite3_bind_blob(up, 3, &nan_bits, sizeof nan_bits, SQLITE_STATIC);
-      } else {
-        sqlite3_bind_double(up, 3, static_cast<double>(*f));
+    entry& e = *it->second;
+    const auto wrote = [&](sqlite3_stmt* stmt) {
+      bind_entry(stmt, key, e.v);
+      ok = run(stmt);
+      return !ok || sqlite3_changes(db.handle) > 0;
+    };
+    if (e.row != 0) {
+      sqlite3_bind_int64(db.update_row, 4, e.row);
+      if (wrote(db.update_row)) {
+        continue;
       }
-    } else {
-      const std::string& s = std::get<std::string>(v);
-      sqlite3_bind_text64(up, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    ok = run(up);
+    if (!wrote(db.update) && wrote(db.insert) && ok) {
+      e.row = sqlite3_last_insert_rowid(db.handle);
+    }
   }
   if (ok && run(db.commit)) {
     return std::nullopt;

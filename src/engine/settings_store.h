@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace engine {
@@ -54,7 +56,18 @@ class settings_store {
 
  private:
   struct database;
-  using entry_map = std::map<std::string, value, std::less<>>;
+  // A value and the row that holds it in the file (0 while unknown), so that a save updates the row
+  // without a search by key.
+  struct entry {
+    value v;
+    std::int64_t row = 0;
+  };
+  // Hashed: a whole save looks up every key, and the keys share long prefixes.
+  struct key_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using entry_map = std::unordered_map<std::string, entry, key_hash, std::equal_to<>>;
 
   // Why the file could not be used: a short cause for the player and the details for the log.
   struct problem {
@@ -72,12 +85,16 @@ class settings_store {
   void queue_full_rewrite();
   void flush_failed(const problem& error);
   void set_save_problem(std::string cause);
-  void put(std::string_view key, value v);
+  // Stores v under key unless the entry already holds it; it is entries_.find(key).
+  void put(entry_map::iterator it, std::string_view key, value v);
+  // Whether it holds exactly v; end() holds nothing.
+  template <typename T>
+  bool holds(entry_map::const_iterator it, const T& v) const;
   void warn_kind(std::string_view key, const value& held, const char* wanted) const;
 
   entry_map entries_;
-  // Keys changed since the last flush; nullopt marks a deletion.
-  std::map<std::string, std::optional<value>, std::less<>> pending_;
+  // Keys changed since the last flush and their entries in entries_; null marks a deletion.
+  std::map<std::string, entry*, std::less<>> pending_;
   bool pending_delete_all_ = false;
   bool dirty_ = false;
   std::filesystem::path path_;

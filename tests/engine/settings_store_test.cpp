@@ -292,6 +292,21 @@ TEST_F(settings_store_test, values_survive_reopen_with_kinds_and_exact_bits) {
   EXPECT_TRUE(set_aside_files(dir_ / "nested" / "deeper").empty());
 }
 
+// The store remembers each key's row; rows renumbered by another program must not take another key's
+// value.
+TEST_F(settings_store_test, a_save_after_rows_were_renumbered_writes_each_key_to_its_own_row) {
+  auto store = settings_store::open(dir_);
+  store->set_int("A", 1);
+  store->set_int("B", 2);
+  store->flush();
+  const fs::path file = store->file_path();
+  run_sql(file, "UPDATE prefs SET rowid = -rowid; UPDATE prefs SET rowid = 3 + rowid");
+  store->set_int("A", 10);
+  store->set_string("C", "new");
+  store->flush();
+  EXPECT_EQ(file_rows(file), (std::vector<std::string>{"A=int:10", "B=int:2", "C=string:new"}));
+}
+
 TEST_F(settings_store_test, nothing_reaches_the_file_before_commit) {
   auto store = settings_store::open(dir_);
   ASSERT_TRUE(fs::exists(file()));
