@@ -586,6 +586,8 @@ void bind_run_overlay(const engine::scene& s) {
   }
   adven->top_set = s.find_checked("top_set");
   adven->run_icon = s.find_checked("run_icon");
+  adven->run_goal_icon = s.find_checked("run_goal_icon");
+  adven->adven_win = s.find_checked("adven_win");
   adven->adven_info_text = s.find_component_checked<engine::ui_text>("adven_info_text");
   adven->camera_obj = s.find_checked("camera_obj");
 }

@@ -1,5 +1,6 @@
 #include "home/adven_script.h"
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -77,12 +78,20 @@ engine::routine adven_script::top_set_out() {
   }
 }
 
+float adven_script::run_icon_x(float camera_x, float goal_x, float goal_icon_x) {
+  const float done = goal_x > 0 ? std::clamp(camera_x / goal_x, 0.0f, 1.0f) : 0.0f;
+  return run_icon_start_x + (goal_icon_x - run_icon_start_x) * done;
+}
+
 engine::routine adven_script::run_icon_follow() {
   // The icon starts at its start mark and follows from the first tick on.
   while (state_.player.adven_bool) {
     co_await wait_0033;
-    if (run_icon != nullptr && camera_obj != nullptr && state_.player.adven_bool) {
-      run_icon->transform().set_local_x(camera_obj->transform().position().x * run_icon_per_camera_x);
+    if (run_icon != nullptr && camera_obj != nullptr && run_goal_icon != nullptr && adven_win != nullptr &&
+        state_.player.adven_bool) {
+      run_icon->transform().set_local_x(run_icon_x(camera_obj->transform().position().x,
+                                                   adven_win->transform().position().x,
+                                                   run_goal_icon->transform().local_position().x));
     }
   }
 }

@@ -30,10 +30,15 @@ class adven_script : public engine::behaviour {
   static constexpr float top_set_out_y = 700;
   static constexpr float top_set_step = 15;
   static constexpr float run_icon_start_x = -180;
-  static constexpr float run_icon_per_camera_x = 0.0125f;
+  // Where on its track the icon stands for a camera at camera_x: the start mark while the camera is short
+  // of the course's start (world x 0), the goal icon once it reaches the goal, in proportion between.
+  static float run_icon_x(float camera_x, float goal_x, float goal_icon_x);
 
   engine::game_object* top_set = nullptr;
   engine::game_object* run_icon = nullptr;
+  // The goal icon at the track's end and the course's goal picture it stands for.
+  engine::game_object* run_goal_icon = nullptr;
+  engine::game_object* adven_win = nullptr;
   engine::ui_text* adven_info_text = nullptr;
   engine::game_object* camera_obj = nullptr;
   // Blinks of the info text done in this run.

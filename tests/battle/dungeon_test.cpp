@@ -3,6 +3,7 @@
 #include "home/home_ui_script.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "battle/PlayerHP.h"
@@ -64,13 +65,16 @@ class dungeon_game : public battle_game {
   }
   // Runs the course, tapping when a trap's edge comes within `lead` units of the hero's centre; false
   // lead taps never. Stops when the run has ended one way or the other.
-  void run(float lead, double most_seconds) {
+  void run(float lead, double most_seconds, const std::function<void()>& each_frame = {}) {
     const double begin = runtime.time().unscaled_time();
     while (runtime.time().unscaled_time() - begin < most_seconds && state.player.battle_ready != 5) {
       if (lead > 0 && state.player.adven_bool && next_trap_edge() - body().position().x < lead) {
         manager().left_tab();
       }
       step_frames(1);
+      if (each_frame) {
+        each_frame();
+      }
     }
   }
 };
@@ -167,8 +171,20 @@ TEST(adventure, jumping_over_every_trap_reaches_the_goal) {
   EXPECT_EQ(laid.front(), 2000);
   EXPECT_EQ(laid.back(), 26000);
 
-  game.run(150, 100);
+  // The progress icon crosses its track from the start mark to the goal icon, never back.
+  const auto icon_x = [&] { return game.object("run_icon").transform().local_position().x; };
+  const float goal_icon = game.object("run_goal_icon").transform().local_position().x;
+  std::vector<float> icon{icon_x()};
+  game.run(150, 100, [&] {
+    if (game.state.player.adven_bool) {
+      icon.push_back(icon_x());
+    }
+  });
   EXPECT_TRUE(log.contains("adventure won"));
+  EXPECT_GE(icon.front(), adven_script::run_icon_start_x);
+  EXPECT_TRUE(std::is_sorted(icon.begin(), icon.end()));
+  EXPECT_LE(*std::max_element(icon.begin(), icon.end()), goal_icon);
+  EXPECT_NEAR(icon.back(), goal_icon, 10) << "at the goal the icon stands on the goal icon";
   EXPECT_FALSE(log.contains("TRAP"));
   EXPECT_EQ(game.dungeon().jumps, 13);
   EXPECT_EQ(game.state.player.battle_ready, 5);
