@@ -266,6 +266,10 @@ void sword_script::sword_upgrade_pop_close() {
   show(weapon_upgrade_pop, false);
 }
 
+void sword_script::weapon_list_closed() {
+  show(weapon_upgrade_pop, false);
+}
+
 void sword_script::king_sword_get() {
   state_.sword_level[62] = 1;
   runtime().store().set_int(stored_keys::sword_level(62), 1);

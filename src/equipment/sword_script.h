@@ -76,6 +76,8 @@ class sword_script : public engine::behaviour {
   void sword_use_blacksmith_click();
   void weapon_all_set();
   void sword_upgrade_pop_close();
+  // The list closes: its upgrade pop-up goes with it, without a sound of its own.
+  void weapon_list_closed();
   // The story's king weapon.
   void king_sword_get();
   // The home icons as a story scene starts.

@@ -511,6 +511,9 @@ void home_ui_script::pop_close() {
   sound_click();
   sound_open();
   hide_all_pop_ups();
+  if (sword != nullptr) {
+    sword->weapon_list_closed();
+  }
   if (shown(state_pop_obj)) {
     state_pop_click();
   }

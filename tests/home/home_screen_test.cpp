@@ -225,6 +225,30 @@ TEST(home_close, autoplay_skips_the_refresh) {
 }
 
 // The merchant comes on a roll below the stage, never at 352, always from 1500, once per stage.
+// The weapon list closed over its upgrade pop-up opens again without it: no upgrade without a new tap.
+TEST(home_close, closing_the_weapon_list_closes_its_upgrade_pop_up) {
+  home_game game;
+  game.store().set_string("GOLD_TOTAL", "1000000");
+  game.start();
+  const auto press = [&game](const char* name) {
+    game.runtime.input().click_named(name);
+    game.step_frames(1);
+  };
+  press("btn_sword");
+  ASSERT_TRUE(game.shown("weapon_pop_obj"));
+  press("weapon_box_0_obj");
+  ASSERT_TRUE(game.shown("weapon_upgrade_pop"));
+  press("btn_weapon_pop_close");
+  EXPECT_FALSE(game.shown("weapon_upgrade_pop"));
+  game.step_seconds(0.5);
+  press("btn_sword");
+  ASSERT_TRUE(game.shown("weapon_pop_obj"));
+  EXPECT_FALSE(game.shown("weapon_upgrade_pop"));
+  const int level = game.state.sword_level[0];
+  press("weapon_upgrade_btn");
+  EXPECT_EQ(game.state.sword_level[0], level);
+}
+
 TEST(dark_merchant, the_visit_roll) {
   {
     home_game game(400, 50, 0, 352);

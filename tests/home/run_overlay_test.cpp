@@ -77,7 +77,8 @@ TEST_F(run_overlay_test, the_top_bar_slides_in_and_out_and_the_icon_follows_the_
   EXPECT_EQ(top.transform().local_position().y, 460) << "16 steps of 15 from 700";
   adven().camera_obj->transform().set_x(8000);
   game.step_seconds(0.1);
-  EXPECT_FLOAT_EQ(adven().run_icon->transform().local_position().x, 100);
+  // 8000 of the course's 28000, on the track from -180 to the goal icon at 200.
+  EXPECT_NEAR(adven().run_icon->transform().local_position().x, -180 + 380.0f * 8000 / 28000, 0.01f);
   adven().adven_end();
   game.step_seconds(1);
   EXPECT_EQ(top.transform().local_position().y, 700);
