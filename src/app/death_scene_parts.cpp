@@ -182,15 +182,15 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
               {"dungeton_start_btn_text_" + n, ""}, e.operation, [&dungeon, call] { (dungeon.*call)(); });
   }
   adopt_text(s, "pop_dungeon", &pop, {0, 340, -0.1f}, {560, 56}, 34);
-  adopt_label(s, "adven_get_info", &pop, {0, -170, -0.1f}, {560, 60},
+  adopt_label(s, "adven_get_info", &pop, {0, -140, -0.1f}, {560, 60},
               "If you succeed in exploring dungeons, you will acquire artifacts with low probability!");
   for (int n = 1; n <= 3; ++n) {
     const float x = -160.0f + 160.0f * static_cast<float>(n - 1);
     engine::game_object& artifact =
-        ui_picture(s, "adven_get_" + std::to_string(n) + "_obj", &pop, {x, -240, -0.1f}, {80, 80}, false);
+        ui_picture(s, "adven_get_" + std::to_string(n) + "_obj", &pop, {x, -205, -0.1f}, {80, 80}, false);
     adopt_text(s, "adven_get_" + std::to_string(n) + "_text", &artifact, {0, -52, -0.1f}, {150, 26}, 16);
   }
-  adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -300, -0.1f}, {560, 36},
+  adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -295, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");
   ui_button(s, "dungeon_pop_close_btn", &pop, {0, -350, -0.2f}, {200, 60},
             {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});
