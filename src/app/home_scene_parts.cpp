@@ -165,6 +165,11 @@ void build_menu_bar(engine::scene& s, engine::game_object& canvas, home_ui_scrip
     engine::game_object& b = button(
         s, e.name, &bar, {x, y, -0.1f}, {130, 86}, e.operation, [&home, click] { (home.*click)(); },
         e.caption);
+    // A menu's name longer than its button (the merchant's, in several languages) shrinks to fit.
+    if (auto* caption = s.find_component_checked<engine::ui_text>(e.caption)) {
+      caption->set_best_fit(true);
+      caption->set_best_fit_max_size(caption->font_size());
+    }
     if (e.locked) {
       const std::string name = e.name;
       b.add_component<sprite_script>(std::vector<std::string>{name + "_locked", name, name + "_visit"});
