@@ -1,6 +1,7 @@
 #include "app/collections_scene_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,7 +67,8 @@ engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* 
   engine::game_object* object = s.find(name);
   const engine::game_object* holder = object != nullptr ? object->parent() : nullptr;
   const bool waiting = holder != nullptr &&
-                       (holder->name() == "interface_texts" || holder->name() == "random_appearance_texts");
+                       (holder->name() == "interface_texts" || holder->name() == "random_appearance_texts" ||
+                        holder->name() == "navigation_texts");
   if (!waiting || object->get_component<engine::ui_text>() == nullptr) {
     object = &s.create_object(std::move(name), parent);
     object->add_component<engine::ui_text>();
@@ -156,7 +158,27 @@ engine::game_object& close_button(engine::scene& s, std::string name, std::strin
   return button(s, std::move(name), &pop, at, {200, 70}, std::move(caption), "pop_close", close);
 }
 
+// A second close, in the pop-up's top right corner.
+void corner_close(engine::scene& s, std::string name, std::string caption, engine::game_object& pop,
+                  float y) {
+  close_button(s, std::move(name), std::move(caption), pop, {255, y, -0.6f})
+      .get_component<engine::rect_size>()
+      ->set_size({130, 56});
+}
+
 // ---- The archive
+
+constexpr std::array<std::string_view, 11> achievement_categories = {"LevelUpAchievementText",
+                                                                     "AttackPowerAchievementText",
+                                                                     "NormalMonsterDefeatText",
+                                                                     "BossMonsterDefeatText",
+                                                                     "WeaponUpgradeText",
+                                                                     "WeaponCraftingText",
+                                                                     "ComboAchievementText",
+                                                                     "DungeonEntryText",
+                                                                     "HealSkillActivationText",
+                                                                     "AttackSkillActivationText",
+                                                                     "RevivalText"};
 
 void build_archive(engine::scene& s) {
   engine::game_object* pop = pop_root(s, "archive_pop_obj", {0, -20, -5}, {680, 1100});
@@ -173,6 +195,11 @@ void build_archive(engine::scene& s) {
     engine::game_object& line = tinted(s, "archive_" + k + "_line", pop, {0, y, -0.1f}, {640, 74}, row_tint);
     label(s, "archive_" + k + "_text", &line, {-200, 18, -0.1f}, {220, 30}, 20);
     label(s, "archive_" + k + "_info_text", &line, {-200, -16, -0.1f}, {220, 30}, 16);
+    // Entries 2 to 12 carry their category's name over the bar.
+    if (n >= 2) {
+      label(s, std::string(achievement_categories[static_cast<std::size_t>(n - 2)]), &line, {40, 24, -0.1f},
+            {200, 22}, 13);
+    }
     tinted(s, "archive_" + k + "_bar_bg", &line, {40, 0, -0.1f}, {200, 16}, {0.1f, 0.1f, 0.1f, 1});
     // The bar stands at its background's left end; its picture, two units wide, lies right of it, so the
     // horizontal scale grows it rightwards and 100 fills the 200 of the background.
@@ -189,6 +216,7 @@ void build_archive(engine::scene& s) {
   }
   effect_image(s, "archive_effect_Image", pop, {0, 0, -1}, {640, 90}, "archive_effect_", 8);
   close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -515, -0.2f});
+  corner_close(s, "archive_corner_close", "Close_Text_2", *pop, 515);
 }
 
 void bind_archive(const engine::scene& s) {
@@ -271,6 +299,7 @@ void build_treasures(engine::scene& s) {
   button(s, "treasure_state_btn", pop, {150, 410, -0.6f}, {240, 90}, "treaser_state_btn_text",
          "detail_view_click", [treasure] { treasure->detail_view_click(); });
   close_button(s, "btn_artifact_pop_close", "btn_artifact_pop_close_text", *pop, {0, -500, -0.6f});
+  corner_close(s, "artifact_corner_close", "CloseText6", *pop, 515);
   // Rebuilds the list from the levels, should the string ever lose or repeat a treasure.
   engine::game_object& fix = button(s, "artifact_fix_btn", pop, {290, -500, -0.6f}, {60, 60}, "",
                                     "artifact_fix", [treasure] { treasure->artifact_fix(); });
@@ -411,6 +440,7 @@ void build_summons(engine::scene& s) {
   label(s, "summon_collect_p_text", pop, {150, 390, -0.6f}, {200, 30}, 20);
   effect_image(s, "summon_use_effect_Image", pop, {0, 0, -1}, {400, 400}, "summon_use_effect_", 6);
   close_button(s, "btn_summon_pop_close", "btn_summon_pop_close_text", *pop, {0, -410, -0.6f});
+  corner_close(s, "summon_corner_close", "CloseTextSummon", *pop, 470);
 }
 
 void bind_summons(const engine::scene& s) {
@@ -489,6 +519,7 @@ void build_dark_shop(engine::scene& s) {
   label(s, "dark_get_text", pop, {-230, 330, -0.6f}, {180, 30}, 18);
   label(s, "dark_pop_text_close", &close_button(s, "dark_pop_close_btn", "", *pop, {0, -500, -0.6f}),
         {0, 0, -0.1f}, {200, 70}, 24);
+  corner_close(s, "dark_corner_close", "CloseText7", *pop, 515);
   effect_image(s, "dark_effect_Image", &list, {0, -360, -0.5f}, {515, 120}, "dark_effect_", 8);
 
   engine::game_object& buy_pop =
@@ -502,6 +533,8 @@ void build_dark_shop(engine::scene& s) {
   button(s, "dark_item_buy_obj", &buy_pop, {-120, -200, -0.1f}, {200, 80}, "dark_item_buy_btn",
          "dark_item_buy", [dark] { dark->dark_item_buy(); });
   button(s, "dark_item_cancel_obj", &buy_pop, {120, -200, -0.1f}, {200, 80}, "dark_item_cancel_btn",
+         "gem_no_pop_close", [dark] { dark->gem_no_pop_close(); });
+  button(s, "dark_buy_corner_close", &buy_pop, {200, 250, -0.1f}, {110, 40}, "CloseText13",
          "gem_no_pop_close", [dark] { dark->gem_no_pop_close(); });
   engine::game_object& no_gem =
       tinted(s, "dark_no_gem_pop_obj", pop, {0, 0, -3}, {440, 300}, panel_tint, false);

@@ -123,6 +123,36 @@ void build_continue_pop(engine::scene& s, player_act& hero, hero_death& death) {
             {"continue_text_close_text", "Back home"}, "battle_out", [&hero] { hero.battle_out(); });
 }
 
+// The autoplay button while autoplay runs asks whether to stop it, the game held meanwhile.
+void build_stop_autoplay_pop(engine::scene& s, engine::game_object& ui, hero_autoplay& autoplay,
+                             const game_state& state) {
+  engine::game_object& pop = ui_picture(s, "StopAutoplayPopUp", &ui, {0, 0, -5}, {540, 360}, false);
+  pop.get_component<engine::ui_image>()->set_blocks_pointer(true);
+  adopt_text(s, "StopAutoplayTitleText", &pop, {0, 120, -0.1f}, {500, 50}, 32);
+  adopt_text(s, "StopAutoplayMessageText", &pop, {0, 40, -0.1f}, {500, 80}, 24);
+  engine::game_object* stop_pop = &pop;
+  engine::game_time* time = &s.runtime().time();
+  ui_button(s, "AutoplayContinueButton", &pop, {-125, -100, -0.2f}, {220, 80},
+            {"AutoplayContinueButtonText", ""}, "stop_autoplay_pop_close", [stop_pop, time] {
+              stop_pop->set_active(false);
+              time->set_time_scale(1.0f);
+            });
+  ui_button(s, "AutoplayStopButton", &pop, {125, -100, -0.2f}, {220, 80}, {"AutoplayStopButtonText", ""},
+            "auto_play_end", [stop_pop, time, &autoplay] {
+              stop_pop->set_active(false);
+              time->set_time_scale(1.0f);
+              autoplay.auto_play_end();
+            });
+  if (auto* button = link<engine::button>(s, "auto_btn")) {
+    button->add_listener("stop_autoplay_pop_open", [stop_pop, time, &state] {
+      if (state.auto_play && time->time_scale() == 1.0f) {
+        stop_pop->set_active(true);
+        time->set_time_scale(0.0f);
+      }
+    });
+  }
+}
+
 void build_autoplay(engine::scene& s, engine::game_object& ui, hero_autoplay& autoplay) {
   if (auto* button = link<engine::button>(s, "auto_btn")) {
     button->add_listener("auto_play_pop_open", [&autoplay] { autoplay.auto_play_pop_open(); });
@@ -194,6 +224,39 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
               "The gold reward of an exploration grows with the stage.");
   ui_button(s, "dungeon_pop_close_btn", &pop, {0, -350, -0.2f}, {200, 60},
             {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});
+
+  // The modes' guide, over the pop-up: what each mode holds, with its own entry.
+  engine::game_object& guide = ui_picture(s, "dungeon_guide_obj", &pop, {0, 0, -1}, {620, 760}, false);
+  guide.get_component<engine::ui_image>()->set_blocks_pointer(true);
+  engine::game_object* guide_object = &guide;
+  ui_button(s, "dungeon_guide_btn", &pop, {255, 340, -0.2f}, {90, 56}, {"dungeon_guide_btn_text", "?"},
+            "dungeon_guide_open", [guide_object] { guide_object->set_active(true); });
+  const struct {
+    const char* title;
+    const char* info;
+    const char* entry;
+    const char* operation;
+    void (hero_dungeon::*call)();
+    float y;
+  } modes[] = {{"BossDungeonText", "BossDungeonDescriptionText", "EntryText", "dungeon_start_adven",
+                &hero_dungeon::dungeon_start_adven, 250},
+               {"InfiniteDungeonText", "InfiniteDungeonDescriptionText", "Entry2Text", "dungeon_start_nomal",
+                &hero_dungeon::dungeon_start_nomal, 20}};
+  for (const auto& m : modes) {
+    adopt_text(s, m.title, &guide, {0, m.y + 50, -0.1f}, {560, 44}, 30);
+    adopt_text(s, m.info, &guide, {0, m.y, -0.1f}, {560, 40}, 22);
+    const auto call = m.call;
+    ui_button(s, std::string(m.entry) + "_btn", &guide, {0, m.y - 65, -0.2f}, {220, 70}, {m.entry, ""},
+              m.operation, [&dungeon, call, guide_object] {
+                guide_object->set_active(false);
+                (dungeon.*call)();
+              });
+  }
+  adopt_text(s, "DungeonRewardDescriptionText", &guide, {0, -160, -0.1f}, {560, 36}, 20);
+  adopt_text(s, "BossRewardDescriptionText", &guide, {0, -200, -0.1f}, {560, 36}, 20);
+  adopt_text(s, "DungeonDes", &guide, {0, -260, -0.1f}, {560, 60}, 18);
+  ui_button(s, "dungeon_guide_close_btn", &guide, {0, -340, -0.2f}, {200, 60}, {"CloseText4", ""},
+            "dungeon_guide_close", [guide_object] { guide_object->set_active(false); });
 }
 
 void build_course(engine::scene& s) {
@@ -257,6 +320,7 @@ void build_death_objects(engine::scene& s, game_state& state) {
   }
   build_continue_pop(s, *hero, death);
   build_autoplay(s, *ui, autoplay);
+  build_stop_autoplay_pop(s, *ui, autoplay, state);
   build_dungeon_pop(s, *ui, dungeon);
 }
 

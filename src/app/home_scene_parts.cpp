@@ -165,6 +165,11 @@ void build_menu_bar(engine::scene& s, engine::game_object& canvas, home_ui_scrip
     engine::game_object& b = button(
         s, e.name, &bar, {x, y, -0.1f}, {130, 86}, e.operation, [&home, click] { (home.*click)(); },
         e.caption);
+    // A menu's name longer than its button (the merchant's, in several languages) shrinks to fit.
+    if (auto* caption = s.find_component_checked<engine::ui_text>(e.caption)) {
+      caption->set_best_fit(true);
+      caption->set_best_fit_max_size(caption->font_size());
+    }
     if (e.locked) {
       const std::string name = e.name;
       b.add_component<sprite_script>(std::vector<std::string>{name + "_locked", name, name + "_visit"});
@@ -277,7 +282,10 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
     const std::string n = std::to_string(slot);
     label(s, "state_friend_name_" + n, p, {-240, y, -0.1f}, {160, 40}, "", 20);
     label(s, "state_friend_atk_" + n, p, {80, y, -0.1f}, {440, 40}, "", 18);
-    mark(s, "state_friend_armor_" + n, p, {-320, y, -0.2f}, "A");
+    mark(s, "state_friend_armor_" + n, p, {-320, y, -0.2f}, "");
+    if (auto* armor = s.find_component_checked<engine::ui_text>("state_friend_armor_" + n + "_text")) {
+      own_text(s, *armor, "friend_armor_mark_text");
+    }
     label(s, "state_row_friend_" + n, &names, {slot == 1 ? -260.0f : 260.0f, -30, 0}, {140, 30}, "", 18);
   }
 
@@ -307,7 +315,7 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   mark(s, "new_auto_stat", &stats, {320, 60, -0.3f});
   // The help arrow bobs from -300 to -250 in its holder, just over the first plus button.
   engine::game_object& arrow_holder = node(s, "stat_help_arrow_holder", &stats, {200, 390, -0.3f}, {10, 10});
-  label(s, "stat_help_arrow", &arrow_holder, {0, -300, 0}, {60, 40}, "v", 30).object().set_active(false);
+  label(s, "stat_help_arrow", &arrow_holder, {0, -300, 0}, {60, 40}, "▼", 30).object().set_active(false);
 
   button(
       s, "btn_state_more", p, {-160, -470, -0.1f}, {200, 60}, "pop_stat_point_open",
@@ -328,6 +336,9 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
     adopt(s, k, &help, {0, y, -0.1f}, {560, 36}, 26);
     adopt(s, k + "_1", &help, {0, y - 44, -0.1f}, {560, 60}, 20);
   }
+  button(
+      s, "stat_info_corner_close", &help, {235, 295, -0.1f}, {110, 40}, "stat_info_pop_close",
+      [&home] { home.stat_info_pop_close(); }, "CloseText10");
   button(
       s, "btn_state_info_close", &help, {0, -270, -0.1f}, {200, 60}, "stat_info_pop_close",
       [&home] { home.stat_info_pop_close(); }, "btn_state_info_pop_close_text");
@@ -361,7 +372,10 @@ void build_revival_pop(engine::scene& s, home_ui_script& home) {
   if (pop == nullptr) {
     return;
   }
-  adopt(s, "pop_revival", pop, {0, 500, -0.1f}, {600, 60}, 36);
+  adopt(s, "pop_revival", pop, {-60, 500, -0.1f}, {440, 60}, 36);
+  button(
+      s, "revival_corner_close", pop, {255, 500, -0.1f}, {130, 56}, "pop_close",
+      [&home] { home.pop_close(); }, "CloseText8");
   engine::game_object& yes = node(s, "revival_yes_set", pop, {0, 0, -0.1f}, {680, 1000}, false);
   adopt(s, "revival_yes_text_1", &yes, {0, 360, -0.1f}, {620, 90}, 24);
   for (int n = 1; n <= 3; ++n) {
@@ -399,6 +413,9 @@ void build_end_pop(engine::scene& s, home_ui_script& home) {
     box->set_size({560, 360});
   }
   adopt(s, "end_pop_text", pop, {0, 80, -0.1f}, {520, 80}, 30);
+  button(
+      s, "end_pop_corner_close", pop, {215, 140, -0.1f}, {110, 44}, "pop_close",
+      [&home] { home.pop_close(); }, "CloseText9");
   button(
       s, "btn_game_end", pop, {-130, -90, -0.1f}, {220, 80}, "game_quit",
       [gm] {
@@ -486,8 +503,8 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
     shop.top_shop_icon_detail_text[i] = &label(s, name + "_text", &row, {0, 0, 0}, {600, 24}, "", 16);
   }
   button(
-      s, "top_shop_icon_detail_close", &detail, {260, 110, -0.1f}, {70, 40}, "top_detail_hide",
-      [&shop] { shop.top_detail_hide(); }, "", "X");
+      s, "top_shop_icon_detail_close", &detail, {240, 110, -0.1f}, {110, 40}, "top_detail_hide",
+      [&shop] { shop.top_detail_hide(); }, "CloseText5");
   shop.top_shop_icon_detail_obj = &detail;
   detail.set_active(false);
 
@@ -510,6 +527,9 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   button(
       s, "shop_buy_no_btn", &buy, {120, -170, -0.1f}, {200, 70}, "shop_buy_pop_close",
       [&shop] { shop.shop_buy_pop_close(); }, "shop_buy_btn_no_text");
+  button(
+      s, "shop_buy_corner_close", &buy, {200, 200, -0.1f}, {110, 40}, "shop_buy_pop_close",
+      [&shop] { shop.shop_buy_pop_close(); }, "CloseText11");
   shop.shop_buy_pop_obj = &buy;
   buy.set_active(false);
 
@@ -518,6 +538,9 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   button(
       s, "shop_no_gem_btn", &no_gem, {0, -80, -0.1f}, {200, 70}, "shop_no_gem_pop_close",
       [&shop] { shop.shop_no_gem_pop_close(); }, "shop_no_gem_btn_text");
+  button(
+      s, "shop_no_gem_corner_close", &no_gem, {180, 125, -0.1f}, {110, 40}, "shop_no_gem_pop_close",
+      [&shop] { shop.shop_no_gem_pop_close(); }, "CloseText12");
   shop.shop_no_gem_pop_obj = &no_gem;
   no_gem.set_active(false);
 

@@ -192,7 +192,7 @@ void build_reward_boxes(engine::scene& s, engine::game_object& ui) {
   styled(text_object(s, "summon_name_text", s.find("summon_box_fly"), 0.0f, -100.0f), {320.0f, 40.0f}, 24);
   engine::game_object& level_up =
       ui_object(s, "summon_lv_up_obj", s.find("summon_box_fly"), 0.0f, 100.0f, false);
-  styled(level_up.add_component<engine::ui_text>(), {240.0f, 40.0f}, 28).set_text("LEVEL UP");
+  own_text(s, styled(level_up.add_component<engine::ui_text>(), {240.0f, 40.0f}, 28), "summon_lv_up_text");
 
   // Marks of new things at home, at the right edge until the home menus they mark have places.
   float mark_y = 100.0f;

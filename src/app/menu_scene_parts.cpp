@@ -181,7 +181,12 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   // Shown text from the network is never read as markup.
   version.storeversionText->set_supports_rich_text(false);
   version.updatePopup = &panel(s, "updatePopup", p, {0, 0, -5}, {500, 300}, false);
-  engine::game_object& update = button(s, "update_store_btn", version.updatePopup, {0, -60, -1}, "",
+  engine::game_object* update_pop = version.updatePopup;
+  engine::game_object& update_close =
+      button(s, "update_close_btn", update_pop, {0, -125, -1}, "", "update_pop_close",
+             [update_pop] { update_pop->set_active(false); }, {200, 60});
+  adopt_text(s, "CloseText3", &update_close, {0, 0, -1}, {190, 60}, 22);
+  engine::game_object& update = button(s, "update_store_btn", version.updatePopup, {0, -40, -1}, "",
                                        "OpenStorePage", [&version] { version.OpenStorePage(); });
   own_text(s, label(s, "update_store_btn_label", &update, {0, 0, -1}, {200, 80}, "", 24),
            "option_update_btn_text");
@@ -193,6 +198,13 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
         button(s, "option_language_btn", p, {150, -150, -1}, "", "language_panel_open",
                [languages] { languages->set_active(!languages->active_self()); }, {260, 80});
     adopt_text(s, "language_setting_text", &language, {0, 0, -1}, {250, 80}, 24);
+  }
+  // The flags' own close, under them.
+  if (languages != nullptr) {
+    engine::game_object& close_flags =
+        button(s, "language_panel_close_btn", languages, {200, -150, -1}, "", "language_panel_close",
+               [languages] { languages->set_active(false); }, {160, 60});
+    adopt_text(s, "CloseText2", &close_flags, {0, 0, -1}, {150, 60}, 22);
   }
   // The home screen owns the one open pop-up: the options open and close through it, and the language
   // flags close with them. Above the tap buttons, which stand just below the panel.
@@ -273,6 +285,10 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   engine::game_object& final_button =
       button(s, "cloud_save_final_btn", options.cloud_save_final_pop_obj, {0, -80, -1}, "",
              "cloud_save_chk_click", on_options(&option_script::cloud_save_chk_click));
+  engine::game_object& final_close =
+      button(s, "cloud_save_final_corner_close", options.cloud_save_final_pop_obj, {215, 120, -1}, "",
+             "cloud_save_chk_click", on_options(&option_script::cloud_save_chk_click), {110, 40});
+  adopt_text(s, "CloseText", &final_close, {0, 0, -1}, {104, 40}, 20);
   options.cloud_save_final_btn_text =
       &label(s, "cloud_save_final_btn_text", &final_button, {0, 0, -2}, {200, 80}, "");
 }

@@ -154,19 +154,19 @@ void build_game_manager_screen(engine::scene& s, game_manager& gm) {
     float y;
   } boosts[] = {
       {"shop_ad_atk_btn_obj", "x2_time_go", &game_manager::x2_time_go, "shop_ad_atk_text",
-       "shop_ad_atk_info_text", "shop_ad_atk_btn_text", "shop_x2_text", 310},
+       "shop_ad_atk_info_text", "shop_ad_atk_btn_text", "shop_x2_text", 320},
       {"bonus_ad_atk_btn_obj", "bonus_time_go_1", &game_manager::bonus_time_go_1, "shop_ad_gold_text",
-       "shop_ad_gold_info_text", "shop_ad_gold_btn_text", "shop_bonus_text", 220},
+       "shop_ad_gold_info_text", "shop_ad_gold_btn_text", "shop_bonus_text", 215},
       {"bonus_ad_atk_btn_obj_2", "bonus_time_go_2", &game_manager::bonus_time_go_2, "shop_ad_gold_text_2",
-       "shop_ad_gold_info_text_2", "shop_ad_gold_btn_text_2", "shop_bonus_text_2", 130},
+       "shop_ad_gold_info_text_2", "shop_ad_gold_btn_text_2", "shop_bonus_text_2", 110},
   };
-  adopt_text(s, "shop_bullet_text_2", &ui, {280, 375, 0}, {150, 30}, 16);
+  adopt_text(s, "shop_bullet_text_2", &ui, {280, 386, 0}, {150, 30}, 16);
   for (const auto& b : boosts) {
     engine::game_object& press =
-        button_object(s, b.name, &ui, {280, b.y, 0}, {150, 84}, "", b.operation, gm, b.call);
-    adopt_text(s, b.title, &press, {0, 28, -0.1f}, {144, 24}, 16);
-    adopt_text(s, b.info, &press, {0, 2, -0.1f}, {144, 28}, 11);
-    adopt_text(s, b.press, &press, {0, -28, -0.1f}, {144, 24}, 16);
+        button_object(s, b.name, &ui, {280, b.y, 0}, {150, 98}, "", b.operation, gm, b.call);
+    adopt_text(s, b.title, &press, {0, 16, -0.1f}, {144, 24}, 16);
+    adopt_text(s, b.info, &press, {0, -10, -0.1f}, {144, 28}, 11);
+    adopt_text(s, b.press, &press, {0, -35, -0.1f}, {144, 24}, 16);
     text_object(s, b.timer, &ui, {165, b.y, 0}, {80, 40}, 18);
   }
 

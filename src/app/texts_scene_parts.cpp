@@ -48,8 +48,8 @@ engine::ui_text& text_child(engine::scene& s, std::string_view name, engine::gam
   return child(s, name, parent).add_component<engine::ui_text>();
 }
 
-// A hidden holder for labels that belong to other screens: each screen moves its labels onto its own
-// elements, and the language switch writes them wherever they are.
+// A hidden holder for the labels the language routines write, made before the screens that show them:
+// each screen takes its labels onto its own objects (a test walks the scene for any left behind).
 engine::game_object& label_holder(engine::scene& s, std::string_view name) {
   return child(s, name, nullptr, false);
 }

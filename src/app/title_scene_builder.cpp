@@ -52,7 +52,6 @@ void title_scene_builder::build(engine::scene& s) const {
   // The note of a device language without one of its own.
   engine::ui_text& trans_text = text_object(s, "trans_text", &root, {0, -340, 0}, {660, 170}, 28,
                                             "Welcome, adventurer!\nThe journey is about to begin.");
-  text_object(s, "loading_text", &root, {0, -520, 0}, {660, 60}, 26, "Loading...");
 
   engine::game_object& title = s.create_object("title");
   title_script& script = title.add_component<title_script>();

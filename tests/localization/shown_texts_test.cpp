@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/headless_game.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/rect_size.h"
+#include "engine/ui_text.h"
+#include "localization/NavigationLocalization.h"
+#include "localization/UnlockRequirementsLocalization.h"
+#include "localization/interface_text_rows.h"
+#include "localization/text_script.h"
+#include "localization/text_table.h"
+#include "pending_texts.h"
+
+namespace {
+
+using localization::language_code;
+using localization::text_script;
+using localization::text_table;
+
+// A label reaches the screen only on a canvas, and only if no bare, hidden object holds it: a pop-up that
+// opens later has a box of its own, a holder has none.
+bool reaches_the_screen(const engine::game_object& label) {
+  bool on_canvas = false;
+  for (const engine::game_object* o = &label; o != nullptr; o = o->parent()) {
+    on_canvas = on_canvas || o->get_component<engine::canvas>() != nullptr;
+    if (o != &label && !o->active_self() && o->get_component<engine::rect_size>() == nullptr) {
+      return false;
+    }
+  }
+  return on_canvas;
+}
+
+std::string path_of(const engine::game_object& o) {
+  std::string path = o.name();
+  for (const engine::game_object* p = o.parent(); p != nullptr; p = p->parent()) {
+    path = p->name() + "/" + path;
+  }
+  return path;
+}
+
+// No Latin letter: digits, signs and arrows (any other script would differ between the two languages).
+bool sign_or_number(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// The play scene as a player starts it in a language, after its first frames.
+struct played_scene {
+  explicit played_scene(std::string_view code) {
+    text_script::language_string.clear();
+    game.store().set_string("LANGUAGE_STRING", code);
+    game.store_prologue_done();
+    game.start_play();
+    game.step_frames(2);
+  }
+
+  // The labels the language routines and the self-localizing panels write.
+  std::set<const engine::game_object*> language_written() {
+    std::set<const engine::game_object*> written;
+    const auto& texts = game.find<text_script>();
+    for (const localization::interface_text_row& row : localization::interface_text_rows()) {
+      if (const engine::ui_text* t = texts.interface_text(row.field)) {
+        written.insert(&t->object());
+      }
+    }
+    std::vector<std::string_view> panel_labels = localization::NavigationLocalization::label_fields();
+    for (const std::string_view f : localization::UnlockRequirementsLocalization::label_fields()) {
+      panel_labels.push_back(f);
+    }
+    for (const char* f : {"Dark_Merchant_Title", "Stage_Completion_Text", "Close_Button_Text"}) {
+      panel_labels.push_back(f);
+    }
+    for (const std::string_view f : panel_labels) {
+      written.insert(game.scene().find(f));
+    }
+    return written;
+  }
+
+  // Every label that can reach the screen, by its place in the scene, with its text.
+  std::map<std::string, std::string> shown_labels() {
+    std::map<std::string, std::string> shown;
+    for (const auto& o : game.scene().objects()) {
+      if (const auto* t = o->get_component<engine::ui_text>(); t != nullptr && reaches_the_screen(*o)) {
+        shown[path_of(*o)] = t->text();
+      }
+    }
+    return shown;
+  }
+
+  headless_game game;
+};
+
+// Rows for controls the game does not have (battery saving, a weapon made at once by an ad): the text
+// manager writes them, no screen shows them.
+const std::set<std::string_view> rows_without_a_control = {"battery_save_text", "blacksmith_make_text_ad"};
+
+TEST(shown_texts, every_label_a_language_writes_reaches_the_screen) {
+  played_scene scene("KOREA");
+  for (const engine::game_object* label : scene.language_written()) {
+    ASSERT_NE(label, nullptr);
+    if (rows_without_a_control.contains(label->name())) {
+      continue;
+    }
+    EXPECT_TRUE(reaches_the_screen(*label)) << path_of(*label);
+  }
+}
+
+// What reads the same in ENGLISH and KOREA is a text the Korean table itself gives (a row that happens to be
+// the same word), a number or sign, a literal that every language shares, a language's own name on its
+// flag, or a caption of ours still waiting for its translations.
+TEST(shown_texts, no_screen_shows_english_to_a_korean_player) {
+  played_scene english("ENGLISH");
+  played_scene korean("KOREA");
+  const std::map<std::string, std::string> in_english = english.shown_labels();
+  const std::map<std::string, std::string> in_korean = korean.shown_labels();
+  std::set<std::string_view> korean_cells;
+  for (const text_table::entry& e : text_table::of_language(language_code::korea).entries()) {
+    korean_cells.insert(e.text);
+  }
+  std::set<std::string_view> waiting_for_translation;
+  const std::set<std::string> pending = pending_text_keys();
+  for (const text_table::entry& e : text_table::of_language(language_code::english).entries()) {
+    if (pending.contains(e.key)) {
+      waiting_for_translation.insert(e.text);
+    }
+  }
+  // Literals of the game's own that every language shows as they are.
+  const std::set<std::string_view> shared_literals = {"MAX HEALTH", "Full Boost", "lv. ?", "lv -",
+                                                      "EXP : 0/0",  "LEVEL 1",    "Lv.1",  "STAGE 1 - 1"};
+  int english_left = 0;
+  for (const auto& [place, text] : in_english) {
+    const auto seen = in_korean.find(place);
+    if (seen == in_korean.end() || seen->second != text || text.empty()) {
+      continue;
+    }
+    const bool allowed =
+        korean_cells.contains(text) || sign_or_number(text) || shared_literals.contains(text) ||
+        text.starts_with("Current version: ") || waiting_for_translation.contains(text) ||
+        place.starts_with("texts_canvas/language_panel/") || place.find("/test_btn_") != std::string::npos;
+    if (!allowed) {
+      ++english_left;
+      ADD_FAILURE() << place << " reads \"" << text << "\" in KOREA";
+    }
+  }
+  EXPECT_EQ(english_left, 0);
+  EXPECT_GT(in_english.size(), 500u) << "the walk reached the scene's labels";
+}
+
+// The pop-ups a Korean player meets show the Korean cells.
+TEST(shown_texts, the_pop_ups_read_korean) {
+  played_scene korean("KOREA");
+  const text_table& table = text_table::of_language(language_code::korea);
+  const std::pair<const char*, const char*> labels[] = {
+      {"option_text_music", "option_text_music"},
+      {"btn_option_ok_text", "btn_option_ok_text"},
+      {"Go_Home_Or_Continue_Text", "navigation_go_home_or_continue_text"},
+      {"bonus_pop_text", "bonus_pop_text"},
+      {"bonus_pop_btn_text", "bonus_pop_btn_text"},
+      {"DailyBonus", "navigation_daily_bonus"},
+      {"pop_dungeon", "pop_dungeon"},
+      {"dungeton_start_btn_text_1", "dungeton_start_btn_text_1"},
+      {"next_btn_text", "next_btn_text"},
+      {"Shop_Title", "unlock_shop_title"},
+      {"StopAutoplayTitleText", "navigation_stop_autoplay_title_text"},
+  };
+  for (const auto& [object, key] : labels) {
+    const engine::game_object& label = korean.game.object(object);
+    EXPECT_TRUE(reaches_the_screen(label)) << object;
+    EXPECT_EQ(label.get_component<engine::ui_text>()->text(), table.find(key)) << object;
+  }
+}
+
+}  // namespace
