@@ -123,7 +123,7 @@ void build_continue_pop(engine::scene& s, player_act& hero, hero_death& death) {
             {"continue_text_close_text", "Back home"}, "battle_out", [&hero] { hero.battle_out(); });
 }
 
-// The autoplay button while autoplay runs asks whether to stop it, the game held meanwhile.
+// While autoplay runs, a tap on its bar asks whether to stop it, the game held meanwhile.
 void build_stop_autoplay_pop(engine::scene& s, engine::game_object& ui, hero_autoplay& autoplay,
                              const game_state& state) {
   engine::game_object& pop = ui_picture(s, "StopAutoplayPopUp", &ui, {0, 0, -5}, {540, 360}, false);
@@ -143,8 +143,9 @@ void build_stop_autoplay_pop(engine::scene& s, engine::game_object& ui, hero_aut
               time->set_time_scale(1.0f);
               autoplay.auto_play_end();
             });
-  if (auto* button = link<engine::button>(s, "auto_btn")) {
-    button->add_listener("stop_autoplay_pop_open", [stop_pop, time, &state] {
+  // A tap on the autoplay bar asks; the autoplay button itself keeps its own work.
+  if (engine::game_object* bar = s.find_checked("auto_play_bottom_obj")) {
+    bar->add_component<engine::button>().add_listener("stop_autoplay_pop_open", [stop_pop, time, &state] {
       if (state.auto_play && time->time_scale() == 1.0f) {
         stop_pop->set_active(true);
         time->set_time_scale(0.0f);
