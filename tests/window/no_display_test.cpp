@@ -30,6 +30,9 @@ TEST(no_display, the_game_says_why_no_window_can_be_opened_and_exits_1) {
   } cases[] = {
       {"-u DISPLAY -u WAYLAND_DISPLAY", "no display: no window can be opened", "cannot be used"},
       {"-u WAYLAND_DISPLAY DISPLAY=:987", "the display DISPLAY=:987 cannot be used: ", "no display"},
+      // The display's name is quoted as log lines are: escaped.
+      {"-u WAYLAND_DISPLAY DISPLAY=\"$(printf '\\033'):987\"",
+       "the display DISPLAY=\\x1b:987 cannot be used: ", "\x1b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.environment);

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef HALDO_HAS_WINDOW
   if (std::string why; !options.headless && !app::window_available(why)) {
-    std::fprintf(stderr, "haldo: %s\n", why.c_str());
+    std::fprintf(stderr, "haldo: %s\n", engine::logger::escaped(why).c_str());
     return 1;
   }
 #endif
