@@ -94,7 +94,82 @@ void logger::error(std::string_view text) {
   write(log_level::error, text);
 }
 
-void logger::write(log_level level, std::string_view text) {
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of text, 0 when it is not one.
+std::size_t utf8_length(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    low = lead == 0xe0 ? 0xa0 : 0x80;
+    high = lead == 0xed ? 0x9f : 0xbf;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    low = lead == 0xf0 ? 0x90 : 0x80;
+    high = lead == 0xf4 ? 0x8f : 0xbf;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+bool needs_escape(unsigned char c) {
+  return (c < 0x20 && c != '\t') || c >= 0x7f;
+}
+
+}  // namespace
+
+std::string logger::escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!needs_escape(c)) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const std::size_t length = c >= 0x80 ? utf8_length(text.substr(i)) : 0;
+    // U+0080..U+009F are controls too, in their two-byte form.
+    const bool c1_control = length == 2 && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) <= 0x9f;
+    if (length > 0 && !c1_control) {
+      out.append(text, i, length);
+      i += length;
+      continue;
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    const std::size_t bytes = c1_control ? 2 : 1;
+    for (std::size_t b = 0; b < bytes; ++b) {
+      const auto v = static_cast<unsigned char>(text[i + b]);
+      out += "\\x";
+      out += digits[v >> 4];
+      out += digits[v & 15];
+    }
+    i += bytes;
+  }
+  return out;
+}
+
+void logger::write(log_level level, std::string_view raw) {
+  const bool clean = std::none_of(raw.begin(), raw.end(),
+                                  [](char c) { return needs_escape(static_cast<unsigned char>(c)); });
+  // Most lines are plain ASCII and are written as they are; others are checked byte by byte.
+  const std::string checked = clean ? std::string() : escaped(raw);
+  const std::string_view text = clean ? raw : std::string_view(checked);
   if (stderr_enabled()) {
     std::fprintf(stderr, "[%s] %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
   }

@@ -20,7 +20,13 @@ class logger {
   static void info(std::string_view text);
   static void warning(std::string_view text);
   static void error(std::string_view text);
+  // Every line is written through escaped, so what a script, a store or a click brings in cannot drive
+  // the terminal or break a line of the log.
   static void write(log_level level, std::string_view text);
+  // The text with each byte a terminal could take for a command written as \xHH: control characters
+  // (tab aside), DEL, the C1 controls and every byte that is not part of valid UTF-8. Valid text in any
+  // script (Korean, Arabic, ...) stays as it is.
+  static std::string escaped(std::string_view text);
 
   // The clock that repeats are counted on, in seconds: the runtime stamps its unscaled clock at the
   // start of each frame, so a headless run limits by game time as a window run does.

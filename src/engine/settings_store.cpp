@@ -561,6 +561,7 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
     }
     logger::error("settings: " + path.string() + " is unusable (" + opened.error + "); moved it to " +
                   aside->string() + " and started a new file");
+    set_aside_file_ = *aside;
     loaded.clear();
     if (!load) {
       // The new file must hold everything, not only what changed since the last write.

@@ -53,6 +53,8 @@ class settings_store {
   // Why changes are not reaching the file right now (memory only, or the last write failed); empty while
   // saving works. A store made without a file for tests has no problem.
   const std::string& save_problem() const { return save_problem_; }
+  // Where this run moved an unusable file to before starting a new one; empty when it moved none.
+  const std::filesystem::path& set_aside_file() const { return set_aside_file_; }
 
  private:
   struct database;
@@ -102,6 +104,7 @@ class settings_store {
   // Flushes failed in a row; only the first of a run is logged so a full disk does not flood the log.
   int failed_flushes_ = 0;
   std::string save_problem_;
+  std::filesystem::path set_aside_file_;
   // After a failed attach: whether the file may be attached later in this run.
   bool can_retry_ = true;
   // No new try to open the file before this (a file that failed to open costs a check each try).

@@ -128,9 +128,21 @@ void text_table::merge(text_table&& other, std::string_view source_name) {
   entries_ = std::move(merged);
 }
 
-const text_table& text_table::of_language(language_code code) {
+namespace {
+
+std::array<std::unique_ptr<text_table>, language_code_count>& parsed_tables() {
   static std::array<std::unique_ptr<text_table>, language_code_count> tables;
-  std::unique_ptr<text_table>& slot = tables[language_code_index(code)];
+  return tables;
+}
+
+}  // namespace
+
+bool text_table::is_parsed(language_code code) {
+  return parsed_tables()[language_code_index(code)] != nullptr;
+}
+
+const text_table& text_table::of_language(language_code code) {
+  std::unique_ptr<text_table>& slot = parsed_tables()[language_code_index(code)];
   if (!slot) {
     const std::string_view code_name = language_code_name(code);
     slot = std::make_unique<text_table>();

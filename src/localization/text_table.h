@@ -29,6 +29,8 @@ class text_table {
   // built-in file text/<CODE>.tsv and text/<group>/.../<CODE>.tsv of the language, merged. A key found in two
   // files is logged and the first file's text kept.
   static const text_table& of_language(language_code code);
+  // Whether of_language has parsed the language's table yet (each costs milliseconds).
+  static bool is_parsed(language_code code);
   static bool is_language_file(std::string_view path, std::string_view code_name);
   // Adds another file's texts; a key already here keeps its text, and the repeat is logged.
   void merge(text_table&& other, std::string_view source_name);

@@ -99,9 +99,7 @@ void event_script::event_chk() {
   if (has_steps) {
     // The scene still plays; what it cannot find is skipped as it runs. Lines are looked up in the
     // language being played only: the others may still be in translation.
-    const auto code = localization::parse_language_code(localization::text_script::language_string);
-    const std::uint16_t playing =
-        code ? story::language_bit(static_cast<int>(localization::language_code_index(*code))) : 0;
+    const std::uint16_t playing = story::playing_language_mask(localization::text_script::language_string);
     for (const std::string& error : story::validate(object().owner_scene(), *row, *script, playing)) {
       engine::logger::error("story: " + error);
     }

@@ -75,11 +75,13 @@ void event_script::start_prologue_step(int part, int k) {
 void event_script::open_prologue_scene(int part, int total, std::string_view log_line, float bar_y) {
   begin_scene(total);
   if (const story::scene_script* script = story::prologue_scene(part)) {
-    // The scene still plays; what it cannot find is skipped as it runs.
+    // The scene still plays; what it cannot find is skipped as it runs. Lines are looked up in the
+    // language being played only, as in the stage scenes.
     const std::string family = part == story::prologue_hint ? story::prologue_routine_name(part, 1)
                                                             : "prologue_" + std::to_string(part) + "_";
     const story::scene_row row{0, family, total, story::opening::layer_log_step, log_line};
-    for (const std::string& error : story::validate(object().owner_scene(), row, *script)) {
+    const std::uint16_t playing = story::playing_language_mask(localization::text_script::language_string);
+    for (const std::string& error : story::validate(object().owner_scene(), row, *script, playing)) {
       engine::logger::error("story: " + error);
     }
   }

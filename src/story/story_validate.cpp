@@ -46,6 +46,11 @@ bool is_hero(std::string_view figure) {
 
 }  // namespace
 
+std::uint16_t playing_language_mask(std::string_view code_name) {
+  const auto code = localization::parse_language_code(code_name);
+  return code ? language_bit(static_cast<int>(localization::language_code_index(*code))) : 0;
+}
+
 std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script,
                                   std::uint16_t languages) {
   std::vector<std::string> errors;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "story/scene_table.h"
@@ -22,6 +23,11 @@ namespace story {
 // only (bits by language index).
 std::vector<std::string> validate(const engine::scene& s, const scene_row& row, const scene_script& script,
                                   std::uint16_t languages = all_languages);
+
+// The mask that validates the lines of the language a stored code names ("KOREA", ...) and no other:
+// the others may still be in translation, and looking them up would parse every table. None for a code
+// that names no language.
+std::uint16_t playing_language_mask(std::string_view code_name);
 
 // Seconds of real time from a step's start to its next button (or its own press), with the waits it
 // names and its time scales; a slide counts its moves from start_y. Frames are not counted.

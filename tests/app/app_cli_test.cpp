@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,37 @@ TEST_F(haldo_binary, each_launch_draws_from_a_new_seed_unless_one_is_given) {
   EXPECT_NE(first, second);
   EXPECT_EQ(seed_of_a_launch(" --seed 0"), "Random seed 0");
   EXPECT_EQ(seed_of_a_launch(" --seed 1450"), "Random seed 1450");
+}
+
+TEST_F(haldo_binary, raw_control_bytes_from_a_script_a_store_or_an_option_reach_no_terminal_or_log) {
+  const auto raw_controls = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return (b < 0x20 && b != '\n' && b != '\t') || b == 0x7f || b == 0xff;
+    });
+  };
+  {
+    auto seeded = engine::settings_store::open(dir / "data");
+    seeded->set_int("INTRO_CHK", 100);
+    seeded->set_string("ARMOR_SAVE_STRING", "ab\x1b]0;owned\x07\xff");
+    seeded->flush();
+  }
+  std::ofstream(dir / "script.txt") << "2 click game\x1b[2J\x07\xff\n";
+  EXPECT_EQ(run("--headless --seconds 3 --data-dir " + (dir / "data").string() + " --input " +
+                (dir / "script.txt").string() + " --log " + (dir / "log.txt").string()),
+            0);
+  const std::string log = read("log.txt");
+  EXPECT_EQ(raw_controls(log), 0);
+  EXPECT_EQ(raw_controls(read("err")), 0);
+  EXPECT_NE(log.find("click game\\x1b[2J\\x07\\xff: no shown"), std::string::npos) << log;
+  EXPECT_NE(log.find("ARMOR_SAVE_STRING = \"ab\\x1b]0;owned\\x07\\xff\""), std::string::npos) << log;
+
+  std::ofstream(dir / "bad.txt") << "1 dance\x1b[5m\n";
+  EXPECT_EQ(run("--headless --input " + (dir / "bad.txt").string()), 2);
+  EXPECT_NE(read("err").find("dance\\x1b[5m"), std::string::npos) << read("err");
+  EXPECT_EQ(run("--headless --fps \x1b[5m"), 2);
+  EXPECT_NE(read("err").find("\\x1b[5m"), std::string::npos) << read("err");
+  EXPECT_EQ(raw_controls(read("err")), 0);
 }
 
 TEST_F(haldo_binary, bad_option_or_script_exits_2_before_running) {

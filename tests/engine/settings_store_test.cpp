@@ -473,6 +473,7 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
     EXPECT_EQ(store->file_path(), file);
     const std::vector<fs::path> aside = set_aside_files(dir);
     ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(store->set_aside_file(), aside[0]) << "the store says where it moved the file";
     EXPECT_TRUE(read_bytes(aside[0]) == original) << "the set-aside file keeps its bytes";
     if (had_log) {
       EXPECT_TRUE(read_bytes(aside[0].string() + "-wal") == original_log) << "its log moves along";
@@ -486,6 +487,7 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
     EXPECT_FALSE(has_errors(log));
     EXPECT_EQ(store->get_int("fresh"), 5);
     EXPECT_EQ(set_aside_files(dir).size(), 1u);
+    EXPECT_TRUE(store->set_aside_file().empty());
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "localization/language_code.h"
 #include "localization/text_script.h"
+#include "localization/text_table.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_table.h"
@@ -77,6 +81,30 @@ TEST(prologue, the_first_line_speaks_the_language) {
   EXPECT_EQ(game.label("event_text_left").text(), "기나긴 모험이었어!\n...드디어 최후의 싸움인가?  ");
   EXPECT_EQ(game.label("event_text_left_name_text").text(), "할도");
   text_script::language_string = "ENGLISH";
+}
+
+TEST(prologue, a_new_game_opens_only_the_text_tables_of_its_language) {
+  // The tables stay parsed for the life of a process, so the new game runs in a fresh one.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const engine::logger::capture log;
+        prologue_game game;
+        game.store().set_string("LANGUAGE_STRING", "FRANCE");
+        game.start_play();
+        game.step_until([&] { return log.contains("PROLOGUE!!!!! VILLAGE!"); }, 1);
+        game.step_seconds(0.5);
+        std::string parsed = "parsed:";
+        for (const localization::language_code code : localization::all_language_codes) {
+          if (localization::text_table::is_parsed(code)) {
+            parsed += " " + std::string(localization::language_code_name(code));
+          }
+        }
+        std::fprintf(stderr, "%s.\n", parsed.c_str());
+        std::fflush(stderr);
+        std::_Exit(log.contains("PROLOGUE!!!!! VILLAGE!") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "parsed: (ENGLISH )?FRANCE\\.");
 }
 
 TEST(prologue, its_tables_are_sound_and_timed) {

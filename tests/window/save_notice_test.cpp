@@ -14,18 +14,29 @@
 #include "engine/camera.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "localization/language_code.h"
+#include "localization/text_script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct top_band {
-  int red_pixels = 0;
+  int band_pixels = 0;
   int light_pixels = 0;
 };
 
-// Counts the band's red and the writing's light pixels in the top 30 rows of a screenshot.
-top_band read_top_band(const fs::path& shot) {
+// The colours of the two bands: the save notice's red and the set-aside notice's amber.
+bool red(int r, int g, int b) {
+  return r > 120 && g < 60 && b < 60;
+}
+bool amber(int r, int g, int b) {
+  return r > 110 && r < 150 && g > 65 && g < 95 && b < 30;
+}
+
+// Counts the band's pixels (of the colour is_band gives) and the writing's light pixels in the top rows
+// of a screenshot.
+top_band read_top_band(const fs::path& shot, int rows = 30, bool (*is_band)(int, int, int) = red) {
   top_band band;
   SDL_Surface* loaded = IMG_Load(shot.c_str());
   if (loaded == nullptr) {
@@ -33,7 +44,7 @@ top_band read_top_band(const fs::path& shot) {
   }
   SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
-  for (int row = 0; row < 30; ++row) {
+  for (int row = 0; row < rows; ++row) {
     const auto* line =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch);
     for (int col = 0; col < pixels->w; ++col) {
@@ -41,12 +52,21 @@ top_band read_top_band(const fs::path& shot) {
       const int r = static_cast<int>((p >> 16) & 0xff);
       const int g = static_cast<int>((p >> 8) & 0xff);
       const int b = static_cast<int>(p & 0xff);
-      band.red_pixels += r > 120 && g < 60 && b < 60 ? 1 : 0;
+      band.band_pixels += is_band(r, g, b) ? 1 : 0;
       band.light_pixels += r > 200 && g > 200 && b > 200 ? 1 : 0;
     }
   }
   SDL_FreeSurface(pixels);
   return band;
+}
+
+// A play scene with nothing in it but its camera, one frame in.
+void load_empty_play(engine::runtime& rt) {
+  rt.scenes().register_scene("play", [](engine::scene& s) {
+    s.create_object("Main Camera").add_component<engine::camera>().set_orthographic_size(640);
+  });
+  rt.scenes().load_now("play");
+  rt.step_frame(1.0 / 60);
 }
 
 TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
@@ -71,11 +91,7 @@ TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
     if (c.failing) {
       EXPECT_EQ(notice.rfind("Progress cannot be saved: cannot create the data dir ", 0), 0u) << notice;
     }
-    rt.scenes().register_scene("play", [](engine::scene& s) {
-      s.create_object("Main Camera").add_component<engine::camera>().set_orthographic_size(640);
-    });
-    rt.scenes().load_now("play");
-    rt.step_frame(1.0 / 60);
+    load_empty_play(rt);
 
     app::window_backend window;
     app::window_options options;
@@ -86,16 +102,85 @@ TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
     ASSERT_TRUE(window.save_screenshot(shot));
     const top_band band = read_top_band(shot);
     if (c.failing) {
-      EXPECT_GT(band.red_pixels, 720 * 20);
+      EXPECT_GT(band.band_pixels, 720 * 20);
       EXPECT_GT(band.light_pixels, 100) << "the notice is written in the band";
     } else {
-      EXPECT_EQ(band.red_pixels, 0);
+      EXPECT_EQ(band.band_pixels, 0);
     }
     window.close();
   }
   engine::logger::set_stderr_enabled(true);
   std::error_code ec;
   fs::remove_all(dir, ec);
+}
+
+TEST(set_aside_notice, names_the_kept_file_in_every_language) {
+  const fs::path dir = fs::temp_directory_path() / ("haldo_set_aside_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "settings.sqlite3") << "not a store at all, only words";
+  engine::logger::set_stderr_enabled(false);
+  auto store = engine::settings_store::open(dir);
+  engine::logger::set_stderr_enabled(true);
+  const std::string kept = store->set_aside_file().filename().string();
+  ASSERT_TRUE(kept.starts_with("settings.sqlite3.corrupt-")) << kept;
+  std::set<std::string> texts;
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string_view name = localization::language_code_name(code);
+    const std::string notice = app::set_aside_notice(*store, name);
+    EXPECT_EQ(notice.find("{file}"), std::string::npos) << name;
+    const std::size_t at = notice.find(kept);
+    EXPECT_NE(at, std::string::npos) << name << ": " << notice;
+    EXPECT_EQ(notice.find(kept, at + 1), std::string::npos) << name;
+    texts.insert(notice);
+  }
+  EXPECT_EQ(texts.size(), localization::all_language_codes.size()) << "each language has its own words";
+  EXPECT_EQ(app::set_aside_notice(*store, "nonsense"), app::set_aside_notice(*store, "ENGLISH"));
+  // The next run finds a sound file and has nothing to say.
+  store.reset();
+  EXPECT_TRUE(app::set_aside_notice(*engine::settings_store::open(dir), "ENGLISH").empty());
+  fs::remove_all(dir);
+}
+
+TEST(set_aside_notice, shown_at_the_top_for_the_first_seconds_of_the_run) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    GTEST_SKIP() << "no display";
+  }
+  engine::logger::set_stderr_enabled(false);
+  const fs::path dir = fs::temp_directory_path() / ("haldo_set_aside_shot_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "settings.sqlite3") << "not a store at all, only words";
+  engine::runtime rt(engine::settings_store::open(dir / "data"));
+  load_empty_play(rt);
+  app::window_backend window;
+  app::window_options options;
+  options.window_height = 1280;
+  ASSERT_TRUE(window.open(options));
+  const auto band = [&](const std::string& name) {
+    window.render(rt);
+    const fs::path shot = dir / (name + ".png");
+    EXPECT_TRUE(window.save_screenshot(shot));
+    return read_top_band(shot, 84, amber);
+  };
+  // Before the game has chosen its language (the title), nothing.
+  localization::text_script::language_string.clear();
+  EXPECT_EQ(band("no language").band_pixels, 0);
+  for (const char* code : {"ENGLISH", "KOREA", "EGYPT"}) {
+    SCOPED_TRACE(code);
+    localization::text_script::language_string = code;
+    const top_band shown = band(code);
+    EXPECT_GT(shown.band_pixels, 720 * 50);
+    EXPECT_GT(shown.light_pixels, 300) << "the notice is written in the band";
+  }
+  rt.step_frame(15);
+  EXPECT_EQ(band("later").band_pixels, 0) << "gone after its seconds";
+  localization::text_script::language_string = "ENGLISH";
+  window.close();
+  engine::logger::set_stderr_enabled(true);
+  if (std::getenv("HALDO_KEEP_SHOTS") == nullptr) {
+    fs::remove_all(dir);
+  }
 }
 
 TEST(save_notice, logged_once_when_it_appears_and_once_when_it_clears) {

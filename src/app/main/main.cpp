@@ -5,6 +5,7 @@
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "app/input_script.h"
+#include "engine/logger.h"
 #ifdef HALDO_HAS_WINDOW
 #include "app/window/windowed_run.h"
 #endif
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   app::parse_result parsed = app::parse_app_options(args);
   if (!parsed.options) {
-    std::fprintf(stderr, "haldo: %s\n%s", parsed.error.c_str(), app::app_usage);
+    // Errors quote what was given, so they are escaped as log lines are.
+    std::fprintf(stderr, "haldo: %s\n%s", engine::logger::escaped(parsed.error).c_str(), app::app_usage);
     return 2;
   }
   const app::app_options& options = *parsed.options;
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
   if (!options.input_file.empty()) {
     app::script_parse_outcome loaded = app::input_script::load(options.input_file);
     if (!loaded.script) {
-      std::fprintf(stderr, "haldo: input script %s:%s\n", options.input_file.c_str(), loaded.error.c_str());
+      std::fprintf(stderr, "haldo: input script %s:%s\n",
+                   engine::logger::escaped(options.input_file.string()).c_str(),
+                   engine::logger::escaped(loaded.error).c_str());
       return 2;
     }
     script = std::move(*loaded.script);
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef HALDO_HAS_WINDOW
   if (std::string why; !options.headless && !app::window_available(why)) {
-    std::fprintf(stderr, "haldo: %s\n", why.c_str());
+    std::fprintf(stderr, "haldo: %s\n", engine::logger::escaped(why).c_str());
     return 1;
   }
 #endif

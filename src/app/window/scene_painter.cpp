@@ -17,6 +17,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "localization/text_script.h"
 
 namespace app {
 
@@ -126,6 +127,13 @@ scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logi
     engine::logger::warning("Window: texts will not be drawn");
   }
   texts_ = std::make_unique<text_painter>(renderer_, *fonts_);
+  // A path may hold '<': no markup.
+  set_aside_text_.set_supports_rich_text(false);
+  set_aside_text_.set_alignment(engine::text_alignment::middle_center);
+  set_aside_text_.set_font_size(22);
+  set_aside_text_.set_best_fit(true);
+  set_aside_text_.set_best_fit_max_size(22);
+  set_aside_text_.set_best_fit_min_size(12);
 }
 
 scene_painter::~scene_painter() {
@@ -139,6 +147,14 @@ scene_painter::~scene_painter() {
 void scene_painter::paint(engine::runtime& rt) {
   list_.build(rt.scenes(), {static_cast<float>(width_), static_cast<float>(height_)});
   notice_ = save_notice(rt.store());
+  // The play scene sets the language; before it (the title's second) the notice waits.
+  const std::string& language = localization::text_script::language_string;
+  const std::string set_aside =
+      !language.empty() && rt.time().realtime_since_startup() < set_aside_notice_seconds
+          ? set_aside_notice(rt.store(), language)
+          : std::string();
+  set_aside_text_.set_text(set_aside);
+  set_aside_text_.set_language(engine::language_from_code(language).value_or(engine::text_language::ENGLISH));
   // Straight onto the output, which the renderer scales from the logical size: no frame of our own to
   // clear and to stretch over the window every frame.
   draw_frame();
@@ -200,7 +216,7 @@ void scene_painter::draw_frame() {
       draw_item(items[i]);
     }
   }
-  draw_save_notice(notice_);
+  draw_save_notice(notice_, draw_set_aside_notice());
   texts_->end_frame();
 }
 
@@ -230,13 +246,23 @@ bool scene_painter::opaque(const engine::game_object& object) {
   return false;
 }
 
-void scene_painter::draw_save_notice(const std::string& notice) {
+float scene_painter::draw_set_aside_notice() {
+  if (set_aside_text_.text().empty()) {
+    return 0;
+  }
+  const auto width = static_cast<float>(width_);
+  fill(&renderer_, {0, 0, width, set_aside_notice_height}, set_aside_notice_color);
+  texts_->draw(set_aside_text_, {12, 6, width - 24, set_aside_notice_height - 12}, 1);
+  return set_aside_notice_height;
+}
+
+void scene_painter::draw_save_notice(const std::string& notice, float top) {
   if (notice.empty()) {
     return;
   }
   const auto width = static_cast<float>(width_);
-  fill(&renderer_, {0, 0, width, save_notice_height}, save_notice_color);
-  texts_->draw_label(notice, 8, 7, width - 16, 16, {255, 255, 255, 255});
+  fill(&renderer_, {0, top, width, save_notice_height}, save_notice_color);
+  texts_->draw_label(notice, 8, top + 7, width - 16, 16, {255, 255, 255, 255});
 }
 
 void scene_painter::draw_item(const engine::draw_item& item) {

@@ -12,6 +12,7 @@
 #include "app/window/text_painter.h"
 #include "engine/draw_list.h"
 #include "engine/runtime.h"
+#include "engine/ui_text.h"
 
 namespace app {
 
@@ -34,19 +35,27 @@ class scene_painter {
   // While progress cannot be saved: a band across the top of the screen with the notice in one line.
   static constexpr float save_notice_height = 30;
   static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 0.92f};
+  // For the first seconds of a run that found its store unusable: a band at the top naming where the old
+  // file is kept, in the game's language once the game has chosen it.
+  static constexpr float set_aside_notice_height = 84;
+  static constexpr double set_aside_notice_seconds = 15;
+  static constexpr engine::color set_aside_notice_color{0.5f, 0.32f, 0.04f, 0.94f};
   // On by default: what later opaque boxes cover is not drawn. Off draws every box whole (tests compare).
   void set_skip_covered(bool on) { skip_covered_ = on; }
 
  private:
   void draw_frame();
   void draw_item(const engine::draw_item& item);
-  void draw_save_notice(const std::string& notice);
+  void draw_save_notice(const std::string& notice, float top);
+  // Draws the set-aside notice when there is one; returns the height it took.
+  float draw_set_aside_notice();
   // The object's own box is filled opaque, hiding whatever was drawn under it.
   static bool opaque(const engine::game_object& object);
   void fill_pieces(const std::vector<engine::screen_rect>& pieces, const engine::screen_rect& within);
 
   SDL_Renderer& renderer_;
   std::string notice_;  // the save notice of the last paint
+  engine::ui_text set_aside_text_;
   int width_;
   int height_;
   // Made for the first screenshot.

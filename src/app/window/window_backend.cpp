@@ -158,11 +158,37 @@ bool window_backend::video_driver_shows(std::string& why) {
   const std::string name = driver;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   const bool draws_nowhere = name == "offscreen" || name == "dummy" || name == "evdev";
-  if (draws_nowhere && (asked == nullptr || name != asked)) {
+  if (!draws_nowhere || (asked != nullptr && name == asked)) {
+    return true;
+  }
+  const auto set = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value != nullptr && *value != '\0' ? std::string(value) : std::string();
+  };
+  const std::string x11 = set("DISPLAY");
+  const std::string wayland = set("WAYLAND_DISPLAY");
+  if (x11.empty() && wayland.empty()) {
     why = "no display: no window can be opened (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)";
     return false;
   }
-  return true;
+  // A display is named but SDL could not reach it (a busy or gone X server) and fell back to a driver that
+  // shows nothing. The named display's driver is started once more: it may answer now, and if not, SDL
+  // says why.
+  const char* wanted = x11.empty() ? "wayland" : "x11";
+  SDL_VideoQuit();
+  bool started = false;
+  {
+    const library_noise quiet("the window");
+    started = SDL_VideoInit(wanted) == 0;
+  }
+  const std::string display = x11.empty() ? "WAYLAND_DISPLAY=" + wayland : "DISPLAY=" + x11;
+  if (started) {
+    engine::logger::info("Window: the display " + display + " answered on a second try");
+    return true;
+  }
+  const std::string reason = SDL_GetError();
+  why = "the display " + display + " cannot be used: " + (reason.empty() ? "SDL gives no reason" : reason);
+  return false;
 }
 
 void window_backend::close() {
