@@ -165,6 +165,11 @@ engine::routine hero_death::auto_play_damage_delay() {
     hero->monster->auto_play_true_chk = true;
   }
   co_await engine::wait_seconds{1.01};
+  // The boss fell in the pause: the flag carries autoplay into the stage's scene, which skips its steps
+  // and starts autoplay again at the next stage.
+  if (hero->event_chk_bool) {
+    co_return;
+  }
   const bool suspended = hero->monster != nullptr && hero->monster->auto_play_true_chk;
   if (hero->monster != nullptr) {
     hero->monster->auto_play_true_chk = false;

@@ -101,7 +101,7 @@ bool home_ui_script::at_home() const {
 
 bool home_ui_script::presses_held(std::string_view press) const {
   if (revival_running) {
-    engine::logger::info("home: " + std::string(press) + " waits for the rebirth to end");
+    engine::logger::info("home: " + std::string(press) + " refused while the rebirth runs");
   }
   return revival_running;
 }

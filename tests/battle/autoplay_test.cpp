@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_fixture.h"
+#include "battle/battle_ui_script.h"
 #include "battle/hero_autoplay.h"
+#include "battle/monster_script.h"
+#include "battle/player_act.h"
 #include "core/game_state.h"
+#include "core/headless_game.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_text.h"
 #include "equipment/sword_script.h"
@@ -189,6 +193,67 @@ TEST(autoplay, its_end_starts_the_pets_cooldowns_again_from_10) {
   EXPECT_EQ(hero.pet_2_count, 10);
   EXPECT_FALSE(game.state.auto_play);
   EXPECT_FALSE(hero.isAuto);
+}
+
+}  // namespace
+
+namespace {
+
+// A strong hero on autoplay meets the stage's boss; it falls to autoplay's blows, or in the pause a blow
+// on the hero makes, as a companion's blow lands. Either way the stage's story scene plays by auto-skip to
+// its end with no press, for a plain stage and a king stage.
+TEST(autoplay, a_boss_felled_under_it_plays_the_stage_scene_through) {
+  struct stage_case {
+    int stage;
+    bool in_a_pause;
+  };
+  for (const stage_case c : {stage_case{19, false}, stage_case{19, true}, stage_case{250, true}}) {
+    headless_game game;
+    game.store_prologue_done();
+    game.store().set_int("EVENT_OK_COUNT", c.stage - 1);
+    game.store().set_int("STAGE_NUM", c.stage);
+    game.store().set_int("PLAYER_LEVEL", 300);
+    game.store().set_int("STAT_HP", 3000);
+    game.store().set_int("STAT_ATK", 3000);
+    game.store().set_int("SWORD_NOW_NUM", 60);
+    game.store().set_int("SWORD_60_LEVEL", 200);
+    game.start_play();
+    game.step_seconds(1.2);
+    const auto press = [&game](const char* name) {
+      game.runtime.input().click_named(name);
+      game.step_frames(1);
+    };
+    press("PlayButton");
+    press("Countiune");
+    game.step_seconds(3);
+    press("auto_btn");
+    press("auto_play_btn");
+    ASSERT_TRUE(game.state.auto_play) << c.stage;
+    player_act& hero = game.find<player_act>();
+    battle_ui_script& bars = game.find<battle_ui_script>();
+    const auto until = [&game](auto done, double seconds) {
+      const double begin = game.runtime.time().unscaled_time();
+      while (!done() && game.runtime.time().unscaled_time() - begin < seconds) {
+        game.step_frames(1);
+      }
+      return done();
+    };
+    if (c.in_a_pause) {
+      ASSERT_TRUE(until(
+          [&] {
+            return game.state.stage_sub_num == 5 && game.find<monster_script>().now_monster_num == 0 &&
+                   game.state.command_start && game.state.auto_play;
+          },
+          120))
+          << c.stage << ": no boss";
+      hero.player_damage_ani();
+      ASSERT_FALSE(game.state.auto_play) << "a blow pauses autoplay";
+      bars.hp_monster_now = engine::decimal();
+      hero.monster_kill_chk();
+    }
+    EXPECT_TRUE(until([&] { return game.state.event_ok_count == c.stage; }, 400))
+        << c.stage << (c.in_a_pause ? " in a pause" : "") << ": the scene did not reach its end";
+  }
 }
 
 }  // namespace
