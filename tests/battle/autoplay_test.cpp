@@ -77,6 +77,37 @@ TEST(autoplay, the_loop_strikes_at_once_and_then_every_interval) {
   }
 }
 
+// The scripts and the player press the autoplay button while autoplay runs: that holds nothing. The stop
+// question is the autoplay bar's.
+TEST(autoplay, the_bar_asks_before_autoplay_stops_and_the_button_holds_nothing) {
+  autoplay_game game;
+  const auto click = [&game](const char* name) {
+    game.runtime.input().click_named(name);
+    game.step_frames(2);
+  };
+  game.hero().auto_play_btn();
+  game.step_seconds(1);
+  ASSERT_TRUE(game.shown("auto_play_bottom_obj"));
+  click("auto_btn");
+  EXPECT_FALSE(game.shown("StopAutoplayPopUp"));
+  EXPECT_EQ(game.time_scale(), 1.0f);
+  EXPECT_TRUE(game.state.auto_play);
+
+  click("auto_play_bottom_obj");
+  EXPECT_TRUE(game.shown("StopAutoplayPopUp"));
+  EXPECT_EQ(game.time_scale(), 0.0f);
+  click("AutoplayContinueButton");
+  EXPECT_FALSE(game.shown("StopAutoplayPopUp"));
+  EXPECT_EQ(game.time_scale(), 1.0f);
+  EXPECT_TRUE(game.state.auto_play);
+
+  click("auto_play_bottom_obj");
+  click("AutoplayStopButton");
+  EXPECT_FALSE(game.shown("StopAutoplayPopUp"));
+  EXPECT_EQ(game.time_scale(), 1.0f);
+  EXPECT_FALSE(game.state.auto_play);
+}
+
 TEST(autoplay, the_pop_up_opens_only_while_commands_run_and_says_no_in_a_dungeon) {
   autoplay_game game;
   game.state.command_start = false;
