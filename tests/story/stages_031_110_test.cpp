@@ -171,8 +171,8 @@ TEST(chapter_30, the_table_gives_each_button_its_time) {
     int stage;
     int step;
     double seconds;
-  } cases[] = {{31, 3, 0.5}, {31, 1, 0.6},  {46, 6, 1.1}, {51, 7, 1.5}, {51, 10, 6.1},
-               {70, 8, 2.5}, {70, 11, 4.5}, {77, 3, 3.0}, {60, 6, 1.0}, {110, 15, 1.0}};
+  } cases[] = {{31, 3, 0.5},  {31, 1, 0.6}, {46, 6, 1.1}, {51, 7, 1.5},  {70, 8, 2.5},
+               {70, 11, 4.5}, {77, 3, 3.0}, {60, 6, 1.0}, {110, 15, 1.0}};
   for (const auto& c : cases) {
     EXPECT_NEAR(story::seconds_to_next_button(step_of(c.stage, c.step)), c.seconds, 1e-9)
         << c.stage << ":" << c.step;

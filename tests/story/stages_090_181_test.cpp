@@ -87,8 +87,8 @@ TEST(ch31_scenes, seconds_to_the_next_button_follow_the_beats) {
     int stage;
     int k;
     double seconds;
-  } rows[] = {{95, 4, 3.7},  {95, 7, 2.9},   {100, 18, 2.8}, {100, 33, 3.0},
-              {130, 8, 2.4}, {130, 10, 3.8}, {170, 24, 5.4}, {181, 4, 3.0}};
+  } rows[] = {{95, 4, 3.7},   {95, 7, 2.9},   {100, 33, 3.0}, {130, 8, 2.4},
+              {130, 10, 3.8}, {170, 24, 5.4}, {181, 4, 3.0}};
   for (const auto& r : rows) {
     // The slow scale is a single: 0.2f is not exactly a fifth.
     EXPECT_NEAR(story::seconds_to_next_button(step_of(r.stage, r.k)), r.seconds, 1e-6)

@@ -91,8 +91,7 @@ TEST(chapter_32, the_scenes_validate_and_count_their_steps) {
     ASSERT_NE(script, nullptr) << stage;
     total += static_cast<int>(script->steps.size());
     for (const std::string& error : story::validate(game.scene(), row_of(stage), *script)) {
-      // Only the lines still waiting for their translations may be missing, never the English ones.
-      EXPECT_TRUE(error.find(": no line ") != std::string::npos && !error.ends_with(" in ENGLISH")) << error;
+      ADD_FAILURE() << stage << ": " << error;
     }
   }
   EXPECT_EQ(total, 291);
@@ -229,10 +228,8 @@ TEST(chapter_32, one_run_plays_every_scene_into_its_next_stage) {
        {"stage_190_lilith_event_1!!!!!", "stage_200_king_event_1!!!!!", "stage_300_king_boss_event_1!!!!!"}) {
     EXPECT_TRUE(log.contains(first)) << first;
   }
-  // Lines still in translation are reported as the scenes start; nothing else is an error.
   for (const engine::log_line& l : log.lines()) {
-    const bool pending = l.text.find(": no line ") != std::string::npos && !l.text.ends_with(" in ENGLISH");
-    EXPECT_TRUE(l.level != engine::log_level::error || pending) << l.text;
+    EXPECT_NE(l.level, engine::log_level::error) << l.text;
   }
   // The wolf faded at 250 is opaque again at its next entrance.
   game.find<npc_script>().run_operation("npc_wolf_show_right_2");
