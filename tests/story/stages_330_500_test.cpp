@@ -64,7 +64,7 @@ const story::step& step_of(int stage, int k) {
   return script->steps[static_cast<std::size_t>(k - 1)];
 }
 
-TEST(chapter_33, every_scene_validates) {
+TEST(story_stages_330_500, every_scene_validates) {
   chapter_game game(1, 0);
   // Lines in ENGLISH here; every language is checked over all scenes in story_tables.
   const auto english = story::language_bit(
@@ -80,7 +80,7 @@ TEST(chapter_33, every_scene_validates) {
   }
 }
 
-TEST(chapter_33, buttons_come_when_the_tables_say) {
+TEST(story_stages_330_500, buttons_come_when_the_tables_say) {
   struct row {
     int stage;
     int step;
@@ -98,9 +98,9 @@ TEST(chapter_33, buttons_come_when_the_tables_say) {
 }
 
 // Each scene from the stage clear to the next stage, with auto-skip pressing every button.
-class chapter_33_playthrough : public testing::TestWithParam<int> {};
+class story_stages_330_500_playthrough : public testing::TestWithParam<int> {};
 
-TEST_P(chapter_33_playthrough, plays_into_the_next_stage) {
+TEST_P(story_stages_330_500_playthrough, plays_into_the_next_stage) {
   const int stage = GetParam();
   ASSERT_NE(story::chapter_scene(stage), nullptr) << stage;
   const engine::logger::capture log;
@@ -134,7 +134,7 @@ TEST_P(chapter_33_playthrough, plays_into_the_next_stage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(stages, chapter_33_playthrough, testing::ValuesIn(stages));
+INSTANTIATE_TEST_SUITE_P(stages, story_stages_330_500_playthrough, testing::ValuesIn(stages));
 
 // The scene of a stage started as the stage clear starts it, pressed on as each button shows until step k.
 void play_to_step(chapter_game& game, int k) {
@@ -146,7 +146,7 @@ void play_to_step(chapter_game& game, int k) {
   }
 }
 
-TEST(chapter_33_beats, lilith_fades_out_and_is_hidden_opaque) {
+TEST(story_stages_330_500_beats, lilith_fades_out_and_is_hidden_opaque) {
   chapter_game game(350, 349);
   engine::game_object& devil = game.object("boss_devil_obj");
   devil.set_active(true);
@@ -158,7 +158,7 @@ TEST(chapter_33_beats, lilith_fades_out_and_is_hidden_opaque) {
   EXPECT_FLOAT_EQ(figure_registry::skeleton(game.scene(), "boss_devil_obj")->alpha(), 1.0f);
 }
 
-TEST(chapter_33_beats, the_merchant_gives_his_name_at_step_10) {
+TEST(story_stages_330_500_beats, the_merchant_gives_his_name_at_step_10) {
   chapter_game game(351, 350);
   play_to_step(game, 9);
   EXPECT_EQ(game.text("event_text_right_name_text"), "???");
@@ -167,7 +167,7 @@ TEST(chapter_33_beats, the_merchant_gives_his_name_at_step_10) {
 }
 
 // Fifteen gems and seven iron pickups, each worth the stage's iron.
-TEST(chapter_33_beats, rions_gift_arrives_as_gems_and_iron) {
+TEST(story_stages_330_500_beats, rions_gift_arrives_as_gems_and_iron) {
   chapter_game game(365, 364);
   const int gems = game.state.gem_total;
   const engine::decimal iron = game.state.iron_total;
@@ -189,7 +189,7 @@ double seconds_to_button(chapter_game& game, int stage, int k) {
   return game.step_until([&] { return game.shown("event_next_btn"); }, 10);
 }
 
-TEST(chapter_33_beats, the_smiths_last_words_stay_two_seconds_then_the_boxes_close) {
+TEST(story_stages_330_500_beats, the_smiths_last_words_stay_two_seconds_then_the_boxes_close) {
   chapter_game game(499, 498);
   const double button = seconds_to_button(game, 499, 19);
   EXPECT_NEAR(button, 2.0, headless_game::frame);
@@ -197,7 +197,7 @@ TEST(chapter_33_beats, the_smiths_last_words_stay_two_seconds_then_the_boxes_clo
   EXPECT_FALSE(game.shown("event_pop_left"));
 }
 
-TEST(chapter_33_beats, ares_comes_as_a_summon_and_the_button_waits_four_seconds) {
+TEST(story_stages_330_500_beats, ares_comes_as_a_summon_and_the_button_waits_four_seconds) {
   chapter_game game(450, 449);
   gold_get_script::new_home_summon_bool = false;
   const double button = seconds_to_button(game, 450, 29);
@@ -205,7 +205,7 @@ TEST(chapter_33_beats, ares_comes_as_a_summon_and_the_button_waits_four_seconds)
   EXPECT_TRUE(gold_get_script::new_home_summon_bool);
 }
 
-TEST(chapter_33_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
+TEST(story_stages_330_500_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
   chapter_game game(425, 424);
   play_to_step(game, 7);
   game.step_seconds(0.1);
@@ -217,7 +217,7 @@ TEST(chapter_33_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
   EXPECT_FLOAT_EQ(white.r, 1.0f);
 }
 
-TEST(chapter_33_beats, the_finishing_blow_slows_time_for_half_a_second) {
+TEST(story_stages_330_500_beats, the_finishing_blow_slows_time_for_half_a_second) {
   chapter_game game(500, 499);
   play_to_step(game, 18);
   game.step_until([&] { return game.shown("event_next_btn"); }, 10);
@@ -230,7 +230,7 @@ TEST(chapter_33_beats, the_finishing_blow_slows_time_for_half_a_second) {
 }
 
 // Under EGYPT every line of the last scenes is written in Arabic, but the one line every language shares.
-TEST(chapter_33_beats, egypt_reads_arabic_in_the_last_scenes) {
+TEST(story_stages_330_500_beats, egypt_reads_arabic_in_the_last_scenes) {
   for (const int stage : {330, 499, 500}) {
     chapter_game game(stage, stage - 1);
     text_script::language_string = "EGYPT";
