@@ -203,9 +203,7 @@ TEST(story_stages_031_110, the_fight_of_51_keeps_its_beats) {
   chapter_game game(51);
   play_to_step(game, 7);
   EXPECT_FLOAT_EQ(game.object("player_spine").transform().position().z, -6.5f);
-  play_to_step(game, 10);
-  const double line = game.step_until([&] { return !game.text("event_text_right").empty(); }, 10);
-  EXPECT_NEAR(line, 5.6, 2 * headless_game::frame);
+  // Step 10's blows and line are timed in step_probe_test.
   play_to_step(game, 18);
   game.step_until([&] { return game.state.stage_num == 52; }, 10);
   EXPECT_FLOAT_EQ(game.object("player_spine").transform().position().z, -6.5f);

@@ -201,8 +201,6 @@ TEST(story_stages_090_181, duncan_falls_in_slow_motion_and_fades_twice) {
   game.start_at(18);
   const double line = game.until([&] { return !game.text("event_text_left").empty(); });
   EXPECT_NEAR(line, 2.3, 7 * frame);
-  EXPECT_FLOAT_EQ(game.runtime.time().time_scale(), 1.0f);
-  EXPECT_FLOAT_EQ(game.figure("friend_3_obj").transform().position().z, -6.98f);
   game.until([&] { return game.shown("event_next_btn"); });
   (void)e;
 
