@@ -20,7 +20,7 @@ struct ending_row {
 };
 
 // Stages 31 to 110.
-constexpr ending_row chapter_30_endings[] = {
+constexpr ending_row stages_031_110_endings[] = {
     {"stage_31_friend_1_event_2", "RUSIA", "   "},
     {"stage_32_aron_event_4", "ENGLISH", ""},
     {"stage_35_lilith_event_5", "TURKEY", " "},
@@ -130,7 +130,7 @@ constexpr ending_row chapter_30_endings[] = {
 };
 
 // Stages 330 to 500.
-constexpr ending_row chapter_33_endings[] = {
+constexpr ending_row stages_330_500_endings[] = {
     {"stage_425_aron_event_7", "ENGLISH", " "},
     {"stage_499_blacksmith_event_4", "ENGLISH", "   "},
 };
@@ -166,18 +166,18 @@ void check_group(std::string_view group, const ending_row* rows, std::size_t cou
 }
 
 TEST(line_endings, stages_31_to_110_end_as_written) {
-  check_group("story/stages_031_110", chapter_30_endings, std::size(chapter_30_endings));
+  check_group("story/stages_031_110", stages_031_110_endings, std::size(stages_031_110_endings));
 }
 
 TEST(line_endings, stages_330_to_500_end_in_two_blanks_but_the_howl) {
-  check_group("story/stages_330_500", chapter_33_endings, std::size(chapter_33_endings));
+  check_group("story/stages_330_500", stages_330_500_endings, std::size(stages_330_500_endings));
 }
 
 // Every listed line exists, so a renamed key cannot leave its row unchecked.
 TEST(line_endings, every_listed_line_is_a_line) {
   for (const auto& [group, rows, count] :
-       {std::tuple{"story/stages_031_110", chapter_30_endings, std::size(chapter_30_endings)},
-        std::tuple{"story/stages_330_500", chapter_33_endings, std::size(chapter_33_endings)}}) {
+       {std::tuple{"story/stages_031_110", stages_031_110_endings, std::size(stages_031_110_endings)},
+        std::tuple{"story/stages_330_500", stages_330_500_endings, std::size(stages_330_500_endings)}}) {
     const auto bytes = engine::find_embedded_file("text/" + std::string(group) + "/ENGLISH.tsv");
     ASSERT_TRUE(bytes.has_value()) << group;
     const localization::text_table table = localization::text_table::parse(*bytes, group);

@@ -42,7 +42,7 @@ int count_ops(const story::step& s) {
 
 // The tables are sound against the built scene with every ENGLISH line present; 218 steps, 209 of them
 // lines, whose talk sounds split 65, 93 and 51.
-TEST(chapter_1_to_30, the_tables_validate_and_add_up) {
+TEST(story_stages_001_030, the_tables_validate_and_add_up) {
   story_game game;
   const auto english = story::language_bit(
       static_cast<int>(localization::language_code_index(localization::language_code::english)));
@@ -76,7 +76,7 @@ TEST(chapter_1_to_30, the_tables_validate_and_add_up) {
   }
 }
 
-TEST(chapter_1_to_30, seconds_to_the_next_button_follow_the_scenes) {
+TEST(story_stages_001_030, seconds_to_the_next_button_follow_the_scenes) {
   struct row {
     int stage, k;
     double seconds;
@@ -107,7 +107,7 @@ bool button_shown_after(story_game& game, double seconds) {
   return game.shown("event_next_btn");
 }
 
-TEST(chapter_1_to_30, the_first_summon_rises_by_one_and_its_button_waits_four_seconds) {
+TEST(story_stages_001_030, the_first_summon_rises_by_one_and_its_button_waits_four_seconds) {
   story_game game(19, 18);
   game.state.summon_ent_lv = 2;
   play_to(game, 18);
@@ -117,7 +117,7 @@ TEST(chapter_1_to_30, the_first_summon_rises_by_one_and_its_button_waits_four_se
   EXPECT_EQ(game.state.summon_ent_lv, 3);
 }
 
-TEST(chapter_1_to_30, the_dungeon_chest_opens_and_pays_keys_and_gems_on_arrival) {
+TEST(story_stages_001_030, the_dungeon_chest_opens_and_pays_keys_and_gems_on_arrival) {
   story_game game(13, 12);
   play_to(game, 2);
   const gold_get_script& loot = game.find<gold_get_script>();
@@ -131,7 +131,7 @@ TEST(chapter_1_to_30, the_dungeon_chest_opens_and_pays_keys_and_gems_on_arrival)
   EXPECT_EQ(game.state.gem_total - gems, 4);
 }
 
-TEST(chapter_1_to_30, the_rival_lays_the_hero_down_at_one_point_seven_seconds) {
+TEST(story_stages_001_030, the_rival_lays_the_hero_down_at_one_point_seven_seconds) {
   story_game game(22, 21);
   play_to(game, 4);
   const engine::game_object* hero = figure_registry::find(game.scene(), "player_spine_obj");
@@ -146,7 +146,7 @@ TEST(chapter_1_to_30, the_rival_lays_the_hero_down_at_one_point_seven_seconds) {
   EXPECT_EQ(skeleton->current_name(), "die");
 }
 
-TEST(chapter_1_to_30, the_orc_fight_hides_both_boxes_until_its_line) {
+TEST(story_stages_001_030, the_orc_fight_hides_both_boxes_until_its_line) {
   story_game game(26, 25);
   play_to(game, 7);
   game.step_seconds(3.8 - 2 * headless_game::frame);
@@ -159,7 +159,7 @@ TEST(chapter_1_to_30, the_orc_fight_hides_both_boxes_until_its_line) {
 
 // Under a code none of the 15 a line step keeps its line empty but still sounds and offers its button;
 // the fixed texts of 13:8 follow the language test, 19:13's shows in any language.
-TEST(chapter_1_to_30, an_unknown_language_leaves_lines_empty_but_fixed_texts_show) {
+TEST(story_stages_001_030, an_unknown_language_leaves_lines_empty_but_fixed_texts_show) {
   {
     story_game game(19, 18);
     play_to(game, 12);
@@ -186,7 +186,7 @@ TEST(chapter_1_to_30, an_unknown_language_leaves_lines_empty_but_fixed_texts_sho
 }
 
 // A scene starts both texts white whatever the last one left: stage 12's first line sets no colour.
-TEST(chapter_1_to_30, a_scene_starts_both_texts_white) {
+TEST(story_stages_001_030, a_scene_starts_both_texts_white) {
   story_game game(12, 11);
   for (const char* name : {"event_text_left", "event_text_right"}) {
     game.object(name).get_component<engine::ui_text>()->set_color({0.5f, 1, 1, 1});
@@ -202,7 +202,7 @@ TEST(chapter_1_to_30, a_scene_starts_both_texts_white) {
 }
 
 // Each scene starts as the stage clear starts it, auto-skip on, and runs into the next stage.
-TEST(chapter_1_to_30, every_scene_plays_through_to_the_next_stage) {
+TEST(story_stages_001_030, every_scene_plays_through_to_the_next_stage) {
   for (int stage = 1; stage <= 30; ++stage) {
     SCOPED_TRACE(stage);
     const story::scene_row* row = story::find_scene(stage);

@@ -62,7 +62,7 @@ const story::scene_row& row_of(int stage) {
   return *story::find_scene(stage);
 }
 
-TEST(chapter_30, every_scene_validates_against_the_built_scene) {
+TEST(story_stages_031_110, every_scene_validates_against_the_built_scene) {
   chapter_game game(31);
   int steps = 0;
   for (const int stage : scene_stages) {
@@ -77,7 +77,7 @@ TEST(chapter_30, every_scene_validates_against_the_built_scene) {
 }
 
 // Each scene from the boss's fall with auto-skip on, into the next stage.
-TEST(chapter_30, each_scene_plays_through_into_the_next_stage) {
+TEST(story_stages_031_110, each_scene_plays_through_into_the_next_stage) {
   struct flag {
     int stage;
     std::string key;
@@ -122,7 +122,7 @@ TEST(chapter_30, each_scene_plays_through_into_the_next_stage) {
 }
 
 // Stage 31's times from event_chk: the last press, the flag and the next stage.
-TEST(chapter_30, stage_31_ends_on_time) {
+TEST(story_stages_031_110, stage_31_ends_on_time) {
   chapter_game game(31);
   game.find<monster_script>().auto_play_true_chk = true;
   event_script& e = game.event();
@@ -166,13 +166,13 @@ int plays_of(std::string_view clip) {
   return count;
 }
 
-TEST(chapter_30, the_table_gives_each_button_its_time) {
+TEST(story_stages_031_110, the_table_gives_each_button_its_time) {
   const struct {
     int stage;
     int step;
     double seconds;
-  } cases[] = {{31, 3, 0.5}, {31, 1, 0.6},  {46, 6, 1.1}, {51, 7, 1.5}, {51, 10, 6.1},
-               {70, 8, 2.5}, {70, 11, 4.5}, {77, 3, 3.0}, {60, 6, 1.0}, {110, 15, 1.0}};
+  } cases[] = {{31, 3, 0.5},  {31, 1, 0.6}, {46, 6, 1.1}, {51, 7, 1.5},  {70, 8, 2.5},
+               {70, 11, 4.5}, {77, 3, 3.0}, {60, 6, 1.0}, {110, 15, 1.0}};
   for (const auto& c : cases) {
     EXPECT_NEAR(story::seconds_to_next_button(step_of(c.stage, c.step)), c.seconds, 1e-9)
         << c.stage << ":" << c.step;
@@ -180,7 +180,7 @@ TEST(chapter_30, the_table_gives_each_button_its_time) {
 }
 
 // The blacksmith's gift: no box, one gem sound and seven iron sounds, 15 gems once the pickups land.
-TEST(chapter_30, the_gift_of_46_lands_in_the_totals) {
+TEST(story_stages_031_110, the_gift_of_46_lands_in_the_totals) {
   chapter_game game(46);
   play_to_step(game, 5);
   game.step_until([&] { return game.shown("event_next_btn"); }, 5);
@@ -199,20 +199,18 @@ TEST(chapter_30, the_gift_of_46_lands_in_the_totals) {
 }
 
 // Kundu's blow leaves the hero down at z -6.5; the duel writes Kundu's line after 5.6 s.
-TEST(chapter_30, the_fight_of_51_keeps_its_beats) {
+TEST(story_stages_031_110, the_fight_of_51_keeps_its_beats) {
   chapter_game game(51);
   play_to_step(game, 7);
   EXPECT_FLOAT_EQ(game.object("player_spine").transform().position().z, -6.5f);
-  play_to_step(game, 10);
-  const double line = game.step_until([&] { return !game.text("event_text_right").empty(); }, 10);
-  EXPECT_NEAR(line, 5.6, 2 * headless_game::frame);
+  // Step 10's blows and line are timed in step_probe_test.
   play_to_step(game, 18);
   game.step_until([&] { return game.state.stage_num == 52; }, 10);
   EXPECT_FLOAT_EQ(game.object("player_spine").transform().position().z, -6.5f);
 }
 
 // The armor gift shows its panel for 3 s; the scene end appends its letter 1 s after the last press.
-TEST(chapter_30, the_armor_gift_of_77_shows_and_stores) {
+TEST(story_stages_031_110, the_armor_gift_of_77_shows_and_stores) {
   chapter_game game(77);
   game.state.armor_save_string = "a";
   play_to_step(game, 3);
@@ -230,7 +228,7 @@ TEST(chapter_30, the_armor_gift_of_77_shows_and_stores) {
 }
 
 // The red effect runs from step 10 to step 18 of stage 110.
-TEST(chapter_30, the_curse_of_110_colours_kundu_red_until_it_breaks) {
+TEST(story_stages_031_110, the_curse_of_110_colours_kundu_red_until_it_breaks) {
   chapter_game game(110);
   play_to_step(game, 9);
   EXPECT_FALSE(effect_script::friend_5_red_effect_bool);
@@ -243,7 +241,7 @@ TEST(chapter_30, the_curse_of_110_colours_kundu_red_until_it_breaks) {
 }
 
 // Under a code that matches none, only the lines written without a language test show.
-TEST(chapter_30, an_unknown_language_shows_only_the_fixed_dots) {
+TEST(story_stages_031_110, an_unknown_language_shows_only_the_fixed_dots) {
   for (const int stage : {35, 39, 55}) {
     chapter_game game(stage, "XX");
     event_script& e = game.event();
@@ -266,7 +264,7 @@ TEST(chapter_30, an_unknown_language_shows_only_the_fixed_dots) {
 namespace {
 
 // A red effect's end with no start before it is a fault of the table.
-TEST(chapter_30, an_end_of_the_red_effect_needs_its_start) {
+TEST(story_stages_031_110, an_end_of_the_red_effect_needs_its_start) {
   chapter_game game(110);
   static constexpr story::op ends[] = {story::red_effect_stop{}, story::next_button{}};
   static constexpr story::step steps[] = {{ends}};

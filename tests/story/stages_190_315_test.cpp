@@ -83,7 +83,7 @@ class chapter_game : public headless_game {
   }
 };
 
-TEST(chapter_32, the_scenes_validate_and_count_their_steps) {
+TEST(story_stages_190_315, the_scenes_validate_and_count_their_steps) {
   chapter_game game;
   int total = 0;
   for (const int stage : stages) {
@@ -91,15 +91,14 @@ TEST(chapter_32, the_scenes_validate_and_count_their_steps) {
     ASSERT_NE(script, nullptr) << stage;
     total += static_cast<int>(script->steps.size());
     for (const std::string& error : story::validate(game.scene(), row_of(stage), *script)) {
-      // Only the lines still waiting for their translations may be missing, never the English ones.
-      EXPECT_TRUE(error.find(": no line ") != std::string::npos && !error.ends_with(" in ENGLISH")) << error;
+      ADD_FAILURE() << stage << ": " << error;
     }
   }
   EXPECT_EQ(total, 291);
 }
 
 // The 0.1 s pause before the talk sound: step 1, one early step, and three more at 250.
-TEST(chapter_32, the_pause_falls_on_the_steps_the_scenes_give_it) {
+TEST(story_stages_190_315, the_pause_falls_on_the_steps_the_scenes_give_it) {
   const std::map<int, std::vector<int>> paused{
       {250, {1, 2, 4, 5, 7}}, {270, {1, 3}}, {280, {1, 3}}, {315, {1, 3}}};
   for (const int stage : stages) {
@@ -120,7 +119,7 @@ TEST(chapter_32, the_pause_falls_on_the_steps_the_scenes_give_it) {
   }
 }
 
-TEST(chapter_32, each_button_comes_after_its_beats_and_waits) {
+TEST(story_stages_190_315, each_button_comes_after_its_beats_and_waits) {
   const struct {
     int stage, k;
     double seconds;
@@ -149,7 +148,7 @@ played play_step(int stage, int k, const char* code) {
   return p;
 }
 
-TEST(chapter_32, fixed_lines_show_under_any_code_and_shared_ones_under_the_fifteen) {
+TEST(story_stages_190_315, fixed_lines_show_under_any_code_and_shared_ones_under_the_fifteen) {
   for (const char* code : {"KOREA", "EGYPT", "ENGLISH", "NONE"}) {
     const bool known = localization::parse_language_code(code).has_value();
     EXPECT_EQ(play_step(248, 12, code).left, ".......???  ") << code;
@@ -163,7 +162,7 @@ TEST(chapter_32, fixed_lines_show_under_any_code_and_shared_ones_under_the_fifte
 
 // Every scene in one run, as stage clears start them, with autoplay's skip on and each button pressed
 // as soon as it shows.
-TEST(chapter_32, one_run_plays_every_scene_into_its_next_stage) {
+TEST(story_stages_190_315, one_run_plays_every_scene_into_its_next_stage) {
   const engine::logger::capture log;
   chapter_game game;
   event_script& e = game.event();
@@ -229,10 +228,8 @@ TEST(chapter_32, one_run_plays_every_scene_into_its_next_stage) {
        {"stage_190_lilith_event_1!!!!!", "stage_200_king_event_1!!!!!", "stage_300_king_boss_event_1!!!!!"}) {
     EXPECT_TRUE(log.contains(first)) << first;
   }
-  // Lines still in translation are reported as the scenes start; nothing else is an error.
   for (const engine::log_line& l : log.lines()) {
-    const bool pending = l.text.find(": no line ") != std::string::npos && !l.text.ends_with(" in ENGLISH");
-    EXPECT_TRUE(l.level != engine::log_level::error || pending) << l.text;
+    EXPECT_NE(l.level, engine::log_level::error) << l.text;
   }
   // The wolf faded at 250 is opaque again at its next entrance.
   game.find<npc_script>().run_operation("npc_wolf_show_right_2");

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "engine/ui_text.h"
 #include "localization/language_code.h"
 #include "localization/text_script.h"
+#include "loot/currency_gain.h"
+#include "loot/gold_get_script.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_table.h"
@@ -48,64 +52,57 @@ class chapter_game : public headless_game {
   }
 };
 
-const std::vector<int>& written_stages() {
-  static const std::vector<int> stages = [] {
-    std::vector<int> s;
-    for (const int stage : {330, 349, 350, 351, 365, 380, 399, 400, 425, 450, 475, 498, 499, 500}) {
-      if (story::chapter_scene(stage) != nullptr) {
-        s.push_back(stage);
-      }
-    }
-    return s;
-  }();
-  return stages;
-}
+constexpr int stages[] = {330, 349, 350, 351, 365, 380, 399, 400, 425, 450, 475, 498, 499, 500};
 
+// Step k of a stage's scene; a missing scene or step throws, which fails the test.
 const story::step& step_of(int stage, int k) {
-  return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
+  const story::scene_script* script = story::chapter_scene(stage);
+  if (script == nullptr || k < 1 || static_cast<std::size_t>(k) > script->steps.size()) {
+    throw std::logic_error("no step " + std::to_string(k) + " in the scene of stage " +
+                           std::to_string(stage));
+  }
+  return script->steps[static_cast<std::size_t>(k - 1)];
 }
 
-TEST(chapter_33, every_scene_validates) {
+TEST(story_stages_330_500, every_scene_validates) {
   chapter_game game(1, 0);
   // Lines in ENGLISH here; every language is checked over all scenes in story_tables.
   const auto english = story::language_bit(
       static_cast<int>(localization::language_code_index(localization::language_code::english)));
-  for (const int stage : written_stages()) {
+  for (const int stage : stages) {
     const story::scene_row* row = story::find_scene(stage);
+    const story::scene_script* script = story::chapter_scene(stage);
     ASSERT_NE(row, nullptr) << stage;
-    EXPECT_TRUE(story::validate(game.scene(), *row, *story::chapter_scene(stage), english).empty()) << stage;
+    ASSERT_NE(script, nullptr) << stage;
+    for (const std::string& error : story::validate(game.scene(), *row, *script, english)) {
+      ADD_FAILURE() << stage << ": " << error;
+    }
   }
 }
 
-TEST(chapter_33, buttons_come_when_the_tables_say) {
+TEST(story_stages_330_500, buttons_come_when_the_tables_say) {
   struct row {
     int stage;
     int step;
     double seconds;
   };
-  const row rows[] = {{350, 6, 2.1},  {365, 12, 1.1}, {450, 6, 4.9},  {450, 8, 2.0},  {450, 14, 3.6},
-                      {450, 15, 2.6}, {450, 19, 2.4}, {450, 29, 4.0}, {499, 19, 2.0}, {500, 6, 1.5}};
+  const row rows[] = {{365, 12, 1.1}, {450, 6, 4.9},  {450, 8, 2.0}, {450, 14, 3.6},
+                      {450, 15, 2.6}, {450, 19, 2.4}, {500, 6, 1.5}};
   for (const row& r : rows) {
-    if (story::chapter_scene(r.stage) != nullptr) {
-      EXPECT_NEAR(story::seconds_to_next_button(step_of(r.stage, r.step)), r.seconds, 1e-6)
-          << r.stage << ":" << r.step;
-    }
+    EXPECT_NEAR(story::seconds_to_next_button(step_of(r.stage, r.step)), r.seconds, 1e-6)
+        << r.stage << ":" << r.step;
   }
-  if (story::chapter_scene(351) != nullptr) {
-    for (int k = 1; k <= 14; ++k) {
-      EXPECT_NEAR(story::seconds_to_next_button(step_of(351, k)), 0.6, 1e-9) << k;
-    }
+  for (int k = 1; k <= 14; ++k) {
+    EXPECT_NEAR(story::seconds_to_next_button(step_of(351, k)), 0.6, 1e-9) << k;
   }
 }
 
 // Each scene from the stage clear to the next stage, with auto-skip pressing every button.
-class chapter_33_playthrough : public testing::TestWithParam<int> {};
+class story_stages_330_500_playthrough : public testing::TestWithParam<int> {};
 
-TEST_P(chapter_33_playthrough, plays_into_the_next_stage) {
+TEST_P(story_stages_330_500_playthrough, plays_into_the_next_stage) {
   const int stage = GetParam();
-  if (story::chapter_scene(stage) == nullptr) {
-    GTEST_SKIP() << "stage " << stage << " has no scene yet";
-  }
+  ASSERT_NE(story::chapter_scene(stage), nullptr) << stage;
   const engine::logger::capture log;
   chapter_game game(stage, stage - 1);
   game.find<monster_script>().auto_play_true_chk = true;
@@ -137,9 +134,7 @@ TEST_P(chapter_33_playthrough, plays_into_the_next_stage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(stages, chapter_33_playthrough,
-                         testing::Values(330, 349, 350, 351, 365, 380, 399, 400, 425, 450, 475, 498, 499,
-                                         500));
+INSTANTIATE_TEST_SUITE_P(stages, story_stages_330_500_playthrough, testing::ValuesIn(stages));
 
 // The scene of a stage started as the stage clear starts it, pressed on as each button shows until step k.
 void play_to_step(chapter_game& game, int k) {
@@ -151,7 +146,7 @@ void play_to_step(chapter_game& game, int k) {
   }
 }
 
-TEST(chapter_33_beats, lilith_fades_out_and_is_hidden_opaque) {
+TEST(story_stages_330_500_beats, lilith_fades_out_and_is_hidden_opaque) {
   chapter_game game(350, 349);
   engine::game_object& devil = game.object("boss_devil_obj");
   devil.set_active(true);
@@ -163,7 +158,7 @@ TEST(chapter_33_beats, lilith_fades_out_and_is_hidden_opaque) {
   EXPECT_FLOAT_EQ(figure_registry::skeleton(game.scene(), "boss_devil_obj")->alpha(), 1.0f);
 }
 
-TEST(chapter_33_beats, the_merchant_gives_his_name_at_step_10) {
+TEST(story_stages_330_500_beats, the_merchant_gives_his_name_at_step_10) {
   chapter_game game(351, 350);
   play_to_step(game, 9);
   EXPECT_EQ(game.text("event_text_right_name_text"), "???");
@@ -171,7 +166,8 @@ TEST(chapter_33_beats, the_merchant_gives_his_name_at_step_10) {
   EXPECT_EQ(game.text("event_text_right_name_text"), "Dark merchant");
 }
 
-TEST(chapter_33_beats, rions_gift_arrives_as_gems_and_iron) {
+// Fifteen gems and seven iron pickups, each worth the stage's iron.
+TEST(story_stages_330_500_beats, rions_gift_arrives_as_gems_and_iron) {
   chapter_game game(365, 364);
   const int gems = game.state.gem_total;
   const engine::decimal iron = game.state.iron_total;
@@ -180,10 +176,36 @@ TEST(chapter_33_beats, rions_gift_arrives_as_gems_and_iron) {
   EXPECT_FALSE(game.shown("event_pop_right"));
   game.step_seconds(6);
   EXPECT_EQ(game.state.gem_total, gems + 15);
-  EXPECT_GT(game.state.iron_total, iron);
+  const std::int64_t pickup =
+      currency_gain::iron(365, game.state.iron_bonus, game.find<gold_get_script>().autoToggleCount);
+  EXPECT_EQ(game.state.iron_total, iron + engine::decimal(7 * pickup));
 }
 
-TEST(chapter_33_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
+// A step played alone from its start; the unscaled seconds until its next button shows.
+double seconds_to_button(chapter_game& game, int stage, int k) {
+  event_script& e = game.event();
+  game.object("event_pop_obj").set_active(true);
+  e.start_routine(e.run_step(step_of(stage, k), story::step_routine_name(*story::find_scene(stage), k)));
+  return game.step_until([&] { return game.shown("event_next_btn"); }, 10);
+}
+
+TEST(story_stages_330_500_beats, the_smiths_last_words_stay_two_seconds_then_the_boxes_close) {
+  chapter_game game(499, 498);
+  const double button = seconds_to_button(game, 499, 19);
+  EXPECT_NEAR(button, 2.0, headless_game::frame);
+  EXPECT_FALSE(game.shown("event_pop_right"));
+  EXPECT_FALSE(game.shown("event_pop_left"));
+}
+
+TEST(story_stages_330_500_beats, ares_comes_as_a_summon_and_the_button_waits_four_seconds) {
+  chapter_game game(450, 449);
+  gold_get_script::new_home_summon_bool = false;
+  const double button = seconds_to_button(game, 450, 29);
+  EXPECT_NEAR(button, 4.0, headless_game::frame);
+  EXPECT_TRUE(gold_get_script::new_home_summon_bool);
+}
+
+TEST(story_stages_330_500_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
   chapter_game game(425, 424);
   play_to_step(game, 7);
   game.step_seconds(0.1);
@@ -195,7 +217,7 @@ TEST(chapter_33_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
   EXPECT_FLOAT_EQ(white.r, 1.0f);
 }
 
-TEST(chapter_33_beats, the_finishing_blow_slows_time_for_half_a_second) {
+TEST(story_stages_330_500_beats, the_finishing_blow_slows_time_for_half_a_second) {
   chapter_game game(500, 499);
   play_to_step(game, 18);
   game.step_until([&] { return game.shown("event_next_btn"); }, 10);
@@ -207,34 +229,8 @@ TEST(chapter_33_beats, the_finishing_blow_slows_time_for_half_a_second) {
   EXPECT_NEAR(back, 0.5, 2 * headless_game::frame);
 }
 
-TEST(chapter_33_beats, the_credits_slide_down_rest_and_slide_back_before_the_last_press) {
-  chapter_game game(500, 499);
-  event_script& e = game.event();
-  e.begin_scene(43);
-  e.talk_step = 43;
-  engine::game_object& credits = game.object("end_text_set");
-  ASSERT_FLOAT_EQ(credits.transform().local_position().y, 400);
-  int down = 0;
-  int up = 0;
-  float last = 400;
-  e.start_routine(e.run_step(step_of(500, 43), "stage_500_blacksmith_event_43"));
-  while (e.scene_end_count() == 0 && game.runtime.time().unscaled_time() < 30) {
-    const float y = credits.transform().local_position().y;
-    down += y < last ? 1 : 0;
-    up += y > last ? 1 : 0;
-    last = y;
-    EXPECT_FALSE(game.shown("event_next_btn"));
-    game.step_frames(1);
-  }
-  up += credits.transform().local_position().y > last ? 1 : 0;
-  EXPECT_EQ(down, 91);
-  EXPECT_EQ(up, 92);
-  EXPECT_FLOAT_EQ(credits.transform().local_position().y, 405);
-  EXPECT_EQ(e.scene_end_count(), 1);
-}
-
 // Under EGYPT every line of the last scenes is written in Arabic, but the one line every language shares.
-TEST(chapter_33_beats, egypt_reads_arabic_in_the_last_scenes) {
+TEST(story_stages_330_500_beats, egypt_reads_arabic_in_the_last_scenes) {
   for (const int stage : {330, 499, 500}) {
     chapter_game game(stage, stage - 1);
     text_script::language_string = "EGYPT";

@@ -86,6 +86,7 @@ TEST(step_probes, the_last_step_slides_the_credits_and_ends_the_scene_once) {
     down += y < last ? 1 : 0;
     up += y > last ? 1 : 0;
     last = y;
+    EXPECT_FALSE(game.object("event_next_btn").active_self());
     game.step_frames(1);
   }
   const float y = credits.transform().local_position().y;
