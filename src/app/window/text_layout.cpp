@@ -444,12 +444,12 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
     return fits(l, shaped.size(), row_pixels > 0, s.box_w, s.box_h);
   };
 
-  // The largest size in [low, high] that fits, else low.
-  const auto largest_fitting = [&](int low, int high) {
+  // The largest size in [low, high] that passes, else low.
+  const auto largest = [&](int low, int high, const auto& passes) {
     int best = low;
     while (low <= high) {
       const int mid = (low + high) / 2;
-      if (fit(at(mid))) {
+      if (passes(at(mid))) {
         best = mid;
         low = mid + 1;
       } else {
@@ -458,6 +458,7 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
     }
     return best;
   };
+  const auto largest_fitting = [&](int low, int high) { return largest(low, high, fit); };
   int base = s.font_size;
   lines_layout l;
   if (s.best_fit) {
@@ -466,7 +467,19 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
     l = at(base);
   } else {
     l = at(base);
-    if (!fit(l) && s.box_w > 0 && s.box_h > 0 && base > 1) {
+    const bool boxed = s.box_w > 0 && s.box_h > 0 && base > 1;
+    // A caption of one word is not broken across lines while a size of at least two thirds keeps it on one.
+    if (boxed && l.lines.size() > shaped.size() && s.text.find_first_of(" \t") == std::string::npos) {
+      const auto one_line = [&](const lines_layout& at_size) {
+        return at_size.lines.size() == shaped.size() && fit(at_size);
+      };
+      const int low = std::max(1, (2 * base + 2) / 3);
+      if (const int size = largest(low, base - 1, one_line); one_line(at(size))) {
+        base = size;
+        l = at(base);
+      }
+    }
+    if (boxed && !fit(l)) {
       base = largest_fitting(std::max(1, (base + 1) / 2), base - 1);
       l = at(base);
     }
