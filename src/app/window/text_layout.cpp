@@ -125,25 +125,26 @@ paragraph segment_paragraph(const paragraph_chars& chars, font_library& fonts, f
     }
   }
   out.rtl = FRIBIDI_IS_RTL(direction);
-  const font_face latin_side = primary == font_face::arabic ? font_face::latin : primary;
+  const font_face own_face = primary == font_face::arabic ? font_face::latin : primary;
   for (std::size_t i = 0; i < chars.cps.size(); ++i) {
     const char32_t c = chars.cps[i];
     const int level = levels[i];
     const bool rtl_letter = types[i] == FRIBIDI_TYPE_RTL || types[i] == FRIBIDI_TYPE_AL;
     const bool strong = rtl_letter || types[i] == FRIBIDI_TYPE_LTR;
+    // A combining mark stays with the letter it sits on.
+    const bool mark = types[i] == FRIBIDI_TYPE_NSM || is_mark(c);
     segment* last = out.segments.empty() ? nullptr : &out.segments.back();
     const bool same_run = last != nullptr && last->color == chars.runs[i]->color &&
                           last->size == chars.runs[i]->size && last->level == level;
-    font_face face = rtl_letter ? font_face::arabic : (level & 1) != 0 ? font_face::arabic : latin_side;
-    if (types[i] == FRIBIDI_TYPE_LTR) {
-      face = latin_side;
-    }
-    if (!strong && last != nullptr && (same_run || is_mark(c)) && fonts.provides(last->face, c)) {
+    // Right-to-left letters and what lies among them take the Arabic face; the rest the language's own.
+    const bool right_side = rtl_letter || (types[i] != FRIBIDI_TYPE_LTR && (level & 1) != 0);
+    font_face face = right_side ? font_face::arabic : own_face;
+    if (!strong && last != nullptr && (same_run || mark) && fonts.provides(last->face, c)) {
       face = last->face;
     } else {
       face = fonts.face_for(c, face);
     }
-    if (last != nullptr && last->face == face && (same_run || is_mark(c))) {
+    if (last != nullptr && last->face == face && (same_run || mark)) {
       last->text.append(chars.bytes[i]);
       continue;
     }
