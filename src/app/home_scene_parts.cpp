@@ -272,10 +272,11 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   engine::game_object& names = node(s, "state_names_obj", p, {0, 400, -0.1f}, {660, 40});
   label(s, "state_name_text", &names, {0, 0, 0}, {660, 40}, "", 22);
   // The stat names and their values: two columns of rows of one height, so each name sits by its value in
-  // any script.
-  adopt(s, "state_text_1_Text", p, {-170, 130, -0.1f}, {300, 440}, 20, engine::text_alignment::middle_left)
+  // any script. The columns' boxes meet at no point, so a script that ends its lines at the box's right edge
+  // stays clear of the values.
+  adopt(s, "state_text_1_Text", p, {-175, 130, -0.1f}, {290, 440}, 20, engine::text_alignment::middle_left)
       .set_row_height(state_row_height);
-  label(s, "state_detail_text", p, {130, 130, -0.1f}, {360, 440}, "", 20, engine::text_alignment::middle_left)
+  label(s, "state_detail_text", p, {170, 130, -0.1f}, {320, 440}, "", 20, engine::text_alignment::middle_left)
       .set_row_height(state_row_height);
   for (int slot = 1; slot <= 2; ++slot) {
     const float y = slot == 1 ? -120.0f : -170.0f;

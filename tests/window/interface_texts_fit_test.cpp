@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/text_layout.h"
@@ -13,6 +14,7 @@
 #include "engine/game_object.h"
 #include "engine/rect_mask.h"
 #include "engine/rect_size.h"
+#include "engine/settings_store.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -152,6 +154,43 @@ std::vector<placed_text> place_every_text(engine::runtime& rt, int& unplaced) {
   return placed;
 }
 
+// A store far into the game, where the story has opened every menu.
+void store_late_game(headless_game& game) {
+  engine::settings_store& store = game.store();
+  game.store_prologue_done();
+  store.set_int("EVENT_OK_COUNT", 400);
+  store.set_int("STAGE_NUM", 420);
+  store.set_int("PLAYER_LEVEL", 120);
+  store.set_int("GEM_TOTAL", 30000);
+  store.set_int("STAT_TOTAL", 25);
+  store.set_string("IRON_TOTAL", "5000");
+  store.set_int("SWORD_1_LEVEL", 5);
+  store.set_int("FIRST_START_DONE", 1);
+}
+
+// Opens and closes every menu of the home screen, so that the texts menus write as they open hold what a
+// player reads in them.
+void open_every_menu(headless_game& game) {
+  constexpr std::pair<const char*, const char*> menus[] = {
+      {"btn_sword_click", nullptr},         {"btn_blacksmith_click", nullptr},
+      {"btn_cloth_click", nullptr},         {"btn_dungeon_click", "dungeon_pop_close_btn"},
+      {"btn_shop_click", "btn_shop_close"}, {"btn_artifact_click", nullptr},
+      {"btn_achieve_click", nullptr},       {"pop_click_summon", nullptr},
+      {"btn_dark_click", nullptr},          {"state_pop_click", "btn_state_pop_close"},
+      {"option_click", "option_pop_close"},
+  };
+  for (const auto& [open, close] : menus) {
+    game.runtime.input().click_named(open);
+    game.step_seconds(1.5);
+    if (close != nullptr) {
+      game.runtime.input().click_named(close);
+    } else {
+      game.runtime.input().press(engine::key::back);
+    }
+    game.step_seconds(0.6);
+  }
+}
+
 // Stores the language as the player's choice and applies it as a start does; a frame lets the texts
 // written every frame follow.
 std::string switch_language(headless_game& game, localization::language_code code) {
@@ -173,9 +212,11 @@ engine::screen_rect ink(app::font_library& fonts, const placed_text& t) {
 TEST(interface_texts, every_text_fits_its_box_over_no_neighbour_in_every_language) {
   HALDO_LOAD_FONTS_OR_SKIP(fonts);
   headless_game game;
-  game.store_prologue_done();
+  store_late_game(game);
   game.start_play();
-  game.step_seconds(1);
+  game.step_seconds(3);
+  game.runtime.input().click_named("LogInBonus_close_btn");
+  game.step_seconds(0.5);
   int unplaced = 0;
   const std::vector<placed_text> texts = place_every_text(game.runtime, unplaced);
   ASSERT_GT(texts.size(), 300u);
@@ -183,6 +224,7 @@ TEST(interface_texts, every_text_fits_its_box_over_no_neighbour_in_every_languag
 
   for (const localization::language_code code : localization::all_language_codes) {
     const std::string language = switch_language(game, code);
+    open_every_menu(game);
     for (const placed_text& t : texts) {
       const auto& text = *t.object->get_component<engine::ui_text>();
       if (text.text().empty()) {
@@ -238,23 +280,31 @@ TEST(interface_texts, the_state_page_rows_line_up_in_every_language) {
     ADD_FAILURE() << name << " is not drawn";
     return engine::draw_item{};
   };
+  const auto lay_out = [&](const engine::draw_item& item) {
+    const auto* text = item.object != nullptr ? item.object->get_component<engine::ui_text>() : nullptr;
+    return text != nullptr ? app::lay_out_text(fonts, app::text_spec_of(*text, item.rect,
+                                                                        std::fabs(item.pixels_per_unit.y), 1))
+                           : app::text_layout{};
+  };
   // Each line's middle on the screen.
   const auto rows = [&](const engine::draw_item& item) {
     std::vector<float> middles;
-    const auto* text = item.object != nullptr ? item.object->get_component<engine::ui_text>() : nullptr;
-    if (text != nullptr) {
-      const app::text_spec spec = app::text_spec_of(*text, item.rect, std::fabs(item.pixels_per_unit.y), 1);
-      for (const auto& line : app::lay_out_text(fonts, spec).lines) {
-        middles.push_back(item.rect.y + static_cast<float>(line.top) + static_cast<float>(line.height) / 2);
-      }
+    for (const auto& line : lay_out(item).lines) {
+      middles.push_back(item.rect.y + static_cast<float>(line.top) + static_cast<float>(line.height) / 2);
     }
     return middles;
   };
   for (const localization::language_code code : localization::all_language_codes) {
     const std::string language = switch_language(game, code);
     for (const columns& c : pairs) {
-      const std::vector<float> names = rows(place(c.names));
-      const std::vector<float> values = rows(place(c.values));
+      const engine::draw_item name_item = place(c.names);
+      const engine::draw_item value_item = place(c.values);
+      // The names end before the values begin, whichever side a script starts its lines from.
+      EXPECT_LT(name_item.rect.x + lay_out(name_item).ink.x + lay_out(name_item).ink.w,
+                value_item.rect.x + lay_out(value_item).ink.x)
+          << language << " " << c.names;
+      const std::vector<float> names = rows(name_item);
+      const std::vector<float> values = rows(value_item);
       ASSERT_EQ(names.size(), values.size()) << language << " " << c.names;
       for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_NEAR(names[i], values[i], 1) << language << " " << c.names << " row " << i + 1;

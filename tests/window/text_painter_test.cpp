@@ -108,4 +108,38 @@ TEST(text_layout, mixed_direction_lines_follow_the_bidirectional_order) {
   }
 }
 
+// A caption wider than its button shrinks onto one line when it is one word, and a sentence wraps inside
+// the box at its own size; either way the lines fit the box.
+TEST(text_layout, a_caption_wider_than_its_box_shrinks_or_wraps_inside_it) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  struct caption_case {
+    engine::text_language language;
+    std::string_view text;
+    std::size_t lines;
+    bool shrunk;
+  };
+  const caption_case cases[] = {
+      {engine::text_language::JAPAN, "ダンジョン", 1, true},
+      {engine::text_language::RUSIA, "Возрождение", 1, true},
+      {engine::text_language::ENGLISH, "Buy gems now", 2, false},
+      {engine::text_language::ENGLISH, "Shop", 1, false},
+  };
+  for (const caption_case& c : cases) {
+    app::text_spec spec;
+    spec.text = c.text;
+    spec.language = c.language;
+    spec.font_size = 28;
+    spec.alignment = engine::text_alignment::middle_center;
+    spec.box_w = 130;
+    spec.box_h = 86;
+    spec.pixels_per_unit = 1;
+    const app::text_layout layout = app::lay_out_text(fonts, spec);
+    EXPECT_TRUE(layout.fits) << c.text;
+    EXPECT_LE(layout.width, spec.box_w) << c.text;
+    EXPECT_LE(layout.height, spec.box_h) << c.text;
+    EXPECT_EQ(layout.lines.size(), c.lines) << c.text;
+    EXPECT_EQ(layout.font_size < spec.font_size, c.shrunk) << c.text << " at " << layout.font_size;
+  }
+}
+
 }  // namespace

@@ -125,25 +125,26 @@ paragraph segment_paragraph(const paragraph_chars& chars, font_library& fonts, f
     }
   }
   out.rtl = FRIBIDI_IS_RTL(direction);
-  const font_face latin_side = primary == font_face::arabic ? font_face::latin : primary;
+  const font_face own_face = primary == font_face::arabic ? font_face::latin : primary;
   for (std::size_t i = 0; i < chars.cps.size(); ++i) {
     const char32_t c = chars.cps[i];
     const int level = levels[i];
     const bool rtl_letter = types[i] == FRIBIDI_TYPE_RTL || types[i] == FRIBIDI_TYPE_AL;
     const bool strong = rtl_letter || types[i] == FRIBIDI_TYPE_LTR;
+    // A combining mark stays with the letter it sits on.
+    const bool mark = types[i] == FRIBIDI_TYPE_NSM || is_mark(c);
     segment* last = out.segments.empty() ? nullptr : &out.segments.back();
     const bool same_run = last != nullptr && last->color == chars.runs[i]->color &&
                           last->size == chars.runs[i]->size && last->level == level;
-    font_face face = rtl_letter ? font_face::arabic : (level & 1) != 0 ? font_face::arabic : latin_side;
-    if (types[i] == FRIBIDI_TYPE_LTR) {
-      face = latin_side;
-    }
-    if (!strong && last != nullptr && (same_run || is_mark(c)) && fonts.provides(last->face, c)) {
+    // Right-to-left letters and what lies among them take the Arabic face; the rest the language's own.
+    const bool right_side = rtl_letter || (types[i] != FRIBIDI_TYPE_LTR && (level & 1) != 0);
+    font_face face = right_side ? font_face::arabic : own_face;
+    if (!strong && last != nullptr && (same_run || mark) && fonts.provides(last->face, c)) {
       face = last->face;
     } else {
       face = fonts.face_for(c, face);
     }
-    if (last != nullptr && last->face == face && (same_run || is_mark(c))) {
+    if (last != nullptr && last->face == face && (same_run || mark)) {
       last->text.append(chars.bytes[i]);
       continue;
     }
@@ -444,12 +445,12 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
     return fits(l, shaped.size(), row_pixels > 0, s.box_w, s.box_h);
   };
 
-  // The largest size in [low, high] that fits, else low.
-  const auto largest_fitting = [&](int low, int high) {
+  // The largest size in [low, high] that passes, else low.
+  const auto largest = [&](int low, int high, const auto& passes) {
     int best = low;
     while (low <= high) {
       const int mid = (low + high) / 2;
-      if (fit(at(mid))) {
+      if (passes(at(mid))) {
         best = mid;
         low = mid + 1;
       } else {
@@ -458,6 +459,7 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
     }
     return best;
   };
+  const auto largest_fitting = [&](int low, int high) { return largest(low, high, fit); };
   int base = s.font_size;
   lines_layout l;
   if (s.best_fit) {
@@ -466,7 +468,19 @@ text_layout lay_out_text(font_library& fonts, const text_spec& s) {
     l = at(base);
   } else {
     l = at(base);
-    if (!fit(l) && s.box_w > 0 && s.box_h > 0 && base > 1) {
+    const bool boxed = s.box_w > 0 && s.box_h > 0 && base > 1;
+    // A caption of one word is not broken across lines while a size of at least two thirds keeps it on one.
+    if (boxed && l.lines.size() > shaped.size() && s.text.find_first_of(" \t") == std::string::npos) {
+      const auto one_line = [&](const lines_layout& at_size) {
+        return at_size.lines.size() == shaped.size() && fit(at_size);
+      };
+      const int low = std::max(1, (2 * base + 2) / 3);
+      if (const int size = largest(low, base - 1, one_line); one_line(at(size))) {
+        base = size;
+        l = at(base);
+      }
+    }
+    if (boxed && !fit(l)) {
       base = largest_fitting(std::max(1, (base + 1) / 2), base - 1);
       l = at(base);
     }
