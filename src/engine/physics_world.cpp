@@ -213,12 +213,20 @@ void physics_world::step(double dt) {
   sync_bodies();
   sync_colliders();
   sync_joints();
+  // With no shown body that moves, Box2D has nothing to pair or move: only our overlap test is left.
+  bool any_moving = false;
   for (rigid_body_2d* b : bodies_) {
-    const b2Vec2 p = b->body_->GetPosition();
-    b->before_step_ = {p.x, p.y, b->body_->GetAngle()};
+    const b2Body& body = *b->body_;
+    if (body.IsEnabled() && body.GetType() != b2_staticBody) {
+      any_moving = true;
+      const b2Vec2 p = body.GetPosition();
+      b->before_step_ = {p.x, p.y, body.GetAngle()};
+    }
   }
-  world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
-  write_back();
+  if (any_moving) {
+    world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    write_back();
+  }
   test_overlaps();
   dispatch();
 }
@@ -374,7 +382,8 @@ void physics_world::sync_bodies() {
       b->body_->SetEnabled(wanted);
       quiet_ends_ = false;
     }
-    if (move_to_transform(*b->body_, object, b->synced_)) {
+    // A body out of the world follows its transform when it comes back.
+    if (wanted && move_to_transform(*b->body_, object, b->synced_)) {
       for (collider_2d* c : colliders_) {
         if (c->attached_ == b) {
           c->moved_ = true;
@@ -388,7 +397,10 @@ void physics_world::sync_colliders() {
   for (collider_2d* c : colliders_) {
     const game_object& object = c->object();
     if (!c->enabled() || !object.active_in_hierarchy()) {
-      destroy_fixture(*c, false);
+      // Its overlaps ended with its fixture.
+      if (c->fixture_ != nullptr) {
+        destroy_fixture(*c, false);
+      }
       continue;
     }
     if (c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {

@@ -98,18 +98,12 @@ void scene::queue_if_waiting(behaviour& b) {
 }
 
 void scene::object_shown(game_object& object) {
-  // Hidden children stay asleep: their own showing queues them.
   if (object.destroying_) {
     return;
   }
   for (const auto& c : object.components()) {
     if (auto* b = dynamic_cast<behaviour*>(c.get())) {
       queue_if_waiting(*b);
-    }
-  }
-  for (game_object* child : object.children()) {
-    if (child->active_self()) {
-      object_shown(*child);
     }
   }
 }
