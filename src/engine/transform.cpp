@@ -20,7 +20,7 @@ vec3 transform::position() const {
   // Each level adds its local position times its parent's lossy scale, from the root down, in the very
   // order of operations a walk up through the parents would give; the parents are gathered once.
   constexpr std::size_t most_parents = 32;
-  std::array<const transform*, most_parents> parents{};
+  std::array<const transform*, most_parents> parents;  // filled up to count
   std::size_t count = 0;
   for (const game_object* p = owner_.parent(); p != nullptr; p = p->parent()) {
     if (count == most_parents) {

@@ -213,6 +213,27 @@ TEST_F(physics, a_kinematic_body_moves_by_its_velocity_alone_and_a_hidden_body_c
   EXPECT_NEAR(coin.transform().position().y, 40.0f, 0.01f);
 }
 
+TEST_F(physics, still_bodies_left_alone_for_a_second_still_answer_triggers_and_velocities) {
+  world.set_gravity({0.0f, 0.0f});
+  engine::game_object& crate = make("crate", 0.0f, 0.0f);
+  body(crate);
+  box(crate, 20.0f, 20.0f, true);
+  contact_log& crate_log = log(crate);
+  engine::game_object& coin = make("coin", 200.0f, 0.0f);
+  rigid_body_2d& coin_body = body(coin);
+  engine::game_object& gate = make("gate", 500.0f, 0.0f);
+  box(gate, 20.0f, 20.0f, true);
+  steps(60);
+  EXPECT_TRUE(crate_log.seen.empty());
+
+  gate.transform().set_local_x(0.0f);
+  coin_body.set_velocity({100.0f, 0.0f});
+  steps(1);
+  EXPECT_EQ(crate_log.seen, (calls{"trigger_enter:gate"}));
+  steps(4);
+  EXPECT_NEAR(coin.transform().position().x, 210.0f, 0.01f);
+}
+
 TEST_F(physics, switching_the_trigger_flag_and_the_body_type_at_run_time) {
   engine::game_object& ground = make("ground_set_1", 0.0f, -100.0f);
   engine::box_collider_2d& floor = box(ground, 2000.0f, 100.0f);
