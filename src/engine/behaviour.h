@@ -40,6 +40,7 @@ class behaviour : public component {
   bool started() const { return started_; }
 
   void on_destroy() override;
+  behaviour* as_behaviour() override { return this; }
 
  private:
   friend class scene;

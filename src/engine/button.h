@@ -28,6 +28,8 @@ class button : public component {
   // Whether a click handler is bound under this name.
   bool calls(std::string_view operation) const;
 
+  button* as_button() override { return this; }
+
   bool interactable() const { return interactable_; }
   void set_interactable(bool on) { interactable_ = on; }
   // Shown, enabled and interactable.

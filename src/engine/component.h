@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class behaviour;
+class button;
 class game_object;
 class runtime;
 
@@ -22,6 +24,10 @@ class component {
   void set_enabled(bool enabled);
   // Enabled and on an object that is active with all its parents.
   bool active_and_enabled() const;
+
+  // What the scene keeps lists of, without a cast for every component it meets.
+  virtual behaviour* as_behaviour() { return nullptr; }
+  virtual button* as_button() { return nullptr; }
 
   // Called once when the owning object is destroyed (scene unload or removal).
   virtual void on_destroy() {}

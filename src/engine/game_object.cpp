@@ -12,15 +12,6 @@ game_object::game_object(engine::scene& owner, std::string name)
 
 game_object::~game_object() = default;
 
-bool game_object::active_in_hierarchy() const {
-  for (const game_object* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) {
-      return false;
-    }
-  }
-  return true;
-}
-
 void game_object::set_name(std::string name) {
   std::string old = std::exchange(name_, std::move(name));
   scene_->object_renamed(*this, old);
@@ -31,13 +22,13 @@ void game_object::set_active(bool active) {
     return;
   }
   active_ = active;
-  if (active && active_in_hierarchy()) {
-    scene_->object_shown(*this);
+  const bool shown = active_ && (parent_ == nullptr || parent_->shown_);
+  if (shown != shown_) {
+    set_shown(shown);
   }
 }
 
 void game_object::set_parent(game_object* parent) {
-  const bool was_shown = active_in_hierarchy();
   if (parent_ != nullptr) {
     std::erase(parent_->children_, this);
   }
@@ -45,8 +36,22 @@ void game_object::set_parent(game_object* parent) {
   if (parent_ != nullptr) {
     parent_->children_.push_back(this);
   }
-  if (!was_shown && active_in_hierarchy()) {
+  const bool shown = active_ && (parent_ == nullptr || parent_->shown_);
+  if (shown != shown_) {
+    set_shown(shown);
+  }
+}
+
+void game_object::set_shown(bool shown) {
+  shown_ = shown;
+  if (shown) {
     scene_->object_shown(*this);
+  }
+  // Children with their own flag off stay hidden either way.
+  for (game_object* child : children_) {
+    if (child->active_) {
+      child->set_shown(shown);
+    }
   }
 }
 

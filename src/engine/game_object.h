@@ -28,7 +28,7 @@ class game_object {
   // The object's own flag ("shown").
   bool active_self() const { return active_; }
   // Shown together with every parent.
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return shown_; }
   void set_active(bool active);
 
   engine::transform& transform() { return transform_; }
@@ -69,11 +69,16 @@ class game_object {
  private:
   friend class scene;
   void attach(std::unique_ptr<component> c);
+  // Sets whether it is shown with its parents, and so for the children that follow it.
+  void set_shown(bool shown);
 
   engine::scene* scene_;
   std::string name_;
   std::string tag_;
   bool active_ = true;
+  // active_ and every parent's: kept on each change, as it is read for every behaviour, body and drawing
+  // each frame.
+  bool shown_ = true;
   engine::transform transform_;
   game_object* parent_ = nullptr;
   std::vector<game_object*> children_;

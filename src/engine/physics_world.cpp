@@ -129,8 +129,9 @@ physics_world::physics_world()
     : world_(std::make_unique<b2World>(b2Vec2(gravity_.x * metres, gravity_.y * metres))),
       listener_(std::make_unique<listener>(*this)) {
   world_->SetContactListener(listener_.get());
-  // Few bodies move at once in this game, and a sleeping body would miss triggers moved onto it.
-  world_->SetAllowSleeping(false);
+  // Only bodies that stepping cannot change may sleep (see may_sleep); a sleeping body with a collider
+  // would miss triggers moved onto it.
+  world_->SetAllowSleeping(true);
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
 }
@@ -213,12 +214,20 @@ void physics_world::step(double dt) {
   sync_bodies();
   sync_colliders();
   sync_joints();
+  // With no shown body that moves, Box2D has nothing to pair or move: only our overlap test is left.
+  bool any_moving = false;
   for (rigid_body_2d* b : bodies_) {
-    const b2Vec2 p = b->body_->GetPosition();
-    b->before_step_ = {p.x, p.y, b->body_->GetAngle()};
+    const b2Body& body = *b->body_;
+    if (body.IsEnabled() && body.IsAwake() && body.GetType() != b2_staticBody) {
+      any_moving = true;
+      const b2Vec2 p = body.GetPosition();
+      b->before_step_ = {p.x, p.y, body.GetAngle()};
+    }
   }
-  world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
-  write_back();
+  if (any_moving) {
+    world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    write_back();
+  }
   test_overlaps();
   dispatch();
 }
@@ -332,6 +341,7 @@ void physics_world::bind(rigid_body_2d& body) {
   def.angularDamping = body.angular_drag_;
   def.fixedRotation = body.freeze_rotation_;
   def.enabled = body.simulated_ && object.active_in_hierarchy();
+  def.allowSleep = false;
   body.body_ = world_->CreateBody(&def);
   body.apply_mass();
   bodies_.push_back(&body);
@@ -343,6 +353,17 @@ void physics_world::bind(rigid_body_2d& body) {
       c->own_body_ = nullptr;
     }
   }
+}
+
+// A dynamic body with no collider and no joint, standing still with no gravity on it, is left exactly as
+// it is by a step; letting it sleep spares the solver. Whatever sets it going (a velocity, a transform
+// write, a gravity change, a collider or joint added) wakes it.
+bool physics_world::may_sleep(const b2Body& body) const {
+  const b2Vec2 v = body.GetLinearVelocity();
+  const bool weightless = body.GetGravityScale() == 0.0f || (gravity_.x == 0.0f && gravity_.y == 0.0f);
+  return body.GetType() == b2_dynamicBody && body.GetFixtureList() == nullptr &&
+         body.GetJointList() == nullptr && v.x == 0.0f && v.y == 0.0f && body.GetAngularVelocity() == 0.0f &&
+         weightless;
 }
 
 // A transform written by code since physics last saw it moves the body there.
@@ -374,6 +395,10 @@ void physics_world::sync_bodies() {
       b->body_->SetEnabled(wanted);
       quiet_ends_ = false;
     }
+    // A body out of the world follows its transform when it comes back.
+    if (!wanted) {
+      continue;
+    }
     if (move_to_transform(*b->body_, object, b->synced_)) {
       for (collider_2d* c : colliders_) {
         if (c->attached_ == b) {
@@ -381,6 +406,7 @@ void physics_world::sync_bodies() {
         }
       }
     }
+    b->body_->SetSleepingAllowed(may_sleep(*b->body_));
   }
 }
 
@@ -388,7 +414,10 @@ void physics_world::sync_colliders() {
   for (collider_2d* c : colliders_) {
     const game_object& object = c->object();
     if (!c->enabled() || !object.active_in_hierarchy()) {
-      destroy_fixture(*c, false);
+      // Its overlaps ended with its fixture.
+      if (c->fixture_ != nullptr) {
+        destroy_fixture(*c, false);
+      }
       continue;
     }
     if (c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {
@@ -459,6 +488,9 @@ void physics_world::create_fixture(collider_2d& c) {
   def.friction = 0.4f;
   def.isSensor = c.trigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  if (body->GetType() != b2_staticBody) {
+    body->SetSleepingAllowed(false);
+  }
   c.fixture_ = body->CreateFixture(&def);
   if (c.attached_ != nullptr) {
     c.attached_->apply_mass();
@@ -515,7 +547,7 @@ void physics_world::sync_joints() {
       def.stiffness = stiffness;
       def.damping = damping;
       j->joint_ = static_cast<b2MouseJoint*>(world_->CreateJoint(&def));
-      body->body_->SetAwake(true);
+      body->body_->SetSleepingAllowed(false);
     }
     j->joint_->SetTarget(target);
     j->joint_->SetMaxForce(max_force);

@@ -49,8 +49,9 @@ struct body_pose {
 // exit calls; shown again, their overlaps enter again on the next step. A trigger flag switched while
 // touching, and a body type switched, end the touching contacts with exit calls; those still touching
 // enter again on the next step (with the new kind of call). Box2D rounds boxes by a skin of 1 unit; a box
-// keeps its outer size, and a resting body sinks about half a unit into what holds it. Bodies never
-// sleep. Components are made with their world: `object.add_component<rigid_body_2d>(world)`.
+// keeps its outer size, and a resting body sinks about half a unit into what holds it. Only a body
+// that a step cannot change sleeps: dynamic, with no collider and no joint, still, and weightless. Components
+// are made with their world: `object.add_component<rigid_body_2d>(world)`.
 class physics_world {
  public:
   static constexpr float units_per_metre = 100.0f;
@@ -110,6 +111,7 @@ class physics_world {
   void test_overlaps();
   void dispatch();
 
+  bool may_sleep(const b2Body& body) const;
   bool move_to_transform(b2Body& body, const game_object& object, body_pose& synced);
   void create_fixture(collider_2d& collider);
   void destroy_fixture(collider_2d& collider, bool with_exits);

@@ -61,10 +61,10 @@ void scene::object_renamed(game_object& object, const std::string& old_name) {
 }
 
 void scene::register_component(component& c) {
-  if (auto* b = dynamic_cast<behaviour*>(&c)) {
+  if (auto* b = c.as_behaviour()) {
     join(*b);
   }
-  if (auto* b = dynamic_cast<button*>(&c)) {
+  if (auto* b = c.as_button()) {
     buttons_.push_back(b);
   }
   if (c.ticks_each_frame()) {
@@ -98,24 +98,18 @@ void scene::queue_if_waiting(behaviour& b) {
 }
 
 void scene::object_shown(game_object& object) {
-  // Hidden children stay asleep: their own showing queues them.
   if (object.destroying_) {
     return;
   }
   for (const auto& c : object.components()) {
-    if (auto* b = dynamic_cast<behaviour*>(c.get())) {
+    if (auto* b = c->as_behaviour()) {
       queue_if_waiting(*b);
-    }
-  }
-  for (game_object* child : object.children()) {
-    if (child->active_self()) {
-      object_shown(*child);
     }
   }
 }
 
 void scene::component_enabled(component& c) {
-  if (auto* b = dynamic_cast<behaviour*>(&c); b != nullptr && b->awoken_ && !b->started_) {
+  if (auto* b = c.as_behaviour(); b != nullptr && b->awoken_ && !b->started_) {
     queue_if_waiting(*b);
   }
 }
@@ -261,7 +255,7 @@ void scene::destroy_now(game_object& object) {
     destroy_now(*child);
   }
   for (const auto& c : object.components()) {
-    if (auto* b = dynamic_cast<behaviour*>(c.get())) {
+    if (auto* b = c->as_behaviour()) {
       runtime_.routines().stop_all(b);
       leave(*b);
     }
@@ -341,11 +335,11 @@ void scene::move_object_to(game_object& root, scene& target) {
     owned->set_owner_scene(target);
     target.list(*owned);
     for (const auto& c : owned->components()) {
-      if (auto* b = dynamic_cast<behaviour*>(c.get())) {
+      if (auto* b = c->as_behaviour()) {
         leave(*b);
         target.join(*b);
       }
-      if (auto* b = dynamic_cast<button*>(c.get())) {
+      if (auto* b = c->as_button()) {
         std::erase(buttons_, b);
         target.buttons_.push_back(b);
       }

@@ -94,7 +94,7 @@ class scene {
   // Called by game_object and component.
   void register_component(component& c);
   long long next_serial() { return ++serial_; }
-  // The object became shown with its parents (its flag set, or placed under a shown parent).
+  // The object became shown with its parents (its flag set, a parent's, or placed under a shown parent).
   void object_shown(game_object& object);
   void object_renamed(game_object& object, const std::string& old_name);
   void component_enabled(component& c);

@@ -1,5 +1,8 @@
 #include "engine/transform.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/game_object.h"
 
 namespace engine {
@@ -14,6 +17,35 @@ vec3 transform::lossy_scale() const {
 }
 
 vec3 transform::position() const {
+  // Each level adds its local position times its parent's lossy scale, from the root down, in the very
+  // order of operations a walk up through the parents would give; the parents are gathered once.
+  constexpr std::size_t most_parents = 32;
+  std::array<const transform*, most_parents> parents;  // filled up to count
+  std::size_t count = 0;
+  for (const game_object* p = owner_.parent(); p != nullptr; p = p->parent()) {
+    if (count == most_parents) {
+      return deep_position();
+    }
+    parents[count++] = &p->transform();
+  }
+  if (count == 0) {
+    return local_position_;
+  }
+  vec3 world = parents[count - 1]->local_position_;
+  for (std::size_t level = count; level-- > 0;) {
+    // The lossy scale of parents[level]: its own scale times each further parent's, nearest first.
+    vec3 scale = parents[level]->local_scale_;
+    for (std::size_t up = level + 1; up < count; ++up) {
+      const vec3 ps = parents[up]->local_scale_;
+      scale = {scale.x * ps.x, scale.y * ps.y, scale.z * ps.z};
+    }
+    const vec3 local = level == 0 ? local_position_ : parents[level - 1]->local_position_;
+    world = {world.x + local.x * scale.x, world.y + local.y * scale.y, world.z + local.z * scale.z};
+  }
+  return world;
+}
+
+vec3 transform::deep_position() const {
   const game_object* parent = owner_.parent();
   if (parent == nullptr) {
     return local_position_;

@@ -34,6 +34,9 @@ class transform {
   game_object& object() const { return owner_; }
 
  private:
+  // position() for a chain of parents too long for its buffer, by plain recursion.
+  vec3 deep_position() const;
+
   game_object& owner_;
   vec3 local_position_{};
   vec3 local_scale_{1, 1, 1};

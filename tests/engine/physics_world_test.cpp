@@ -185,6 +185,55 @@ TEST_F(physics, a_trigger_moved_by_transform_writes_enters_and_leaves_static_one
 
 }  // namespace
 
+TEST_F(physics, a_kinematic_body_moves_by_its_velocity_alone_and_a_hidden_body_comes_back_where_it_was_put) {
+  // No dynamic body anywhere: the world still steps for the kinematic one.
+  engine::game_object& gate = make("gate", 100.0f, 0.0f);
+  box(gate, 20.0f, 20.0f, true);
+  engine::game_object& cart = make("cart", 0.0f, 0.0f);
+  body(cart, body_type::kinematic_body).set_velocity({500.0f, 0.0f});
+  box(cart, 20.0f, 20.0f, true);
+  contact_log& cart_log = log(cart);
+  steps(10);
+  EXPECT_NEAR(cart.transform().position().x, 100.0f, 0.01f);
+  EXPECT_EQ(cart_log.seen, (calls{"trigger_enter:gate"}));
+
+  // Moved while hidden, a body starts from its new place when shown again.
+  engine::game_object& coin = make("coin", 0.0f, 0.0f);
+  rigid_body_2d& coin_body = body(coin);
+  coin_body.set_gravity_scale(0);
+  steps(1);
+  coin.set_active(false);
+  steps(1);
+  coin.transform().set_local_position({-300.0f, 40.0f, -5.0f});
+  steps(1);
+  coin.set_active(true);
+  coin_body.set_velocity({100.0f, 0.0f});
+  steps(5);
+  EXPECT_NEAR(coin.transform().position().x, -290.0f, 0.01f);
+  EXPECT_NEAR(coin.transform().position().y, 40.0f, 0.01f);
+}
+
+TEST_F(physics, still_bodies_left_alone_for_a_second_still_answer_triggers_and_velocities) {
+  world.set_gravity({0.0f, 0.0f});
+  engine::game_object& crate = make("crate", 0.0f, 0.0f);
+  body(crate);
+  box(crate, 20.0f, 20.0f, true);
+  contact_log& crate_log = log(crate);
+  engine::game_object& coin = make("coin", 200.0f, 0.0f);
+  rigid_body_2d& coin_body = body(coin);
+  engine::game_object& gate = make("gate", 500.0f, 0.0f);
+  box(gate, 20.0f, 20.0f, true);
+  steps(60);
+  EXPECT_TRUE(crate_log.seen.empty());
+
+  gate.transform().set_local_x(0.0f);
+  coin_body.set_velocity({100.0f, 0.0f});
+  steps(1);
+  EXPECT_EQ(crate_log.seen, (calls{"trigger_enter:gate"}));
+  steps(4);
+  EXPECT_NEAR(coin.transform().position().x, 210.0f, 0.01f);
+}
+
 TEST_F(physics, switching_the_trigger_flag_and_the_body_type_at_run_time) {
   engine::game_object& ground = make("ground_set_1", 0.0f, -100.0f);
   engine::box_collider_2d& floor = box(ground, 2000.0f, 100.0f);
