@@ -64,8 +64,12 @@ bool font_library::load() {
       FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    probes_[i] = font(static_cast<font_face>(i), probe_size);
-    any = any || probes_[i] != nullptr;
+  }
+  // Only the file names are kept: fontconfig's caches go before any font is opened.
+  FcConfigDestroy(config_);
+  config_ = nullptr;
+  for (int i = 0; i < font_face_count && !any; ++i) {
+    any = files_[i].found && probe(static_cast<font_face>(i)) != nullptr;
   }
   if (!any) {
     engine::logger::error("Window: no font could be opened");
@@ -96,9 +100,18 @@ TTF_Font* font_library::font(font_face face, int pixel_size) {
   return opened;
 }
 
+TTF_Font* font_library::probe(font_face face) {
+  const int f = static_cast<int>(face);
+  if (!probed_[f]) {
+    probed_[f] = true;
+    probes_[f] = font(face, probe_size);
+  }
+  return probes_[f];
+}
+
 bool font_library::provides(font_face face, char32_t ch) {
-  TTF_Font* probe = probes_[static_cast<int>(face)];
-  return probe != nullptr && TTF_GlyphIsProvided32(probe, ch) != 0;
+  TTF_Font* opened = probe(face);
+  return opened != nullptr && TTF_GlyphIsProvided32(opened, ch) != 0;
 }
 
 font_face font_library::primary_face(engine::text_language language) {
