@@ -23,6 +23,11 @@ constexpr std::array<font_face, font_face_count> fallback_order = {
 
 constexpr int probe_size = 16;
 
+bool is_hangul(char32_t ch) {
+  return (ch >= 0x1100 && ch <= 0x11FF) || (ch >= 0x3130 && ch <= 0x318F) || (ch >= 0xA960 && ch <= 0xA97F) ||
+         (ch >= 0xAC00 && ch <= 0xD7FF);
+}
+
 }  // namespace
 
 font_library::~font_library() {
@@ -134,6 +139,11 @@ font_face font_library::primary_face(engine::text_language language) {
 font_face font_library::face_for(char32_t ch, font_face preferred) {
   if (provides(preferred, ch)) {
     return preferred;
+  }
+  // Every CJK face holds the same Hangul; taking the Korean one keeps a Korean game's texts in one face
+  // instead of opening the Japanese one at every size as well.
+  if (is_hangul(ch) && provides(font_face::cjk_kr, ch)) {
+    return font_face::cjk_kr;
   }
   for (font_face f : fallback_order) {
     if (provides(f, ch)) {
