@@ -89,7 +89,17 @@ TTF_Font* font_library::font(font_face face, int pixel_size) {
   }
   const auto key = std::make_pair(f, pixel_size);
   if (auto it = fonts_.find(key); it != fonts_.end()) {
+    probe_lent_[f] = probe_lent_[f] || it->second == probes_[f];
     return it->second;
+  }
+  if (probes_[f] != nullptr && !probe_lent_[f] && TTF_SetFontSize(probes_[f], pixel_size) == 0) {
+    // A probe that no text has drawn with yet becomes this size's font: a CJK face costs megabytes an
+    // instance, and the glyph test does not depend on the size.
+    fonts_.erase(std::make_pair(f, probe_pixels_[f]));
+    probe_pixels_[f] = pixel_size;
+    probe_lent_[f] = true;
+    fonts_.emplace(key, probes_[f]);
+    return probes_[f];
   }
   TTF_Font* opened = TTF_OpenFontIndex(files_[f].path.c_str(), pixel_size, files_[f].index);
   if (opened == nullptr) {
@@ -109,7 +119,10 @@ TTF_Font* font_library::probe(font_face face) {
   const int f = static_cast<int>(face);
   if (!probed_[f]) {
     probed_[f] = true;
+    // A text may already draw at the probe's size; that font then keeps its size.
+    probe_lent_[f] = fonts_.contains(std::make_pair(f, probe_size));
     probes_[f] = font(face, probe_size);
+    probe_pixels_[f] = probe_size;
   }
   return probes_[f];
 }

@@ -46,6 +46,9 @@ class font_library {
   TTF_Font* probe(font_face face);
   std::array<TTF_Font*, font_face_count> probes_{};
   std::array<bool, font_face_count> probed_{};
+  // The size a probe is open at, and whether font() has handed it out (then its size stays).
+  std::array<int, font_face_count> probe_pixels_{};
+  std::array<bool, font_face_count> probe_lent_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   FcConfig* config_ = nullptr;
 };
