@@ -5,10 +5,8 @@
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "app/input_script.h"
+#include "app/window_entry.h"
 #include "engine/logger.h"
-#ifdef HALDO_HAS_WINDOW
-#include "app/window/windowed_run.h"
-#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -40,20 +38,20 @@ int main(int argc, char** argv) {
     return 2;
   }
 #endif
+  const app::window_entry* window = nullptr;
 #ifdef HALDO_HAS_WINDOW
-  if (std::string why; !options.headless && !app::window_available(why)) {
-    std::fprintf(stderr, "haldo: %s\n", engine::logger::escaped(why).c_str());
-    return 1;
+  if (!options.headless) {
+    std::string why;
+    window = app::load_window_module(why);
+    if (window == nullptr || !window->available(why)) {
+      std::fprintf(stderr, "haldo: %s\n", engine::logger::escaped(why).c_str());
+      return 1;
+    }
   }
 #endif
   app::game_app game(options, std::move(script));
   if (!game.init()) {
     return game.init_exit_code();
   }
-#ifdef HALDO_HAS_WINDOW
-  if (!options.headless) {
-    return app::run_windowed(game);
-  }
-#endif
-  return game.run_headless();
+  return window != nullptr ? window->run(game) : game.run_headless();
 }

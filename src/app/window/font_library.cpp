@@ -23,6 +23,11 @@ constexpr std::array<font_face, font_face_count> fallback_order = {
 
 constexpr int probe_size = 16;
 
+bool is_hangul(char32_t ch) {
+  return (ch >= 0x1100 && ch <= 0x11FF) || (ch >= 0x3130 && ch <= 0x318F) || (ch >= 0xA960 && ch <= 0xA97F) ||
+         (ch >= 0xAC00 && ch <= 0xD7FF);
+}
+
 }  // namespace
 
 font_library::~font_library() {
@@ -64,8 +69,12 @@ bool font_library::load() {
       FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    probes_[i] = font(static_cast<font_face>(i), probe_size);
-    any = any || probes_[i] != nullptr;
+  }
+  // Only the file names are kept: fontconfig's caches go before any font is opened.
+  FcConfigDestroy(config_);
+  config_ = nullptr;
+  for (int i = 0; i < font_face_count && !any; ++i) {
+    any = files_[i].found && probe(static_cast<font_face>(i)) != nullptr;
   }
   if (!any) {
     engine::logger::error("Window: no font could be opened");
@@ -80,7 +89,17 @@ TTF_Font* font_library::font(font_face face, int pixel_size) {
   }
   const auto key = std::make_pair(f, pixel_size);
   if (auto it = fonts_.find(key); it != fonts_.end()) {
+    probe_lent_[f] = probe_lent_[f] || it->second == probes_[f];
     return it->second;
+  }
+  if (probes_[f] != nullptr && !probe_lent_[f] && TTF_SetFontSize(probes_[f], pixel_size) == 0) {
+    // A probe that no text has drawn with yet becomes this size's font: a CJK face costs megabytes an
+    // instance, and the glyph test does not depend on the size.
+    fonts_.erase(std::make_pair(f, probe_pixels_[f]));
+    probe_pixels_[f] = pixel_size;
+    probe_lent_[f] = true;
+    fonts_.emplace(key, probes_[f]);
+    return probes_[f];
   }
   TTF_Font* opened = TTF_OpenFontIndex(files_[f].path.c_str(), pixel_size, files_[f].index);
   if (opened == nullptr) {
@@ -96,9 +115,21 @@ TTF_Font* font_library::font(font_face face, int pixel_size) {
   return opened;
 }
 
+TTF_Font* font_library::probe(font_face face) {
+  const int f = static_cast<int>(face);
+  if (!probed_[f]) {
+    probed_[f] = true;
+    // A text may already draw at the probe's size; that font then keeps its size.
+    probe_lent_[f] = fonts_.contains(std::make_pair(f, probe_size));
+    probes_[f] = font(face, probe_size);
+    probe_pixels_[f] = probe_size;
+  }
+  return probes_[f];
+}
+
 bool font_library::provides(font_face face, char32_t ch) {
-  TTF_Font* probe = probes_[static_cast<int>(face)];
-  return probe != nullptr && TTF_GlyphIsProvided32(probe, ch) != 0;
+  TTF_Font* opened = probe(face);
+  return opened != nullptr && TTF_GlyphIsProvided32(opened, ch) != 0;
 }
 
 font_face font_library::primary_face(engine::text_language language) {
@@ -121,6 +152,11 @@ font_face font_library::primary_face(engine::text_language language) {
 font_face font_library::face_for(char32_t ch, font_face preferred) {
   if (provides(preferred, ch)) {
     return preferred;
+  }
+  // Every CJK face holds the same Hangul; taking the Korean one keeps a Korean game's texts in one face
+  // instead of opening the Japanese one at every size as well.
+  if (is_hangul(ch) && provides(font_face::cjk_kr, ch)) {
+    return font_face::cjk_kr;
   }
   for (font_face f : fallback_order) {
     if (provides(f, ch)) {

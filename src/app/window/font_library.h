@@ -41,7 +41,14 @@ class font_library {
     bool found = false;
   };
   std::array<face_file, font_face_count> files_{};
+  // A face's probe is opened when it is first asked about: a CJK face costs megabytes, and most
+  // languages never need three of the four.
+  TTF_Font* probe(font_face face);
   std::array<TTF_Font*, font_face_count> probes_{};
+  std::array<bool, font_face_count> probed_{};
+  // The size a probe is open at, and whether font() has handed it out (then its size stays).
+  std::array<int, font_face_count> probe_pixels_{};
+  std::array<bool, font_face_count> probe_lent_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   FcConfig* config_ = nullptr;
 };

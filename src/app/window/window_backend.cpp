@@ -3,8 +3,10 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/window/library_noise.h"
 #include "engine/logger.h"
@@ -46,6 +48,22 @@ std::string gl_renderer_name(SDL_Renderer& renderer) {
   const auto call = reinterpret_cast<get_string>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = call != nullptr ? call(gl_renderer) : nullptr;
   return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// Whether the machine has a GPU that OpenGL could draw with. Without a render node OpenGL can only be a
+// software rasteriser, and creating its context just to find that out loads and keeps tens of megabytes
+// of its libraries.
+bool has_render_node() {
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidiactl", ec)) {
+    return true;
+  }
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().starts_with("renderD")) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool rasterises_in_software(const std::string& gl_renderer) {
@@ -116,8 +134,12 @@ bool window_backend::open(const window_options& options) {
   // memory does it for a fraction.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-  if (renderer_ != nullptr && SDL_getenv("SDL_RENDER_DRIVER") == nullptr) {
+  const bool driver_named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+  if (driver_named || has_render_node()) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  }
+  if (renderer_ != nullptr && !driver_named) {
     // OpenGL without a GPU (llvmpipe) rasterises on several cores at once; SDL's own software renderer
     // draws these boxes for a fraction of one. A renderer asked for by name is kept.
     if (const std::string gl = gl_renderer_name(*renderer_); rasterises_in_software(gl)) {

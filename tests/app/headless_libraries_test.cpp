@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shared libraries a short headless run loads, as the dynamic loader traces them. The run opens the
+// options, whose version screen sends the request when an address is set.
+std::string traced_loads(const std::string& environment) {
+  const fs::path dir = fs::temp_directory_path() / ("haldo_loads_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // The button shows once the prologue's first lines are up; a click before that is only a warning.
+  std::ofstream(dir / "script.txt") << "1 click option_open_btn\n2 click option_open_btn\n"
+                                       "3 click option_open_btn\n4 click option_open_btn\n";
+  const std::string command = "env " + environment + " LD_DEBUG=files " + HALDO_BINARY_DIR +
+                              "/src/haldo --headless --seconds 5 --data-dir " + (dir / "data").string() +
+                              " --input " + (dir / "script.txt").string() + " >/dev/null 2>" +
+                              (dir / "err").string();
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  std::ifstream in(dir / "err");
+  std::string trace{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  fs::remove_all(dir);
+  return trace;
+}
+
+TEST(headless_libraries, no_window_libraries_and_libcurl_only_for_a_version_address) {
+  const std::string plain = traced_loads("-u HALDO_VERSION_URL");
+  ASSERT_NE(plain.find("file=libsqlite3"), std::string::npos) << "the trace names what is loaded";
+  ASSERT_NE(plain.find("home: open option"), std::string::npos) << "the version screen started";
+  for (const char* library : {"libSDL2", "libasound", "libfontconfig", "libcurl", "libssl", "libgssapi"}) {
+    EXPECT_EQ(plain.find(library), std::string::npos) << library;
+  }
+
+  const std::string with_address = traced_loads("HALDO_VERSION_URL=http://127.0.0.1:9/version");
+  ASSERT_NE(with_address.find("version_check_http: fetch"), std::string::npos) << "the request was sent";
+  EXPECT_NE(with_address.find("file=libcurl"), std::string::npos);
+  EXPECT_EQ(with_address.find("libSDL2"), std::string::npos);
+}
+
+}  // namespace
