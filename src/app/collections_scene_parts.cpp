@@ -216,7 +216,7 @@ void build_archive(engine::scene& s) {
   }
   effect_image(s, "archive_effect_Image", pop, {0, 0, -1}, {640, 90}, "archive_effect_", 8);
   close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -515, -0.2f});
-  corner_close(s, "archive_corner_close", "Close_Text_2", *pop, 515);
+  corner_close(s, "archive_corner_close", "Close_Text_2", *pop, 470);
 }
 
 void bind_archive(const engine::scene& s) {
@@ -299,7 +299,7 @@ void build_treasures(engine::scene& s) {
   button(s, "treasure_state_btn", pop, {150, 410, -0.6f}, {240, 90}, "treaser_state_btn_text",
          "detail_view_click", [treasure] { treasure->detail_view_click(); });
   close_button(s, "btn_artifact_pop_close", "btn_artifact_pop_close_text", *pop, {0, -500, -0.6f});
-  corner_close(s, "artifact_corner_close", "CloseText6", *pop, 515);
+  corner_close(s, "artifact_corner_close", "CloseText6", *pop, 470);
   // Rebuilds the list from the levels, should the string ever lose or repeat a treasure.
   engine::game_object& fix = button(s, "artifact_fix_btn", pop, {290, -500, -0.6f}, {60, 60}, "",
                                     "artifact_fix", [treasure] { treasure->artifact_fix(); });
@@ -519,7 +519,7 @@ void build_dark_shop(engine::scene& s) {
   label(s, "dark_get_text", pop, {-230, 330, -0.6f}, {180, 30}, 18);
   label(s, "dark_pop_text_close", &close_button(s, "dark_pop_close_btn", "", *pop, {0, -500, -0.6f}),
         {0, 0, -0.1f}, {200, 70}, 24);
-  corner_close(s, "dark_corner_close", "CloseText7", *pop, 515);
+  corner_close(s, "dark_corner_close", "CloseText7", *pop, 470);
   effect_image(s, "dark_effect_Image", &list, {0, -360, -0.5f}, {515, 120}, "dark_effect_", 8);
 
   engine::game_object& buy_pop =
