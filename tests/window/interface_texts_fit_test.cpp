@@ -209,6 +209,32 @@ engine::screen_rect ink(app::font_library& fonts, const placed_text& t) {
   return {t.rect.x + layout.ink.x, t.rect.y + layout.ink.y, layout.ink.w, layout.ink.h};
 }
 
+// Each text inside its box at the size it is drawn, its glyphs over no neighbour's.
+void expect_texts_fit(app::font_library& fonts, const std::vector<placed_text>& texts,
+                      const std::string& language) {
+  for (const placed_text& t : texts) {
+    const auto& text = *t.object->get_component<engine::ui_text>();
+    if (text.text().empty()) {
+      continue;
+    }
+    const app::text_layout layout =
+        app::lay_out_text(fonts, app::text_spec_of(text, t.rect, t.pixels_per_unit, 1));
+    const std::string where = language + " " + t.object->name() + " \"" + text.text() + "\"";
+    EXPECT_TRUE(layout.fits) << where << ": " << layout.width << " x " << layout.height << " at size "
+                             << layout.font_size << " in its " << t.rect.w << " x " << t.rect.h << " box";
+    const engine::screen_rect mine{t.rect.x + layout.ink.x, t.rect.y + layout.ink.y, layout.ink.w,
+                                   layout.ink.h};
+    for (const placed_text& n : t.neighbours) {
+      if (n.object->get_component<engine::ui_text>()->text().empty()) {
+        continue;
+      }
+      EXPECT_FALSE(overlap(mine, ink(fonts, n)))
+          << where << " runs over " << n.object->name() << " \""
+          << n.object->get_component<engine::ui_text>()->text() << "\"";
+    }
+  }
+}
+
 TEST(interface_texts, every_text_fits_its_box_over_no_neighbour_in_every_language) {
   HALDO_LOAD_FONTS_OR_SKIP(fonts);
   headless_game game;
@@ -225,27 +251,24 @@ TEST(interface_texts, every_text_fits_its_box_over_no_neighbour_in_every_languag
   for (const localization::language_code code : localization::all_language_codes) {
     const std::string language = switch_language(game, code);
     open_every_menu(game);
-    for (const placed_text& t : texts) {
-      const auto& text = *t.object->get_component<engine::ui_text>();
-      if (text.text().empty()) {
-        continue;
-      }
-      const app::text_layout layout =
-          app::lay_out_text(fonts, app::text_spec_of(text, t.rect, t.pixels_per_unit, 1));
-      const std::string where = language + " " + t.object->name() + " \"" + text.text() + "\"";
-      EXPECT_TRUE(layout.fits) << where << ": " << layout.width << " x " << layout.height << " at size "
-                               << layout.font_size << " in its " << t.rect.w << " x " << t.rect.h << " box";
-      const engine::screen_rect mine{t.rect.x + layout.ink.x, t.rect.y + layout.ink.y, layout.ink.w,
-                                     layout.ink.h};
-      for (const placed_text& n : t.neighbours) {
-        if (n.object->get_component<engine::ui_text>()->text().empty()) {
-          continue;
-        }
-        EXPECT_FALSE(overlap(mine, ink(fonts, n)))
-            << where << " runs over " << n.object->name() << " \""
-            << n.object->get_component<engine::ui_text>()->text() << "\"";
-      }
-    }
+    expect_texts_fit(fonts, texts, language);
+  }
+}
+
+// The title screen as it starts in each language.
+TEST(interface_texts, the_title_screen_texts_fit_in_every_language) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language(localization::language_code_name(code));
+    game.store().set_string("LANGUAGE_STRING", language);
+    game.runtime.scenes().load_now("haldo_load");
+    game.step_frames(1);
+    int unplaced = 0;
+    const std::vector<placed_text> texts = place_every_text(game.runtime, unplaced);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(unplaced, 0);
+    expect_texts_fit(fonts, texts, language);
   }
 }
 
