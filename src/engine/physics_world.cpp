@@ -36,6 +36,9 @@ constexpr float degrees_per_radian = 180.0f / std::numbers::pi_v<float>;
 // Box2D needs shapes of some area; a collider scaled to nothing keeps this half size, in metres.
 constexpr float smallest_half_size = 0.001f;
 constexpr int velocity_iterations = 8;
+// Boxes farther apart than this hold shapes that do not overlap: far beyond the exact test's tolerance
+// and the rounding of the boxes (metres).
+constexpr float clear_gap = 0.001f;
 constexpr int position_iterations = 3;
 
 std::vector<std::pair<const runtime*, physics_world*>>& attached_worlds() {
@@ -595,11 +598,21 @@ void physics_world::write_back() {
 void physics_world::test_overlaps() {
   class query : public b2QueryCallback {
    public:
-    explicit query(const b2Fixture& self) : self_(self) {}
+    query(const b2Fixture& self, const b2AABB& box) : self_(self), box_(box) {}
     bool ReportFixture(b2Fixture* fixture) override {
       const b2Body* body = fixture->GetBody();
       if (body == self_.GetBody() || body->GetType() == b2_dynamicBody ||
           !(fixture->IsSensor() || self_.IsSensor())) {
+        return true;
+      }
+      // The tree holds boxes grown by a margin: shapes whose own boxes stand clearly apart cannot
+      // overlap, and the exact test is spared.
+      b2AABB other;
+      fixture->GetShape()->ComputeAABB(&other, body->GetTransform(), 0);
+      if (other.lowerBound.x - box_.upperBound.x > clear_gap ||
+          box_.lowerBound.x - other.upperBound.x > clear_gap ||
+          other.lowerBound.y - box_.upperBound.y > clear_gap ||
+          box_.lowerBound.y - other.upperBound.y > clear_gap) {
         return true;
       }
       if (b2TestOverlap(self_.GetShape(), 0, fixture->GetShape(), 0, self_.GetBody()->GetTransform(),
@@ -612,6 +625,7 @@ void physics_world::test_overlaps() {
 
    private:
     const b2Fixture& self_;
+    const b2AABB& box_;
   };
 
   for (collider_2d* c : colliders_) {
@@ -624,9 +638,9 @@ void physics_world::test_overlaps() {
         !(moved || body.GetType() == b2_kinematicBody)) {
       continue;
     }
-    query q(*c->fixture_);
     b2AABB box;
     c->fixture_->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+    query q(*c->fixture_, box);
     world_->QueryAABB(&q, box);
     // Pairs that stopped overlapping leave; new ones enter.
     std::erase_if(overlaps_, [&](const overlap_pair& pair) {
