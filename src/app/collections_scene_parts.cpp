@@ -158,10 +158,10 @@ engine::game_object& close_button(engine::scene& s, std::string name, std::strin
   return button(s, std::move(name), &pop, at, {200, 70}, std::move(caption), "pop_close", close);
 }
 
-// A second close, in the pop-up's top right corner.
+// A second close, in a corner of the pop-up (the top right one unless told).
 void corner_close(engine::scene& s, std::string name, std::string caption, engine::game_object& pop,
-                  float y) {
-  close_button(s, std::move(name), std::move(caption), pop, {255, y, -0.6f})
+                  float y, float x = 255) {
+  close_button(s, std::move(name), std::move(caption), pop, {x, y, -0.6f})
       .get_component<engine::rect_size>()
       ->set_size({130, 56});
 }
@@ -299,7 +299,8 @@ void build_treasures(engine::scene& s) {
   button(s, "treasure_state_btn", pop, {150, 410, -0.6f}, {240, 90}, "treaser_state_btn_text",
          "detail_view_click", [treasure] { treasure->detail_view_click(); });
   close_button(s, "btn_artifact_pop_close", "btn_artifact_pop_close_text", *pop, {0, -500, -0.6f});
-  corner_close(s, "artifact_corner_close", "CloseText6", *pop, 470);
+  // The top is full: the draw and detail buttons; this one takes the bottom left.
+  corner_close(s, "artifact_corner_close", "CloseText6", *pop, -500, -255);
   // Rebuilds the list from the levels, should the string ever lose or repeat a treasure.
   engine::game_object& fix = button(s, "artifact_fix_btn", pop, {290, -500, -0.6f}, {60, 60}, "",
                                     "artifact_fix", [treasure] { treasure->artifact_fix(); });
