@@ -16,7 +16,7 @@ namespace {
 using localization::language_code;
 using localization::text_table;
 
-// Every key ENGLISH has is in every language, but the keys of groups still in translation.
+// Every key ENGLISH has is in every language, and no group is left in translation.
 TEST(translations, every_english_key_is_in_all_15_languages) {
   const std::set<std::string> pending = pending_text_keys();
   const text_table& english = text_table::of_language(language_code::english);
@@ -33,6 +33,10 @@ TEST(translations, every_english_key_is_in_all_15_languages) {
       }
     }
     EXPECT_EQ(missing, 0) << localization::language_code_name(code);
+  }
+  // A group may be written one language at a time on a branch, but what ships is translated whole.
+  for (const std::string& group : groups_in_translation()) {
+    ADD_FAILURE() << "text/" << group << " lacks some languages' files";
   }
 }
 
