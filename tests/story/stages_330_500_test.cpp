@@ -22,35 +22,12 @@
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_table.h"
+#include "story/story_game.h"
 #include "story/story_validate.h"
 
 namespace {
 
 using localization::text_script;
-
-class chapter_game : public headless_game {
- public:
-  chapter_game(int stage, int progress) {
-    store_prologue_done();
-    start_play();
-    text_script::language_string = "ENGLISH";
-    state.stage_num = stage;
-    state.event_ok_count = progress;
-  }
-  event_script& event() { return find<event_script>(); }
-  const std::string& text(std::string_view name) {
-    return object(name).get_component<engine::ui_text>()->text();
-  }
-  bool shown(std::string_view name) { return object(name).active_self(); }
-  template <typename F>
-  double step_until(F done, double limit) {
-    const double start = runtime.time().unscaled_time();
-    while (!done() && runtime.time().unscaled_time() - start < limit) {
-      step_frames(1);
-    }
-    return runtime.time().unscaled_time() - start;
-  }
-};
 
 constexpr int stages[] = {330, 349, 350, 351, 365, 380, 399, 400, 425, 450, 475, 498, 499, 500};
 
@@ -65,7 +42,7 @@ const story::step& step_of(int stage, int k) {
 }
 
 TEST(story_stages_330_500, every_scene_validates) {
-  chapter_game game(1, 0);
+  story_game game(1, 0);
   // Lines in ENGLISH here; every language is checked over all scenes in story_tables.
   const auto english = story::language_bit(
       static_cast<int>(localization::language_code_index(localization::language_code::english)));
@@ -104,7 +81,7 @@ TEST_P(story_stages_330_500_playthrough, plays_into_the_next_stage) {
   const int stage = GetParam();
   ASSERT_NE(story::chapter_scene(stage), nullptr) << stage;
   const engine::logger::capture log;
-  chapter_game game(stage, stage - 1);
+  story_game game(stage, stage - 1);
   game.find<monster_script>().auto_play_true_chk = true;
   event_script& e = game.event();
   const float facing = figure_registry::find(game.scene(), "player_obj")->transform().local_scale().x;
@@ -137,7 +114,7 @@ TEST_P(story_stages_330_500_playthrough, plays_into_the_next_stage) {
 INSTANTIATE_TEST_SUITE_P(stages, story_stages_330_500_playthrough, testing::ValuesIn(stages));
 
 // The scene of a stage started as the stage clear starts it, pressed on as each button shows until step k.
-void play_to_step(chapter_game& game, int k) {
+void play_to_step(story_game& game, int k) {
   event_script& e = game.event();
   e.event_chk();
   while (e.talk_step < k) {
@@ -147,7 +124,7 @@ void play_to_step(chapter_game& game, int k) {
 }
 
 TEST(story_stages_330_500_beats, lilith_fades_out_and_is_hidden_opaque) {
-  chapter_game game(350, 349);
+  story_game game(350, 349);
   engine::game_object& devil = game.object("boss_devil_obj");
   devil.set_active(true);
   play_to_step(game, 5);
@@ -159,7 +136,7 @@ TEST(story_stages_330_500_beats, lilith_fades_out_and_is_hidden_opaque) {
 }
 
 TEST(story_stages_330_500_beats, the_merchant_gives_his_name_at_step_10) {
-  chapter_game game(351, 350);
+  story_game game(351, 350);
   play_to_step(game, 9);
   EXPECT_EQ(game.text("event_text_right_name_text"), "???");
   play_to_step(game, 10);
@@ -168,7 +145,7 @@ TEST(story_stages_330_500_beats, the_merchant_gives_his_name_at_step_10) {
 
 // Fifteen gems and seven iron pickups, each worth the stage's iron.
 TEST(story_stages_330_500_beats, rions_gift_arrives_as_gems_and_iron) {
-  chapter_game game(365, 364);
+  story_game game(365, 364);
   const int gems = game.state.gem_total;
   const engine::decimal iron = game.state.iron_total;
   play_to_step(game, 12);
@@ -182,7 +159,7 @@ TEST(story_stages_330_500_beats, rions_gift_arrives_as_gems_and_iron) {
 }
 
 // A step played alone from its start; the unscaled seconds until its next button shows.
-double seconds_to_button(chapter_game& game, int stage, int k) {
+double seconds_to_button(story_game& game, int stage, int k) {
   event_script& e = game.event();
   game.object("event_pop_obj").set_active(true);
   e.start_routine(e.run_step(step_of(stage, k), story::step_routine_name(*story::find_scene(stage), k)));
@@ -190,7 +167,7 @@ double seconds_to_button(chapter_game& game, int stage, int k) {
 }
 
 TEST(story_stages_330_500_beats, the_smiths_last_words_stay_two_seconds_then_the_boxes_close) {
-  chapter_game game(499, 498);
+  story_game game(499, 498);
   const double button = seconds_to_button(game, 499, 19);
   EXPECT_NEAR(button, 2.0, headless_game::frame);
   EXPECT_FALSE(game.shown("event_pop_right"));
@@ -198,7 +175,7 @@ TEST(story_stages_330_500_beats, the_smiths_last_words_stay_two_seconds_then_the
 }
 
 TEST(story_stages_330_500_beats, ares_comes_as_a_summon_and_the_button_waits_four_seconds) {
-  chapter_game game(450, 449);
+  story_game game(450, 449);
   gold_get_script::new_home_summon_bool = false;
   const double button = seconds_to_button(game, 450, 29);
   EXPECT_NEAR(button, 4.0, headless_game::frame);
@@ -206,7 +183,7 @@ TEST(story_stages_330_500_beats, ares_comes_as_a_summon_and_the_button_waits_fou
 }
 
 TEST(story_stages_330_500_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
-  chapter_game game(425, 424);
+  story_game game(425, 424);
   play_to_step(game, 7);
   game.step_seconds(0.1);
   EXPECT_EQ(game.text("event_text_right"), "Kuooooo!! ");
@@ -218,7 +195,7 @@ TEST(story_stages_330_500_beats, the_wolf_howls_in_cyan_and_aron_answers_in_whit
 }
 
 TEST(story_stages_330_500_beats, the_finishing_blow_slows_time_for_half_a_second) {
-  chapter_game game(500, 499);
+  story_game game(500, 499);
   play_to_step(game, 18);
   game.step_until([&] { return game.shown("event_next_btn"); }, 10);
   game.event().event_ok_btn_click();
@@ -232,7 +209,7 @@ TEST(story_stages_330_500_beats, the_finishing_blow_slows_time_for_half_a_second
 // Under EGYPT every line of the last scenes is written in Arabic, but the one line every language shares.
 TEST(story_stages_330_500_beats, egypt_reads_arabic_in_the_last_scenes) {
   for (const int stage : {330, 499, 500}) {
-    chapter_game game(stage, stage - 1);
+    story_game game(stage, stage - 1);
     text_script::language_string = "EGYPT";
     event_script& e = game.event();
     e.event_chk();
