@@ -284,9 +284,8 @@ class event_script : public engine::behaviour {
   void run_end_action(const story::end::action& a);
   void companion_flag_set(int companion, int value, bool show);
   void run_op(const story::op& o, const std::string& routine_name);
-  // The operations of event_script_ops_ch32.cpp.
-  void run_op_ch32(const story::line_all& o);
-  void run_ch31_op(const story::op& o);  // event_script_ops_ch31.cpp
+  void run_stages_100_170_op(const story::op& o);        // event_script_ops_stages_100_170.cpp
+  void run_stages_199_230_op(const story::line_all& o);  // event_script_ops_stages_199_230.cpp
   engine::ui_text* line_text(story::side box) const;
   engine::ui_text* name_text(story::side box) const;
   engine::typewriter* typewriter_of(story::side box) const;
