@@ -1,6 +1,6 @@
 // One frame of the play scene in an autoplay battle drawn the way the window draws it, through SDL's
 // software renderer onto a 1080 x 1920 surface (the cost without a GPU; no display needed). The target is
-// under 8 ms of CPU a frame, so an idle game at 60 frames a second leaves the machine mostly free.
+// at most 4 ms of CPU a frame, so an idle game at 60 frames a second leaves the machine mostly free.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -51,7 +51,8 @@ void software_window_battle_frame(benchmark::State& bench) {
 }
 BENCHMARK(software_window_battle_frame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The drawing alone, in the window's logical size (no scaling).
+// The same frame again, in the window's logical size (no scaling): the calls are made and compared with
+// the last frame's, and nothing is drawn again.
 void software_window_paint_720(benchmark::State& bench) {
   software_window_frame(bench, 720, 1280, false);
 }

@@ -4,12 +4,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/cover_map.h"
 #include "app/window/scene_painter.h"
 #include "battle/player_act.h"
 #include "core/headless_game.h"
+#include "engine/game_object.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "window/software_canvas.h"
 
 namespace {
@@ -42,12 +48,7 @@ std::vector<std::uint32_t> pixels_of(SDL_Surface& surface) {
   return out;
 }
 
-// Leaving out what is covered changes no pixel: the battle drawn with and without it, at the window's
-// scale of a 1080 x 1920 screen and at one that cuts pixels unevenly.
-TEST(scene_painter, leaving_out_covered_boxes_draws_the_same_picture) {
-  ASSERT_EQ(SDL_Init(0), 0);
-  ASSERT_EQ(TTF_Init(), 0);
-  headless_game game;
+void start_battle(headless_game& game) {
   game.store_prologue_done();
   game.start_play();
   game.step_seconds(0.2);
@@ -55,6 +56,15 @@ TEST(scene_painter, leaving_out_covered_boxes_draws_the_same_picture) {
   game.step_seconds(3);
   game.find<player_act>().auto_play_btn();
   game.step_seconds(1.5);
+}
+
+// Leaving out what is covered changes no pixel: the battle drawn with and without it, at the window's
+// scale of a 1080 x 1920 screen and at one that cuts pixels unevenly.
+TEST(scene_painter, leaving_out_covered_boxes_draws_the_same_picture) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  ASSERT_EQ(TTF_Init(), 0);
+  headless_game game;
+  start_battle(game);
   for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{777, 1381}}) {
     const software_canvas canvas(w, h);
     ASSERT_TRUE(canvas.ok());
@@ -63,6 +73,7 @@ TEST(scene_painter, leaving_out_covered_boxes_draws_the_same_picture) {
     for (const bool skip : {false, true}) {
       app::scene_painter painter(canvas.renderer(), 720, 1280);
       painter.set_skip_covered(skip);
+      painter.set_redraw_changes_only(false);
       // The first frame of a size clears the whole output; the next ones draw only the uncovered backdrop.
       painter.paint(game.runtime);
       std::memset(surface->pixels, 0x5a, static_cast<std::size_t>(surface->pitch * surface->h));
@@ -74,6 +85,81 @@ TEST(scene_painter, leaving_out_covered_boxes_draws_the_same_picture) {
       differ += pictures[0][i] != pictures[1][i] ? 1 : 0;
     }
     EXPECT_EQ(differ, 0u) << w << "x" << h;
+  }
+  TTF_Quit();
+  SDL_Quit();
+}
+
+// Redrawing only what changed shows the same picture as drawing the whole frame, frame after frame, as
+// boxes move, change colour and hide, a text changes and the battle runs on.
+TEST(scene_painter, redrawing_what_changed_draws_the_same_picture_as_a_whole_frame) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  ASSERT_EQ(TTF_Init(), 0);
+  for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{777, 1381}}) {
+    headless_game game;
+    start_battle(game);
+    const software_canvas whole_canvas(w, h);
+    const software_canvas changes_canvas(w, h);
+    ASSERT_TRUE(whole_canvas.ok() && changes_canvas.ok());
+    app::scene_painter whole(whole_canvas.renderer(), 720, 1280);
+    whole.set_redraw_changes_only(false);
+    app::scene_painter changes(changes_canvas.renderer(), 720, 1280);
+    const auto on_screen = [](const engine::screen_rect& r) {
+      return r.x > 20 && r.y > 20 && r.x + r.w < 700 && r.y + r.h < 1260;
+    };
+    whole.paint(game.runtime);
+    changes.paint(game.runtime);
+    engine::game_object* box = nullptr;
+    engine::ui_text* text = nullptr;
+    for (const engine::draw_item& item : whole.list().items()) {
+      auto* image = item.object->get_component<engine::ui_image>();
+      if (box == nullptr && image != nullptr && image->enabled() && !image->filled() &&
+          on_screen(item.rect) && item.object->get_component<engine::ui_text>() == nullptr) {
+        box = item.object;
+      }
+      auto* t = item.object->get_component<engine::ui_text>();
+      // A number: another of as many digits takes as much room, and may take the old one's freed texture.
+      if (text == nullptr && t != nullptr && t->enabled() && !t->text().empty() && on_screen(item.rect) &&
+          t->text().find_first_not_of("0123456789") == std::string::npos) {
+        text = t;
+      }
+    }
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(text, nullptr);
+    const std::string text_before(text->text());
+    const std::string text_after(text_before.size(), text_before[0] == '8' ? '0' : '8');
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"moved",
+         [&] {
+           const engine::vec3 p = box->transform().local_position();
+           box->transform().set_local_position({p.x + 15, p.y + 9, p.z});
+         }},
+        {"recoloured",
+         [&] {
+           box->get_component<engine::ui_image>()->set_color({0.2f, 0.9f, 0.3f, 1});
+         }},
+        {"text changed", [&] { text->set_text(text_after); }},
+        {"text changed back", [&] { text->set_text(text_before); }},
+        {"hidden", [&] { box->set_active(false); }},
+        {"shown", [&] { box->set_active(true); }},
+        {"battle on", [&] { game.step_seconds(0.25); }},
+        {"battle on", [&] { game.step_seconds(0.25); }},
+    };
+    std::vector<std::uint32_t> last = pixels_of(whole_canvas.surface());
+    for (const auto& [name, change] : steps) {
+      change();
+      whole.paint(game.runtime);
+      changes.paint(game.runtime);
+      const std::vector<std::uint32_t> expected = pixels_of(whole_canvas.surface());
+      EXPECT_NE(expected, last) << name << ": the change shows";
+      std::size_t differ = 0;
+      const std::vector<std::uint32_t> got = pixels_of(changes_canvas.surface());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        differ += expected[i] != got[i] ? 1 : 0;
+      }
+      EXPECT_EQ(differ, 0u) << name << " at " << w << "x" << h;
+      last = expected;
+    }
   }
   TTF_Quit();
   SDL_Quit();

@@ -52,29 +52,20 @@ SDL_FRect to_frect(const engine::screen_rect& r) {
   return {r.x, r.y, r.w, r.h};
 }
 
-// An opaque colour is written without blending: a software renderer blends every pixel it touches.
-void set_draw_color(SDL_Renderer* renderer, engine::color c) {
-  const Uint8 a = channel(c.a);
-  SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), a);
+SDL_Color to_sdl(engine::color c) {
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-void fill(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
-  if (channel(c.a) == 0) {
-    return;
+void fill(draw_record& out, const engine::screen_rect& r, engine::color c) {
+  if (channel(c.a) != 0) {
+    out.fill(to_frect(r), to_sdl(c));
   }
-  set_draw_color(renderer, c);
-  const SDL_FRect f = to_frect(r);
-  SDL_RenderFillRectF(renderer, &f);
 }
 
-void outline(SDL_Renderer* renderer, const engine::screen_rect& r, engine::color c) {
-  if (channel(c.a) == 0) {
-    return;
+void outline(draw_record& out, const engine::screen_rect& r, engine::color c) {
+  if (channel(c.a) != 0) {
+    out.outline(to_frect(r), to_sdl(c));
   }
-  set_draw_color(renderer, c);
-  const SDL_FRect f = to_frect(r);
-  SDL_RenderDrawRectF(renderer, &f);
 }
 
 // Dark writing on light boxes, light on dark ones.
@@ -121,6 +112,8 @@ scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logi
       height_(logical_height),
       covers_(static_cast<float>(logical_width), static_cast<float>(logical_height)) {
   SDL_RenderSetLogicalSize(&renderer_, width_, height_);
+  SDL_RendererInfo info{};
+  keeps_frame_ = SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   fonts_ = std::make_unique<font_library>();
   if (!fonts_->load()) {
@@ -157,11 +150,58 @@ void scene_painter::paint(engine::runtime& rt) {
   set_aside_text_.set_language(engine::language_from_code(language).value_or(engine::text_language::ENGLISH));
   // Straight onto the output, which the renderer scales from the logical size: no frame of our own to
   // clear and to stretch over the window every frame.
-  draw_frame();
+  record_frame(now_);
+  const bool cleared = start_output();
+  float scale_x = 1;
+  float scale_y = 1;
+  SDL_RenderGetScale(&renderer_, &scale_x, &scale_y);
+  // A software renderer's output keeps the last frame: only where the calls differ is drawn again. Below a
+  // third of the layout's size, the boxes cut just past the screen may reach onto it (see draw_record).
+  const bool again = redraw_changes_only_ && keeps_frame_ && have_last_ && !cleared &&
+                     scale_x == last_scale_x_ && scale_y == last_scale_y_ &&
+                     std::min(scale_x, scale_y) > 0.3f;
+  last_scale_x_ = scale_x;
+  last_scale_y_ = scale_y;
+  // Far enough apart that the areas' clips, cut to whole output pixels, never share one.
+  const int margin = again ? std::max(2, static_cast<int>(std::ceil(3.0f / std::min(scale_x, scale_y)))) : 0;
+  std::vector<draw_area> areas;
+  if (again) {
+    areas = draw_record::changed_areas(last_, now_, margin);
+  }
+  long changed = 0;
+  for (const draw_area& a : areas) {
+    changed += static_cast<long>(a.x1 - a.x0) * (a.y1 - a.y0);
+  }
+  if (!again || changed * 2 > static_cast<long>(width_) * height_) {
+    now_.play(renderer_);
+  } else {
+    for (const draw_area& a : areas) {
+      now_.play(renderer_, &a, margin);
+    }
+  }
+  texts_->end_frame();
+  std::swap(last_, now_);
+  have_last_ = true;
   SDL_RenderPresent(&renderer_);
 }
 
-void scene_painter::draw_frame() {
+bool scene_painter::start_output() {
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  int output_w = 0;
+  int output_h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &output_w, &output_h);
+  if (output_w == output_w_ && output_h == output_h_) {
+    return false;
+  }
+  // A new size: the bars beside the layout hold whatever was there.
+  output_w_ = output_w;
+  output_h_ = output_h;
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer_);
+  return true;
+}
+
+void scene_painter::record_frame(draw_record& out) {
   float scale_x = 1;
   float scale_y = 1;
   SDL_RenderGetScale(&renderer_, &scale_x, &scale_y);
@@ -191,20 +231,12 @@ void scene_painter::draw_frame() {
       covers_.cover(r);
     }
   }
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  int output_w = 0;
-  int output_h = 0;
-  SDL_GetRendererOutputSize(&renderer_, &output_w, &output_h);
-  if (output_w != output_w_ || output_h != output_h_) {
-    // A new size: the bars beside the layout hold whatever was there.
-    output_w_ = output_w;
-    output_h_ = output_h;
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
-  }
+  out.clear();
+  out.set_screen(static_cast<float>(width_), static_cast<float>(height_));
+  record_ = &out;
+  texts_->record_into(&out);
   // The backdrop only where no opaque box lies: clearing the whole output is a write of every pixel.
   if (!covers_.all_covered()) {
-    SDL_SetRenderDrawColor(&renderer_, 24, 26, 32, 255);
     backdrop_.clear();
     const engine::screen_rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     covers_.visible_parts(screen, backdrop_);
@@ -217,22 +249,21 @@ void scene_painter::draw_frame() {
     }
   }
   draw_save_notice(notice_, draw_set_aside_notice());
-  texts_->end_frame();
+  texts_->record_into(nullptr);
+  record_ = nullptr;
 }
 
 void scene_painter::fill_pieces(const std::vector<engine::screen_rect>& pieces,
                                 const engine::screen_rect& within) {
   // Each piece reaches a pixel into its neighbours (inside the box): the renderer cuts scaled edges to whole
   // pixels, which would leave seams between pieces. What it reaches into is drawn over later.
-  batch_.clear();
   for (const engine::screen_rect& p : pieces) {
     const float x0 = std::max(within.x, p.x - 1);
     const float y0 = std::max(within.y, p.y - 1);
     const float x1 = std::min(within.x + within.w, p.x + p.w + 1);
     const float y1 = std::min(within.y + within.h, p.y + p.h + 1);
-    batch_.push_back({x0, y0, x1 - x0, y1 - y0});
+    record_->fill({x0, y0, x1 - x0, y1 - y0}, {24, 26, 32, 255});
   }
-  SDL_RenderFillRectsF(&renderer_, batch_.data(), static_cast<int>(batch_.size()));
 }
 
 bool scene_painter::opaque(const engine::game_object& object) {
@@ -251,7 +282,7 @@ float scene_painter::draw_set_aside_notice() {
     return 0;
   }
   const auto width = static_cast<float>(width_);
-  fill(&renderer_, {0, 0, width, set_aside_notice_height}, set_aside_notice_color);
+  fill(*record_, {0, 0, width, set_aside_notice_height}, set_aside_notice_color);
   texts_->draw(set_aside_text_, {12, 6, width - 24, set_aside_notice_height - 12}, 1);
   return set_aside_notice_height;
 }
@@ -261,7 +292,7 @@ void scene_painter::draw_save_notice(const std::string& notice, float top) {
     return;
   }
   const auto width = static_cast<float>(width_);
-  fill(&renderer_, {0, top, width, save_notice_height}, save_notice_color);
+  fill(*record_, {0, top, width, save_notice_height}, save_notice_color);
   texts_->draw_label(notice, 8, top + 7, width - 16, 16, {255, 255, 255, 255});
 }
 
@@ -274,8 +305,8 @@ void scene_painter::draw_item(const engine::draw_item& item) {
       sprite != nullptr && sprite->enabled()) {
     const engine::color c = multiply(name_tint(sprite->sprite()), sprite->color());
     const float alpha = clamp01(c.a);
-    fill(&renderer_, r, c);
-    outline(&renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
+    fill(*record_, r, c);
+    outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
         alpha > 0.05f && !at.empty()) {
       texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
@@ -287,7 +318,7 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     const engine::color c = multiply(name_tint(image->sprite()), image->color());
     const float alpha = clamp01(c.a);
     if (image->filled()) {
-      fill(&renderer_, r, {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, alpha * 0.6f});
+      fill(*record_, r, {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, alpha * 0.6f});
       const float amount = image->fill_amount();
       engine::screen_rect part = r;
       switch (image->fill_direction()) {
@@ -306,11 +337,11 @@ void scene_painter::draw_item(const engine::draw_item& item) {
           part.h = r.h * amount;
           break;
       }
-      fill(&renderer_, part, c);
+      fill(*record_, part, c);
     } else {
-      fill(&renderer_, r, c);
+      fill(*record_, r, c);
     }
-    outline(&renderer_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
+    outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
         alpha > 0.05f && !at.empty() && !image->sprite().empty() &&
         object.get_component<engine::ui_text>() == nullptr) {
@@ -341,11 +372,11 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     const engine::screen_rect box = r;
     engine::color c = extra->color;
     c.a *= presence;
-    fill(&renderer_, box, {c.r, c.g, c.b, clamp01(c.a) * 0.3f});
-    outline(&renderer_, box, c);
+    fill(*record_, box, {c.r, c.g, c.b, clamp01(c.a) * 0.3f});
+    outline(*record_, box, c);
     // A tick on the side the figure faces.
     const float side = item.pixels_per_unit.x < 0 ? box.x : box.x + box.w - 6;
-    fill(&renderer_, {side, box.y + box.h / 2 - 6, 6, 12}, c);
+    fill(*record_, {side, box.y + box.h / 2 - 6, 6, 12}, c);
     texts_->draw_label(extra->text, box.x + 4, box.y + 4, box.w - 8, label_size(box),
                        label_color({0, 0, 0, 1}, 1));
     drew_box = true;
@@ -356,7 +387,7 @@ void scene_painter::draw_item(const engine::draw_item& item) {
   }
 
   if (const auto* b = object.get_component<engine::button>(); b != nullptr && b->enabled() && !drew_box) {
-    outline(&renderer_, r, {0.9f, 0.9f, 0.3f, b->interactable() ? 0.9f : 0.3f});
+    outline(*record_, r, {0.9f, 0.9f, 0.3f, b->interactable() ? 0.9f : 0.3f});
   }
 }
 
@@ -375,7 +406,12 @@ bool scene_painter::save_screenshot(const std::filesystem::path& path) {
     return false;
   }
   SDL_SetRenderTarget(&renderer_, frame_);
-  draw_frame();
+  draw_record shot;
+  record_frame(shot);
+  start_output();
+  shot.play(renderer_);
+  // The output itself is drawn whole next time.
+  have_last_ = false;
   const int read =
       SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
   SDL_SetRenderTarget(&renderer_, nullptr);

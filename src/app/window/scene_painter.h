@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/window/cover_map.h"
+#include "app/window/draw_record.h"
 #include "app/window/font_library.h"
 #include "app/window/text_painter.h"
 #include "engine/draw_list.h"
@@ -42,9 +43,21 @@ class scene_painter {
   static constexpr engine::color set_aside_notice_color{0.5f, 0.32f, 0.04f, 0.94f};
   // On by default: what later opaque boxes cover is not drawn. Off draws every box whole (tests compare).
   void set_skip_covered(bool on) { skip_covered_ = on; }
+  // On by default on a software renderer: a frame redraws only where it differs from the last one. Off
+  // draws every frame whole (tests compare).
+  void set_redraw_changes_only(bool on) { redraw_changes_only_ = on; }
+  // The output lost what it showed (a window made new, resized or uncovered): the next frame is drawn whole.
+  void output_lost() {
+    have_last_ = false;
+    output_w_ = 0;
+    output_h_ = 0;
+  }
 
  private:
-  void draw_frame();
+  // The calls that draw the frame of the built list, in order.
+  void record_frame(draw_record& out);
+  // Clears an output of a new size; returns whether it did.
+  bool start_output();
   void draw_item(const engine::draw_item& item);
   void draw_save_notice(const std::string& notice, float top);
   // Draws the set-aside notice when there is one; returns the height it took.
@@ -69,7 +82,15 @@ class scene_painter {
   std::vector<engine::screen_rect> backdrop_;
   int output_w_ = 0;
   int output_h_ = 0;
-  std::vector<SDL_FRect> batch_;
+  // The frame being drawn and the one drawn last, which the output still shows.
+  draw_record now_;
+  draw_record last_;
+  draw_record* record_ = nullptr;
+  bool have_last_ = false;
+  bool keeps_frame_ = false;
+  bool redraw_changes_only_ = true;
+  float last_scale_x_ = 0;
+  float last_scale_y_ = 0;
 };
 
 }  // namespace app

@@ -44,7 +44,7 @@ std::vector<text_painter::chunk> text_painter::paint(const text_spec& s) {
       continue;
     }
     if (SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface); texture != nullptr) {
-      out.push_back({texture, SDL_Rect{run.x, run.top, surface->w, surface->h}, to_sdl(run.color)});
+      out.push_back({texture, ++made_, SDL_Rect{run.x, run.top, surface->w, surface->h}, to_sdl(run.color)});
     }
     SDL_FreeSurface(surface);
   }
@@ -73,13 +73,12 @@ void text_painter::draw(const engine::ui_text& text, const engine::screen_rect& 
   entry.used = true;
   const float alpha = std::clamp(text.color().a, 0.0f, 1.0f);
   for (const chunk& p : entry.chunks) {
-    SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
-    SDL_SetTextureAlphaMod(p.texture, static_cast<Uint8>(std::lround(alpha * p.color.a)));
     const SDL_FRect dst{box.x + static_cast<float>(p.place.x) / output_scale_,
                         box.y + static_cast<float>(p.place.y) / output_scale_,
                         static_cast<float>(p.place.w) / output_scale_,
                         static_cast<float>(p.place.h) / output_scale_};
-    SDL_RenderCopyF(&renderer_, p.texture, nullptr, &dst);
+    copy(p.texture, p.id, nullptr, dst,
+         {p.color.r, p.color.g, p.color.b, static_cast<Uint8>(std::lround(alpha * p.color.a))});
   }
 }
 
@@ -107,6 +106,7 @@ void text_painter::draw_label(const std::string& text, float x, float y, float m
       return;
     }
     entry.texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+    entry.id = ++made_;
     entry.w = surface->w;
     entry.h = surface->h;
     SDL_FreeSurface(surface);
@@ -115,13 +115,22 @@ void text_painter::draw_label(const std::string& text, float x, float y, float m
     }
   }
   entry.used = true;
-  SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(entry.texture, color.a);
   const int w = std::min(entry.w, static_cast<int>(max_width));
   const SDL_Rect src{0, 0, w, entry.h};
   const SDL_FRect dst{x, y, static_cast<float>(w) / output_scale_,
                       static_cast<float>(entry.h) / output_scale_};
-  SDL_RenderCopyF(&renderer_, entry.texture, &src, &dst);
+  copy(entry.texture, entry.id, &src, dst, color);
+}
+
+void text_painter::copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect* src, const SDL_FRect& dst,
+                        SDL_Color mod) {
+  if (record_ != nullptr) {
+    record_->copy(texture, id, src, dst, mod);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
+  SDL_RenderCopyF(&renderer_, texture, src, &dst);
 }
 
 void text_painter::set_output_scale(float scale) {

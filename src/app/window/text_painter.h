@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/draw_record.h"
 #include "app/window/font_library.h"
 #include "app/window/text_layout.h"
 #include "engine/draw_list.h"
@@ -36,9 +38,12 @@ class text_painter {
   // Output pixels per layout pixel (the window's scale of the 720 x 1280 layout). Texts are made at the
   // output's size, so drawing them is a copy, not a stretch.
   void set_output_scale(float scale);
+  // While set, the copies are written into the record instead of made.
+  void record_into(draw_record* record) { record_ = record; }
 
   struct chunk {
     SDL_Texture* texture = nullptr;
+    std::uint64_t id = 0;
     SDL_Rect place{};
     SDL_Color color{};
   };
@@ -51,6 +56,7 @@ class text_painter {
   };
   struct label {
     SDL_Texture* texture = nullptr;
+    std::uint64_t id = 0;
     int w = 0;
     int h = 0;
     bool used = false;
@@ -58,10 +64,13 @@ class text_painter {
 
   std::vector<chunk> paint(const text_spec& s);
   static void free_chunks(std::vector<chunk>& chunks);
+  void copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod);
 
   SDL_Renderer& renderer_;
   font_library& fonts_;
   float output_scale_ = 1;
+  draw_record* record_ = nullptr;
+  std::uint64_t made_ = 0;  // textures made so far, each one's id
   std::unordered_map<const engine::ui_text*, painted> texts_;
   std::unordered_map<std::string, label> labels_;
 };

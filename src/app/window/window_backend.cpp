@@ -296,9 +296,18 @@ bool window_backend::pump_events(engine::runtime& rt) {
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SHOWN:
+            if (painter_ != nullptr) {
+              painter_->output_lost();
+            }
             if (minimised_) {
               minimised_ = false;
               rt.send_pause(false);
+            }
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_EXPOSED:
+            if (painter_ != nullptr) {
+              painter_->output_lost();
             }
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
