@@ -16,8 +16,10 @@ class behaviour : public component {
 
   virtual void awake() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixed_update(float /*step*/) {}
+  // A behaviour without its own update or fixed_update is called once and then passed over: these
+  // empty ones mark it.
+  virtual void update() { no_update_ = true; }
+  virtual void fixed_update(float /*step*/) { no_fixed_update_ = true; }
   virtual void on_application_pause(bool /*paused*/) {}
   virtual void on_application_focus(bool /*focused*/) {}
   virtual void on_application_quit() {}
@@ -49,6 +51,8 @@ class behaviour : public component {
   long long joined_ = 0;
   bool awoken_ = false;
   bool started_ = false;
+  bool no_update_ = false;
+  bool no_fixed_update_ = false;
 };
 
 }  // namespace engine

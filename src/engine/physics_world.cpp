@@ -403,14 +403,24 @@ void physics_world::sync_bodies() {
       continue;
     }
     if (move_to_transform(*b->body_, object, b->synced_)) {
-      for (collider_2d* c : colliders_) {
-        if (c->attached_ == b) {
-          c->moved_ = true;
-        }
-      }
+      moved_bodies_.push_back(b);
     }
     b->body_->SetSleepingAllowed(may_sleep(*b->body_));
   }
+  mark_colliders_of_moved_bodies();
+}
+
+void physics_world::mark_colliders_of_moved_bodies() {
+  if (moved_bodies_.empty()) {
+    return;
+  }
+  for (collider_2d* c : colliders_) {
+    if (c->attached_ != nullptr &&
+        std::find(moved_bodies_.begin(), moved_bodies_.end(), c->attached_) != moved_bodies_.end()) {
+      c->moved_ = true;
+    }
+  }
+  moved_bodies_.clear();
 }
 
 void physics_world::sync_colliders() {
@@ -584,13 +594,10 @@ void physics_world::write_back() {
     }
     b->synced_ = pose_of(object);
     if (body.GetType() == b2_kinematicBody) {
-      for (collider_2d* c : colliders_) {
-        if (c->attached_ == b) {
-          c->moved_ = true;
-        }
-      }
+      moved_bodies_.push_back(b);
     }
   }
+  mark_colliders_of_moved_bodies();
 }
 
 // Box2D pairs a body only with dynamic ones; triggers on static and kinematic bodies that move are tested

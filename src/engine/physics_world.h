@@ -108,6 +108,8 @@ class physics_world {
   void sync_colliders();
   void sync_joints();
   void write_back();
+  // Marks for the overlap test the colliders on the bodies listed in moved_bodies_, and empties it.
+  void mark_colliders_of_moved_bodies();
   void test_overlaps();
   void dispatch();
 
@@ -133,6 +135,8 @@ class physics_world {
   std::vector<collider_2d*> pending_colliders_;
   std::vector<target_joint_2d*> pending_joints_;
   std::vector<rigid_body_2d*> bodies_;
+  // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
+  std::vector<const rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
   std::vector<target_joint_2d*> joints_;
   std::vector<overlap_pair> overlaps_;

@@ -8,6 +8,14 @@
 #include "engine/runtime.h"
 
 namespace engine {
+namespace {
+
+// active_and_enabled(), inline: the update loops ask it of every behaviour on every frame.
+bool runs(const behaviour& b) {
+  return b.enabled() && b.has_object() && b.object().active_in_hierarchy();
+}
+
+}  // namespace
 
 scene::scene(engine::runtime& rt, std::string name) : runtime_(rt), name_(std::move(name)) {}
 
@@ -223,7 +231,7 @@ int scene::run_pending_starts() {
 void scene::fixed_update_all(float step) {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     behaviour* b = behaviours_[i];
-    if (b->started_ && b->active_and_enabled() && !pending_destroy(b->object())) {
+    if (b->started_ && !b->no_fixed_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->fixed_update(step);
     }
   }
@@ -232,7 +240,7 @@ void scene::fixed_update_all(float step) {
 void scene::update_all() {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     behaviour* b = behaviours_[i];
-    if (b->started_ && b->active_and_enabled() && !pending_destroy(b->object())) {
+    if (b->started_ && !b->no_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->update();
     }
   }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <ranges>
 #include <string>
 
 #include "engine/logger.h"
@@ -150,7 +151,13 @@ void NavigationLocalization::update() {
 }
 
 void NavigationLocalization::LocalizeAllTexts() {
+  const auto targets =
+      fields | std::views::transform([this](const label_field& field) { return this->*field.member; });
+  if (stamp_.holds(text_script::language_string, targets)) {
+    return;
+  }
   ApplyAllTexts(labels().labels_for(text_script::language_string));
+  stamp_.take(text_script::language_string, targets);
 }
 
 void NavigationLocalization::OnLanguageChanged() {

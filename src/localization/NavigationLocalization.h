@@ -6,6 +6,7 @@
 
 #include "engine/behaviour.h"
 #include "localization/label_set.h"
+#include "localization/label_stamp.h"
 
 namespace engine {
 class ui_text;
@@ -16,7 +17,7 @@ namespace localization {
 // Labels the home screen's menu buttons, the go-home-or-continue and stop-autoplay pop-ups, the
 // achievement categories, the dungeon modes, a row of close buttons and the daily bonus in the current
 // language. It reads the language code itself on every frame, so a switch reaches these labels within a
-// frame without telling it; a label that is already right costs a compare.
+// frame without telling it; a frame in which neither the code nor any label changed writes nothing.
 class NavigationLocalization : public engine::behaviour {
  public:
   // Each may be left unset; an unset one is skipped.
@@ -93,6 +94,8 @@ class NavigationLocalization : public engine::behaviour {
 
  private:
   void ApplyAllTexts(std::span<const label_set::label> labels);
+
+  label_stamp stamp_;
 };
 
 }  // namespace localization

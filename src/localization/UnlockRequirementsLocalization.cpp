@@ -2,6 +2,7 @@
 #include "localization/label_binding.h"
 
 #include <array>
+#include <ranges>
 #include <string>
 
 #include "engine/logger.h"
@@ -83,7 +84,13 @@ void UnlockRequirementsLocalization::update() {
 }
 
 void UnlockRequirementsLocalization::LocalizeUnlockRequirements() {
+  const auto targets =
+      fields | std::views::transform([this](const label_field& field) { return this->*field.member; });
+  if (stamp_.holds(text_script::language_string, targets)) {
+    return;
+  }
   ApplyUnlockTexts(cells().labels_for(text_script::language_string));
+  stamp_.take(text_script::language_string, targets);
 }
 
 void UnlockRequirementsLocalization::ApplyUnlockTexts(std::span<const label_set::label> cell_labels) {

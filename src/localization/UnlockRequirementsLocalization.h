@@ -6,6 +6,7 @@
 
 #include "engine/behaviour.h"
 #include "localization/label_set.h"
+#include "localization/label_stamp.h"
 
 namespace engine {
 class ui_text;
@@ -53,6 +54,8 @@ class UnlockRequirementsLocalization : public engine::behaviour {
  private:
   void LocalizeUnlockRequirements();
   void ApplyUnlockTexts(std::span<const label_set::label> cells);
+
+  label_stamp stamp_;
 };
 
 }  // namespace localization

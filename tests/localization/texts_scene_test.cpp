@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/texts_scene_parts.h"
@@ -434,3 +435,29 @@ TEST_F(texts_scene, an_unset_navigation_label_is_skipped_and_the_rest_written) {
 }
 
 }  // namespace
+
+// The relabelling panels write only on a change, yet a label written over by anyone is put right at the
+// next frame, and a code stored by no switch reaches them within a frame.
+TEST_F(texts_scene, relabelling_panels_put_back_a_label_written_over_and_follow_a_bare_code) {
+  start();
+  const text_table& english = text_table::of_language(language_code::english);
+  const text_table& korean = text_table::of_language(language_code::korea);
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Continue_Text", "navigation_continue_text"},
+      {"DailyBonus", "navigation_daily_bonus"},
+      {"Shop_Title", "unlock_shop_title"},
+      {"Summon_Continue", "unlock_summon_continue"},
+  };
+  game.step_frames(2);
+  for (const auto& [object, key] : cases) {
+    EXPECT_EQ(label(object), english.get(key, "")) << object;
+    game.object(object).get_component<engine::ui_text>()->set_text("written over");
+    game.step_frames(1);
+    EXPECT_EQ(label(object), english.get(key, "")) << object;
+  }
+  text_script::language_string = "KOREA";
+  game.step_frames(1);
+  for (const auto& [object, key] : cases) {
+    EXPECT_EQ(label(object), korean.get(key, "")) << object;
+  }
+}
