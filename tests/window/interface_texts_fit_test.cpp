@@ -341,3 +341,41 @@ TEST(interface_texts, the_state_page_rows_line_up_in_every_language) {
 }
 
 }  // namespace
+
+namespace {
+
+// The autoplay bar shares the bottom row with the gold boost button: its lines stay clear of the button in
+// every language.
+TEST(interface_texts, the_autoplay_lines_stay_clear_of_the_boost_button) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  const auto rect_of = [&](const char* name) {
+    engine::game_object& object = game.object(name);
+    for (const engine::draw_item& item : drawn_with(game.runtime, object)) {
+      if (item.object == &object) {
+        return placed_text{&object, item.rect, std::fabs(item.pixels_per_unit.y), {}};
+      }
+    }
+    ADD_FAILURE() << name << " is not drawn";
+    return placed_text{};
+  };
+  const placed_text boost = rect_of("autoplayImage");
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    for (const char* line :
+         {"auto_play_text_1", "auto_play_text_2", "auto_play_ing_text", "auto_play_ing_text_2"}) {
+      const placed_text text = rect_of(line);
+      if (text.object == nullptr || text.object->get_component<engine::ui_text>()->text().empty()) {
+        continue;
+      }
+      EXPECT_FALSE(overlap(ink(fonts, text), boost.rect))
+          << language << " " << line << " \"" << text.object->get_component<engine::ui_text>()->text()
+          << "\" runs over the boost button";
+    }
+  }
+}
+
+}  // namespace
