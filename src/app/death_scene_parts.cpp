@@ -175,8 +175,11 @@ void build_autoplay(engine::scene& s, engine::game_object& ui, hero_autoplay& au
     // The bar's two modes, each with its indicator on the left: running, and after a lost boss fight.
     for (const auto& [mode, indicator] : {std::pair{"auto_play_text_1", "auto_play_ing_text"},
                                           std::pair{"auto_play_text_2", "auto_play_ing_text_2"}}) {
-      if (engine::ui_text* line = adopt_text(s, mode, bar, {90, 0, -0.1f}, {520, 40}, 18)) {
-        adopt_text(s, indicator, &line->object(), {-345, 0, 0}, {160, 40}, 20);
+      // The line ends before the gold boost button, which takes the row's right end.
+      if (engine::ui_text* line = adopt_text(s, mode, bar, {0, 0, -0.1f}, {270, 40}, 18)) {
+        line->set_best_fit(true);
+        line->set_best_fit_max_size(18);
+        adopt_text(s, indicator, &line->object(), {-255, 0, 0}, {160, 40}, 20);
       }
     }
     s.find_checked("auto_play_text_2")->set_active(false);

@@ -162,20 +162,19 @@ void build_menu_bar(engine::scene& s, engine::game_object& canvas, home_ui_scrip
     const float y = index < 5 ? 50.0f : -50.0f;
     ++index;
     const auto click = e.click;
-    engine::game_object& b = button(
-        s, e.name, &bar, {x, y, -0.1f}, {130, 86}, e.operation, [&home, click] { (home.*click)(); },
-        e.caption);
-    // A menu's name longer than its button (the merchant's, in several languages) shrinks to fit.
-    if (auto* caption = s.find_component_checked<engine::ui_text>(e.caption)) {
-      caption->set_best_fit(true);
-      caption->set_best_fit_max_size(caption->font_size());
-    }
+    engine::game_object& b =
+        button(s, e.name, &bar, {x, y, -0.1f}, {130, 86}, e.operation, [&home, click] { (home.*click)(); });
+    // The name keeps to the band between the lock badge (top right) and the new-mark (bottom right); one
+    // longer than its band (the merchant's, in several languages) shrinks to fit.
+    engine::ui_text& caption = adopt(s, e.caption, &b, {0, 0, -0.1f}, {130, 34}, 28);
+    caption.set_best_fit(true);
+    caption.set_best_fit_max_size(caption.font_size());
     if (e.locked) {
       const std::string name = e.name;
       b.add_component<sprite_script>(std::vector<std::string>{name + "_locked", name, name + "_visit"});
       engine::game_object& lock =
-          picture(s, name + "_lock", &b, {40, 26, -0.2f}, {40, 30}, {0.2f, 0.2f, 0.2f, 1}).object();
-      label(s, name + "_lock_text", &lock, {0, 0, -0.1f}, {40, 30}, "LOCK", 12);
+          picture(s, name + "_lock", &b, {40, 30, -0.2f}, {40, 26}, {0.2f, 0.2f, 0.2f, 1}).object();
+      label(s, name + "_lock_text", &lock, {0, 0, -0.1f}, {40, 26}, "LOCK", 12);
     }
   }
 }

@@ -341,3 +341,84 @@ TEST(interface_texts, the_state_page_rows_line_up_in_every_language) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shown object's place as drawn, with its holders shown.
+placed_text drawn_place(engine::runtime& rt, engine::game_object& object) {
+  for (const engine::draw_item& item : drawn_with(rt, object)) {
+    if (item.object == &object) {
+      return placed_text{&object, item.rect, std::fabs(item.pixels_per_unit.y), {}};
+    }
+  }
+  ADD_FAILURE() << object.name() << " is not drawn";
+  return placed_text{};
+}
+
+// The autoplay bar shares the bottom row with the gold boost button: its lines stay clear of the button in
+// every language.
+TEST(interface_texts, the_autoplay_lines_stay_clear_of_the_boost_button) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  const auto rect_of = [&](const char* name) { return drawn_place(game.runtime, game.object(name)); };
+  const placed_text boost = rect_of("autoplayImage");
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    for (const char* line :
+         {"auto_play_text_1", "auto_play_text_2", "auto_play_ing_text", "auto_play_ing_text_2"}) {
+      const placed_text text = rect_of(line);
+      if (text.object == nullptr || text.object->get_component<engine::ui_text>()->text().empty()) {
+        continue;
+      }
+      EXPECT_FALSE(overlap(ink(fonts, text), boost.rect))
+          << language << " " << line << " \"" << text.object->get_component<engine::ui_text>()->text()
+          << "\" runs over the boost button";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A menu button carries its lock badge in its top right corner and its new-marks in its bottom corners: the
+// menu's name, on one line or two, stays clear of them in every language.
+TEST(interface_texts, the_menu_names_stay_clear_of_their_badges_and_marks) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  const std::pair<const char*, std::vector<const char*>> menus[] = {
+      {"text_sword", {"new_auto_sword"}},
+      {"text_blacksmith", {"btn_blacksmith_lock", "new_blacksmith_obj"}},
+      {"text_cloth", {"new_cloth_obj"}},
+      {"text_dungeon", {"btn_dungeon_lock", "new_dungeon_obj"}},
+      {"text_shop", {"btn_shop_lock", "new_shop_obj"}},
+      {"text_item", {"btn_artifact_lock", "item_ready_icon_obj", "new_treasure_icon"}},
+      {"text_achieve", {"btn_achieve_lock", "new_archive_obj"}},
+      {"dark_btn_text", {"btn_dark_lock"}},
+      {"text_summon", {"btn_summon_lock", "new_summon_obj"}},
+      {"text_revival", {"btn_revival_lock"}},
+  };
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    for (const auto& [caption, corners] : menus) {
+      const placed_text name = drawn_place(game.runtime, game.object(caption));
+      if (name.object == nullptr) {
+        continue;
+      }
+      for (const char* corner : corners) {
+        const placed_text piece = drawn_place(game.runtime, game.object(corner));
+        EXPECT_TRUE(piece.object == nullptr || !overlap(ink(fonts, name), piece.rect))
+            << language << " " << caption << " \"" << name.object->get_component<engine::ui_text>()->text()
+            << "\" runs under " << corner;
+      }
+    }
+  }
+}
+
+}  // namespace
