@@ -159,8 +159,8 @@ engine::game_object& close_button(engine::scene& s, std::string name, std::strin
 }
 
 // A second close, in a corner of the pop-up (the top right one unless told).
-void corner_close(engine::scene& s, std::string name, std::string caption, engine::game_object& pop,
-                  float y, float x = 255) {
+void corner_close(engine::scene& s, std::string name, std::string caption, engine::game_object& pop, float y,
+                  float x = 255) {
   close_button(s, std::move(name), std::move(caption), pop, {x, y, -0.6f})
       .get_component<engine::rect_size>()
       ->set_size({130, 56});
@@ -206,7 +206,8 @@ void build_archive(engine::scene& s) {
     engine::game_object& bar = node(s, "archive_" + k + "_bar", &line, {-60, 0, -0.2f}, {0, 0});
     bar.transform().set_local_scale({0, 2, 1});
     tinted(s, "archive_" + k + "_bar_fill", &bar, {1, 0, 0}, {2, 8}, bar_tint);
-    picture(s, "archive_" + k + "_star_Image", &line, {40, 26, -0.2f}, {120, 22});
+    // The stars sit under the bar, clear of the category's name over it.
+    picture(s, "archive_" + k + "_star_Image", &line, {40, -22, -0.2f}, {120, 22});
     engine::game_object& gems = node(s, "archive_" + k + "_gem_set_obj", &line, {0, -7, 0}, {120, 40});
     picture(s, "archive_" + k + "_gem_icon", &gems, {190, 0, -0.2f}, {30, 30});
     label(s, "archive_item_" + k + "_gem_text", &gems, {240, 0, -0.2f}, {70, 30}, 20);
@@ -285,13 +286,14 @@ void build_treasures(engine::scene& s) {
   if (pop == nullptr || treasure == nullptr) {
     return;
   }
-  label(s, "pop_item", pop, {-60, 515, -0.1f}, {460, 50}, 34);
+  // The title stands in front of the list's top cover, above the treasures' total.
+  label(s, "pop_item", pop, {-60, 520, -1}, {460, 50}, 34);
   engine::game_object& list =
       list_window(s, "treasure_list", *pop, {.top_y = 330, .bottom_y = -440, .pop_height = 1100}).contents();
   for (int n = 0; n < treasure_script::row_slots; ++n) {
     build_treasure_row(s, list, *treasure, n);
   }
-  label(s, "treaser_total_text", pop, {0, 500, -0.6f}, {640, 40}, 20);
+  label(s, "treaser_total_text", pop, {0, 476, -0.6f}, {640, 36}, 20);
   engine::game_object& draw =
       button(s, "treasure_get_btn", pop, {-150, 410, -0.6f}, {240, 90}, "treaser_get_btn_text",
              "treasure_get_btn_click", [treasure] { treasure->treasure_get_btn_click(); });

@@ -1,5 +1,5 @@
-// Every text of the play scene, shown or hidden, fits its box and runs over no neighbour in every language,
-// laid out as the window lays it out when the text is shown.
+// Every text of the play scene, shown or hidden, fits its box, runs over no neighbour and lies under no box of
+// its holder in every language, laid out as the window lays it out when the text is shown.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +31,8 @@ struct placed_text {
   engine::screen_rect rect;
   float pixels_per_unit = 0;
   std::vector<placed_text> neighbours;
+  // Solid boxes beside the text in its holder, drawn over it.
+  std::vector<std::pair<const engine::game_object*, engine::screen_rect>> covers;
 };
 
 bool inside(const engine::screen_rect& inner, const engine::screen_rect& outer) {
@@ -146,6 +148,13 @@ std::vector<placed_text> place_every_text(engine::runtime& rt, int& unplaced) {
         p.neighbours.push_back({other, items[i].rect, std::fabs(items[i].pixels_per_unit.y), {}});
       }
     }
+    for (std::size_t i = at + 1; i < items.size(); ++i) {
+      const engine::game_object* other = items[i].object;
+      if (object->parent() != nullptr && solid(*other) && within(*other, *object->parent()) &&
+          !within(*other, *object)) {
+        p.covers.emplace_back(other, items[i].rect);
+      }
+    }
     placed.push_back(std::move(p));
   }
   for (engine::rect_mask* mask : masks) {
@@ -224,6 +233,9 @@ void expect_texts_fit(app::font_library& fonts, const std::vector<placed_text>& 
                              << layout.font_size << " in its " << t.rect.w << " x " << t.rect.h << " box";
     const engine::screen_rect mine{t.rect.x + layout.ink.x, t.rect.y + layout.ink.y, layout.ink.w,
                                    layout.ink.h};
+    for (const auto& [cover, rect] : t.covers) {
+      EXPECT_FALSE(overlap(mine, rect)) << where << " lies under " << cover->name();
+    }
     for (const placed_text& n : t.neighbours) {
       if (n.object->get_component<engine::ui_text>()->text().empty()) {
         continue;
