@@ -138,14 +138,14 @@ std::vector<placed_text> place_every_text(engine::runtime& rt, int& unplaced) {
       ++unplaced;  // parked at the hiding depth or scaled to nothing until it is used
       continue;
     }
-    placed_text p{object, items[at].rect, std::fabs(items[at].pixels_per_unit.y), {}};
+    placed_text p{object, items[at].rect, std::fabs(items[at].pixels_per_unit.y), {}, {}};
     const engine::game_object* under = backdrop(items, at);
     // Texts in one box are one slot's alternatives (rows laid out when their list opens).
     for (std::size_t i = 0; i < items.size(); ++i) {
       engine::game_object* other = items[i].object;
       if (i != at && draws_text(*other) && !within(*other, *object) && !within(*object, *other) &&
           !same_box(items[i].rect, items[at].rect) && backdrop(items, i) == under) {
-        p.neighbours.push_back({other, items[i].rect, std::fabs(items[i].pixels_per_unit.y), {}});
+        p.neighbours.push_back({other, items[i].rect, std::fabs(items[i].pixels_per_unit.y), {}, {}});
       }
     }
     for (std::size_t i = at + 1; i < items.size(); ++i) {
@@ -360,7 +360,7 @@ namespace {
 placed_text drawn_place(engine::runtime& rt, engine::game_object& object) {
   for (const engine::draw_item& item : drawn_with(rt, object)) {
     if (item.object == &object) {
-      return placed_text{&object, item.rect, std::fabs(item.pixels_per_unit.y), {}};
+      return placed_text{&object, item.rect, std::fabs(item.pixels_per_unit.y), {}, {}};
     }
   }
   ADD_FAILURE() << object.name() << " is not drawn";
