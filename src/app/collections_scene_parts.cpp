@@ -217,7 +217,8 @@ void build_archive(engine::scene& s) {
   }
   effect_image(s, "archive_effect_Image", pop, {0, 0, -1}, {640, 90}, "archive_effect_", 8);
   close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -515, -0.2f});
-  corner_close(s, "archive_corner_close", "Close_Text_2", *pop, 470);
+  // The rows reach the top right corner; this one takes the bottom left.
+  corner_close(s, "archive_corner_close", "Close_Text_2", *pop, -515, -255);
 }
 
 void bind_archive(const engine::scene& s) {
