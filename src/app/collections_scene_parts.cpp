@@ -76,12 +76,7 @@ engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* 
     object->set_parent(parent);
   }
   object->set_active(shown);
-  object->transform().set_local_position(at);
-  if (auto* box = object->get_component<engine::rect_size>()) {
-    box->set_size(size);
-  } else {
-    object->add_component<engine::rect_size>(size);
-  }
+  place(*object, at, size);
   engine::ui_text& text = *object->get_component<engine::ui_text>();
   text.set_font_size(font_size);
   text.set_alignment(engine::text_alignment::middle_center);

@@ -76,12 +76,7 @@ void adopt(engine::scene& s, std::string_view name, engine::game_object& parent,
     return;
   }
   object->set_parent(&parent);
-  object->transform().set_local_position(at);
-  if (auto* rect = object->get_component<engine::rect_size>()) {
-    rect->set_size(size);
-  } else {
-    object->add_component<engine::rect_size>(size);
-  }
+  place(*object, at, size);
   if (auto* text = object->get_component<engine::ui_text>()) {
     styled(*text, font_size);
   }

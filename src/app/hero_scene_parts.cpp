@@ -114,14 +114,7 @@ engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_ob
   if (existing == nullptr || existing->get_component<engine::ui_text>() == nullptr) {
     return ui_label(s, std::move(name), parent, at, size, text);
   }
-  existing->set_parent(parent);
-  existing->set_active(true);
-  existing->transform().set_local_position(at);
-  if (auto* box = existing->get_component<engine::rect_size>()) {
-    box->set_size(size);
-  } else {
-    existing->add_component<engine::rect_size>(size);
-  }
+  move_into(*existing, parent, at, size);
   engine::ui_text& label = *existing->get_component<engine::ui_text>();
   if (label.text().empty()) {
     label.set_text(text);

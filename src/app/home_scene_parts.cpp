@@ -81,14 +81,7 @@ engine::ui_text& adopt(engine::scene& s, std::string_view name, engine::game_obj
     engine::logger::error("home screen: label " + std::string(name) + " is not in the scene");
     return label(s, std::string(name), parent, at, size, name, font_size, align);
   }
-  existing->set_parent(parent);
-  existing->set_active(true);
-  existing->transform().set_local_position(at);
-  if (auto* box = existing->get_component<engine::rect_size>()) {
-    box->set_size(size);
-  } else {
-    existing->add_component<engine::rect_size>(size);
-  }
+  move_into(*existing, parent, at, size);
   engine::ui_text& t = *existing->get_component<engine::ui_text>();
   t.set_font_size(font_size);
   t.set_alignment(align);

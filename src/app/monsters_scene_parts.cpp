@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/scene_nodes.h"
 #include "battle/battle_ui_script.h"
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
@@ -53,17 +54,6 @@ engine::ui_image& make_image(engine::scene& s, std::string name, engine::game_ob
   engine::ui_image& image = make(s, std::move(name), parent).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
-}
-
-// Places a UI object and gives it the box it is drawn and hit as.
-engine::game_object& place(engine::game_object& object, engine::vec3 at, engine::vec2 size) {
-  object.transform().set_local_position(at);
-  if (auto* box = object.get_component<engine::rect_size>()) {
-    box->set_size(size);
-  } else {
-    object.add_component<engine::rect_size>(size);
-  }
-  return object;
 }
 
 engine::ui_text& styled_text(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,

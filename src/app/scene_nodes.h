@@ -27,6 +27,25 @@ inline engine::game_object& node(engine::scene& s, std::string name, engine::gam
 // Moves a label that a language routine writes (made with the text manager's objects) onto the screen
 // object a player reads it on, shown, sized and fitted to its box. Null, with an error in the log, when the
 // scene has no such label.
+// Places a UI object and gives it the box it is drawn and hit as.
+inline engine::game_object& place(engine::game_object& object, engine::vec3 at, engine::vec2 size) {
+  object.transform().set_local_position(at);
+  if (auto* box = object.get_component<engine::rect_size>()) {
+    box->set_size(size);
+  } else {
+    object.add_component<engine::rect_size>(size);
+  }
+  return object;
+}
+
+// Moves an object the scene already holds under a parent, shown or not, into its box.
+inline engine::game_object& move_into(engine::game_object& object, engine::game_object* parent,
+                                      engine::vec3 at, engine::vec2 size, bool shown = true) {
+  object.set_parent(parent);
+  object.set_active(shown);
+  return place(object, at, size);
+}
+
 inline engine::ui_text* adopt_text(engine::scene& s, std::string_view name, engine::game_object* parent,
                                    engine::vec3 at, engine::vec2 size, int font_size,
                                    engine::text_alignment align = engine::text_alignment::middle_center) {
@@ -36,14 +55,7 @@ inline engine::ui_text* adopt_text(engine::scene& s, std::string_view name, engi
     engine::logger::error("scene " + s.name() + ": no label " + std::string(name) + " to place");
     return nullptr;
   }
-  object->set_parent(parent);
-  object->set_active(true);
-  object->transform().set_local_position(at);
-  if (auto* box = object->get_component<engine::rect_size>()) {
-    box->set_size(size);
-  } else {
-    object->add_component<engine::rect_size>(size);
-  }
+  move_into(*object, parent, at, size);
   text->set_font_size(font_size);
   text->set_best_fit(true);
   text->set_best_fit_max_size(font_size);
