@@ -1,5 +1,4 @@
 // The scene links the hero's routines use, for the check when the scene is built.
-#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,19 +82,12 @@ std::vector<std::string> player_act::missing_links() const {
       {dungeon_music_AudioSource, "dungeon_music_AudioSource"},
   };
   link_report report;
-  for (const auto& [link, name] : links) {
-    report.need(link, name);
-  }
-  const auto need_each = [&report](const auto& links, const std::string& name) {
-    for (std::size_t i = 0; i < links.size(); ++i) {
-      report.need(links[i], name + "[" + std::to_string(i) + "]");
-    }
-  };
-  need_each(summon_rig_obj, "summon_rig_obj");
-  need_each(summon_rig_ani, "summon_rig_ani");
-  need_each(friend_obj, "friend_obj");
-  need_each(friend_ani, "friend_ani");
-  need_each(pet_obj, "pet_obj");
-  need_each(pet_ani, "pet_ani");
+  report.need_all(links);
+  report.need_each(summon_rig_obj, "summon_rig_obj");
+  report.need_each(summon_rig_ani, "summon_rig_ani");
+  report.need_each(friend_obj, "friend_obj");
+  report.need_each(friend_ani, "friend_ani");
+  report.need_each(pet_obj, "pet_obj");
+  report.need_each(pet_ani, "pet_ani");
   return report.missing;
 }

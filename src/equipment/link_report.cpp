@@ -8,6 +8,12 @@ void link_report::need(const void* link, const std::string& name) {
   }
 }
 
+void link_report::need_all(std::span<const std::pair<const void*, const char*>> links) {
+  for (const auto& [link, name] : links) {
+    need(link, name);
+  }
+}
+
 void link_report::need_holder(const sprite_script* holder, std::size_t size, const std::string& name) {
   if (holder == nullptr) {
     missing.push_back(name);

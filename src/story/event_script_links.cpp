@@ -71,8 +71,6 @@ std::vector<std::string> event_script::missing_links() const {
       {Life, "Life"},
   };
   link_report report;
-  for (const auto& [link, name] : links) {
-    report.need(link, name);
-  }
+  report.need_all(links);
   return report.missing;
 }
