@@ -18,6 +18,7 @@
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_table.h"
+#include "story/story_game.h"
 #include "story/story_validate.h"
 
 namespace {
@@ -27,29 +28,13 @@ using localization::text_script;
 constexpr int scene_stages[] = {31, 32, 35, 38, 39, 44, 45, 46,  47,  50,  51,
                                 55, 60, 65, 69, 70, 77, 85, 101, 102, 103, 110};
 
-class chapter_game : public headless_game {
+// A stage's scene not yet seen, its lines in the given language.
+class chapter_game : public story_game {
  public:
-  chapter_game(int stage, std::string_view language = "ENGLISH") {
-    store_prologue_done();
-    start_play();
+  explicit chapter_game(int stage, std::string_view language = "ENGLISH") : story_game(stage, stage - 1) {
     text_script::language_string = std::string(language);
-    state.stage_num = stage;
-    state.event_ok_count = stage - 1;
   }
-  event_script& event() { return find<event_script>(); }
-  const std::string& text(std::string_view name) {
-    return object(name).get_component<engine::ui_text>()->text();
-  }
-  bool shown(std::string_view name) { return object(name).active_self(); }
   double now() { return runtime.time().unscaled_time(); }
-  template <typename F>
-  double step_until(F done, double limit) {
-    const double start = now();
-    while (!done() && now() - start < limit) {
-      step_frames(1);
-    }
-    return now() - start;
-  }
 };
 
 // Lines in ENGLISH here; every language is checked over all scenes in story_tables.
@@ -148,16 +133,6 @@ story::step step_of(int stage, int k) {
   return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
 }
 
-// Opens the scene and presses on until step k has started; the seconds since its start are 0.
-void play_to_step(chapter_game& game, int k) {
-  event_script& e = game.event();
-  e.event_chk();
-  while (e.talk_step < k) {
-    game.step_until([&] { return game.shown("event_next_btn"); }, 10);
-    e.event_ok_btn_click();
-  }
-}
-
 int plays_of(std::string_view clip) {
   int count = 0;
   for (const engine::audio_play& p : engine::audio_log::plays()) {
@@ -182,7 +157,7 @@ TEST(story_stages_031_110, the_table_gives_each_button_its_time) {
 // The blacksmith's gift: no box, one gem sound and seven iron sounds, 15 gems once the pickups land.
 TEST(story_stages_031_110, the_gift_of_46_lands_in_the_totals) {
   chapter_game game(46);
-  play_to_step(game, 5);
+  game.play_to_step(5);
   game.step_until([&] { return game.shown("event_next_btn"); }, 5);
   const int gems = game.state.gem_total;
   engine::audio_log::clear();
@@ -201,10 +176,10 @@ TEST(story_stages_031_110, the_gift_of_46_lands_in_the_totals) {
 // Kundu's blow leaves the hero down at z -6.5; the duel writes Kundu's line after 5.6 s.
 TEST(story_stages_031_110, the_fight_of_51_keeps_its_beats) {
   chapter_game game(51);
-  play_to_step(game, 7);
+  game.play_to_step(7);
   EXPECT_FLOAT_EQ(game.object("player_spine").transform().position().z, -6.5f);
   // Step 10's blows and line are timed in step_probe_test.
-  play_to_step(game, 18);
+  game.play_to_step(18);
   game.step_until([&] { return game.state.stage_num == 52; }, 10);
   EXPECT_FLOAT_EQ(game.object("player_spine").transform().position().z, -6.5f);
 }
@@ -213,13 +188,13 @@ TEST(story_stages_031_110, the_fight_of_51_keeps_its_beats) {
 TEST(story_stages_031_110, the_armor_gift_of_77_shows_and_stores) {
   chapter_game game(77);
   game.state.armor_save_string = "a";
-  play_to_step(game, 3);
+  game.play_to_step(3);
   EXPECT_EQ(game.event().event_info_y_pos, 60);
   EXPECT_EQ(game.text("info_text_1"), "Gentleman suit");
   EXPECT_EQ(game.text("info_text_2"), "Available in armor menu!  ");
   const double out = game.step_until([&] { return game.event().event_info_y_pos == 450; }, 5);
   EXPECT_NEAR(out, 3.0, 2 * headless_game::frame);
-  play_to_step(game, 9);
+  game.play_to_step(9);
   game.step_until([&] { return game.shown("event_next_btn"); }, 5);
   game.event().event_ok_btn_click();
   const double stored =
@@ -230,12 +205,12 @@ TEST(story_stages_031_110, the_armor_gift_of_77_shows_and_stores) {
 // The red effect runs from step 10 to step 18 of stage 110.
 TEST(story_stages_031_110, the_curse_of_110_colours_kundu_red_until_it_breaks) {
   chapter_game game(110);
-  play_to_step(game, 9);
+  game.play_to_step(9);
   EXPECT_FALSE(effect_script::friend_5_red_effect_bool);
-  play_to_step(game, 10);
+  game.play_to_step(10);
   for (int k = 10; k < 18; ++k) {
     EXPECT_TRUE(effect_script::friend_5_red_effect_bool) << k;
-    play_to_step(game, k + 1);
+    game.play_to_step(k + 1);
   }
   EXPECT_FALSE(effect_script::friend_5_red_effect_bool);
 }

@@ -113,21 +113,11 @@ TEST_P(story_stages_330_500_playthrough, plays_into_the_next_stage) {
 
 INSTANTIATE_TEST_SUITE_P(stages, story_stages_330_500_playthrough, testing::ValuesIn(stages));
 
-// The scene of a stage started as the stage clear starts it, pressed on as each button shows until step k.
-void play_to_step(story_game& game, int k) {
-  event_script& e = game.event();
-  e.event_chk();
-  while (e.talk_step < k) {
-    game.step_until([&] { return game.shown("event_next_btn"); }, 10);
-    e.event_ok_btn_click();
-  }
-}
-
 TEST(story_stages_330_500_beats, lilith_fades_out_and_is_hidden_opaque) {
   story_game game(350, 349);
   engine::game_object& devil = game.object("boss_devil_obj");
   devil.set_active(true);
-  play_to_step(game, 5);
+  game.play_to_step(5);
   game.step_until([&] { return game.shown("event_next_btn"); }, 10);
   game.event().event_ok_btn_click();
   const double hidden = game.step_until([&] { return !devil.active_self(); }, 5);
@@ -137,9 +127,9 @@ TEST(story_stages_330_500_beats, lilith_fades_out_and_is_hidden_opaque) {
 
 TEST(story_stages_330_500_beats, the_merchant_gives_his_name_at_step_10) {
   story_game game(351, 350);
-  play_to_step(game, 9);
+  game.play_to_step(9);
   EXPECT_EQ(game.text("event_text_right_name_text"), "???");
-  play_to_step(game, 10);
+  game.play_to_step(10);
   EXPECT_EQ(game.text("event_text_right_name_text"), "Dark merchant");
 }
 
@@ -148,7 +138,7 @@ TEST(story_stages_330_500_beats, rions_gift_arrives_as_gems_and_iron) {
   story_game game(365, 364);
   const int gems = game.state.gem_total;
   const engine::decimal iron = game.state.iron_total;
-  play_to_step(game, 12);
+  game.play_to_step(12);
   EXPECT_FALSE(game.shown("event_pop_left"));
   EXPECT_FALSE(game.shown("event_pop_right"));
   game.step_seconds(6);
@@ -184,19 +174,19 @@ TEST(story_stages_330_500_beats, ares_comes_as_a_summon_and_the_button_waits_fou
 
 TEST(story_stages_330_500_beats, the_wolf_howls_in_cyan_and_aron_answers_in_white) {
   story_game game(425, 424);
-  play_to_step(game, 7);
+  game.play_to_step(7);
   game.step_seconds(0.1);
   EXPECT_EQ(game.text("event_text_right"), "Kuooooo!! ");
   const engine::color cyan = game.object("event_text_right").get_component<engine::ui_text>()->color();
   EXPECT_FLOAT_EQ(cyan.r, 0.5f);
-  play_to_step(game, 8);
+  game.play_to_step(8);
   const engine::color white = game.object("event_text_right").get_component<engine::ui_text>()->color();
   EXPECT_FLOAT_EQ(white.r, 1.0f);
 }
 
 TEST(story_stages_330_500_beats, the_finishing_blow_slows_time_for_half_a_second) {
   story_game game(500, 499);
-  play_to_step(game, 18);
+  game.play_to_step(18);
   game.step_until([&] { return game.shown("event_next_btn"); }, 10);
   game.event().event_ok_btn_click();
   const double slow = game.step_until([&] { return game.runtime.time().time_scale() < 1.0f; }, 2);

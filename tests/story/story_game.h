@@ -35,4 +35,14 @@ class story_game : public headless_game {
     }
     return runtime.time().unscaled_time() - start;
   }
+  // Opens the stage's scene as the stage clear does and presses on as each next button shows, until step
+  // k has started.
+  void play_to_step(int k) {
+    event_script& e = event();
+    e.event_chk();
+    while (e.talk_step < k) {
+      step_until([&] { return shown("event_next_btn"); }, 10);
+      e.event_ok_btn_click();
+    }
+  }
 };
