@@ -99,8 +99,8 @@ bool home_ui_script::at_home() const {
   return state_.player.battle_ready == 5;
 }
 
-bool home_ui_script::presses_held(std::string_view press) const {
-  if (revival_running) {
+bool home_ui_script::presses_held(std::string_view press, bool logged) const {
+  if (revival_running && logged) {
     engine::logger::info("home: " + std::string(press) + " refused while the rebirth runs");
   }
   return revival_running;
@@ -178,7 +178,7 @@ void home_ui_script::update() {
   const engine::input_state& input = runtime().input();
   const bool back = input.key_held(engine::key::back) || input.key_down(engine::key::back);
   if (back && !pop_delay_bool && !big_attack && !state_.player.adven_bool && hp_left &&
-      !presses_held("back")) {
+      !presses_held("back", input.key_down(engine::key::back))) {
     back_key();
   }
 

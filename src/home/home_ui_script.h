@@ -141,8 +141,9 @@ class home_ui_script : public engine::behaviour {
   std::function<void(std::string_view)> event_observer;
   // The rebirth runs from the first frame of its routine to the last; tests read it.
   bool revival_running = false;
-  // While the rebirth runs, the home screen's buttons and the play button take no press (logged).
-  bool presses_held(std::string_view press) const;
+  // While the rebirth runs, the home screen's buttons and the play button take no press; a refused
+  // press is logged unless told otherwise (a key held down is logged on its first frame only).
+  bool presses_held(std::string_view press, bool logged = true) const;
 
   // Menu spots: where the camera goes for each menu.
   static constexpr int spot_weapon = 0;
