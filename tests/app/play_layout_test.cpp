@@ -70,9 +70,25 @@ bool catches_pointer(const engine::draw_item& item) {
   return image != nullptr && image->enabled() && image->blocks_pointer();
 }
 
+// Whether a pointer catcher drawn between the item at lower and the button upper holds the point: a
+// pop-up that covers the one and carries the other.
+bool covered_between(const std::vector<engine::draw_item>& items, std::size_t lower,
+                     const engine::button* upper, engine::vec2 point) {
+  for (std::size_t k = lower + 1; k < items.size(); ++k) {
+    if (items[k].object == &upper->object()) {
+      return false;
+    }
+    if (catches_pointer(items[k]) && items[k].rect.contains(point)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Fails on an element cut by the screen's edge (world pictures wider than the screen are the scenery and
-// are left out; world texts, the damage numbers, are not), on two buttons a press can reach that overlap
-// where both are uncovered, and on a button whose caption is not centred over it, drawn above its
+// are left out; world texts, the damage numbers, are not), on a button whose centre another button
+// covers with no pop-up between them, on two buttons a press can reach that overlap where both are
+// uncovered, and on a button whose caption is not centred over it, drawn above its
 // picture's name.
 void check_layout(headless_game& game, const std::string& moment) {
   engine::draw_list list;
@@ -84,8 +100,12 @@ void check_layout(headless_game& game, const std::string& moment) {
     const auto* b = item.object->get_component<engine::button>();
     if (b != nullptr && b->can_press()) {
       const engine::vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
-      if (engine::pointer_router::pick(list, centre) == b) {
+      const engine::button* picked = engine::pointer_router::pick(list, centre);
+      if (picked == b) {
         reachable.push_back(i);
+      } else if (picked != nullptr && !covered_between(items, i, picked, centre)) {
+        ADD_FAILURE() << moment << ": " << describe(item) << " lies under the button "
+                      << picked->object().name();
       }
       for (const engine::game_object* child : item.object->children()) {
         const auto* caption = child->get_component<engine::ui_text>();
@@ -161,10 +181,13 @@ const engine::draw_item* item_of(const engine::draw_list& list, std::string_view
 struct play_layout : ::testing::Test {
   void SetUp() override {
     game.store_prologue_done();
+    seed_store();
     game.start_play();
     game.step_seconds(1);
     click("LogInBonus_close_btn");
   }
+  // What a fixture's store holds besides the finished prologue.
+  virtual void seed_store() {}
   void click(const char* name) {
     game.runtime.input().click_named(name);
     game.step_frames(2);
@@ -223,6 +246,29 @@ TEST_F(play_layout, a_battle_by_hand_and_by_autoplay_fits_the_screen) {
     check_layout(game, "autoplay " + std::to_string(n));
     game.step_seconds(0.7);
   }
+}
+
+// From stage 4 on both pets fight beside the hero: their skill buttons take places of their own at home
+// and in the battle view, and a tap on the Village and Auto buttons reaches them.
+struct play_layout_with_pets : play_layout {
+  void seed_store() override {
+    game.store().set_int("EVENT_OK_COUNT", 400);
+    game.store().set_int("STAGE_NUM", 420);
+    game.store().set_int("PET_1_LEVEL", 1);
+    game.store().set_int("PET_2_LEVEL", 1);
+  }
+};
+
+TEST_F(play_layout_with_pets, a_battle_keeps_every_button_apart) {
+  check_layout(game, "home with pets");
+  click("PlayButton");
+  game.step_seconds(1);
+  click("Countiune");  // the new stage's go-home-or-continue question
+  game.step_seconds(3);
+  ASSERT_TRUE(game.object("pet_heal_obj").active_in_hierarchy());
+  ASSERT_TRUE(game.object("pet_magic_obj").active_in_hierarchy());
+  check_layout(game, "battle with pets");
+  check_fighters_clear(game, "battle with pets");
 }
 
 // A bar's fill never shows outside its frame, whatever its level.
