@@ -271,6 +271,43 @@ TEST_F(play_layout_with_pets, a_battle_keeps_every_button_apart) {
   check_fighters_clear(game, "battle with pets");
 }
 
+// No button drawn above the named object's box overlaps it.
+void expect_uncovered_by_buttons(const engine::draw_list& list, std::string_view name,
+                                 const std::string& moment) {
+  const std::vector<engine::draw_item>& items = list.items();
+  const auto at = std::find_if(items.begin(), items.end(),
+                               [&](const engine::draw_item& i) { return i.object->name() == name; });
+  ASSERT_NE(at, items.end()) << moment << ": " << name << " is not drawn";
+  for (auto above = at + 1; above != items.end(); ++above) {
+    const auto* b = above->object->get_component<engine::button>();
+    EXPECT_FALSE(b != nullptr && visible(*above) && overlap(at->rect, above->rect))
+        << moment << ": " << describe(*above) << " covers " << describe(*at);
+  }
+}
+
+// The prologue's hint on the boss's big attack comes lower than any other line: its box and line lie under
+// no button, the skip-stop button of the story layer included.
+TEST(play_layout_prologue, the_big_attack_hint_lies_under_no_button) {
+  headless_game game;
+  game.start_play();
+  const engine::game_object& next = game.object("event_next_btn");
+  const engine::game_object& box = game.object("event_pop_left");
+  const auto hint_up = [&] { return game.state.intro_chk == 2 && box.transform().local_position().y == 130; };
+  for (int n = 0; n < 60 * 90 && !(hint_up() && next.active_in_hierarchy()); ++n) {
+    if (next.active_in_hierarchy() && game.state.intro_chk != 2) {
+      game.runtime.input().click_named("event_next_btn");
+    }
+    game.step_frames(1);
+  }
+  ASSERT_TRUE(hint_up() && next.active_in_hierarchy()) << "the hint waits for its press";
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  for (const char* name : {"event_pop_left", "event_text_left", "event_text_left_name_text"}) {
+    expect_uncovered_by_buttons(list, name, "the hint");
+  }
+  check_layout(game, "the hint");
+}
+
 // A bar's fill never shows outside its frame, whatever its level.
 TEST_F(play_layout, bar_fills_stay_inside_their_frames) {
   click("PlayButton");
