@@ -29,6 +29,11 @@ bool overlap(const engine::screen_rect& p, const engine::screen_rect& q) {
          q.y + q.h > p.y + touch;
 }
 
+// A cover over the whole screen, as a pop-up's backdrop, is not cut by its edges.
+bool covers_screen(const engine::screen_rect& r) {
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= screen_w && r.y + r.h >= screen_h;
+}
+
 bool on_screen(const engine::screen_rect& r) {
   constexpr float slack = 0.5f;
   return r.x >= -slack && r.y >= -slack && r.x + r.w <= screen_w + slack && r.y + r.h <= screen_h + slack;
@@ -117,7 +122,8 @@ void check_layout(headless_game& game, const std::string& moment) {
       }
     }
     const bool checked = item.ui || item.object->get_component<engine::ui_text>() != nullptr;
-    if (checked && visible(item) && !on_screen(item.rect) && overlap(item.rect, {0, 0, screen_w, screen_h})) {
+    if (checked && visible(item) && !on_screen(item.rect) && !covers_screen(item.rect) &&
+        overlap(item.rect, {0, 0, screen_w, screen_h})) {
       ADD_FAILURE() << moment << ": " << describe(item) << " is cut by the screen's edge";
     }
   }
@@ -306,6 +312,50 @@ TEST(play_layout_prologue, the_big_attack_hint_lies_under_no_button) {
     expect_uncovered_by_buttons(list, name, "the hint");
   }
   check_layout(game, "the hint");
+}
+
+bool inside(const engine::game_object& o, const engine::game_object& holder) {
+  for (const engine::game_object* p = &o; p != nullptr; p = p->parent()) {
+    if (p == &holder) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Nothing shown from outside the holder is drawn over the named panel.
+void expect_on_top(const engine::draw_list& list, std::string_view panel, const engine::game_object& holder,
+                   const std::string& moment) {
+  const std::vector<engine::draw_item>& items = list.items();
+  const auto at = std::find_if(items.begin(), items.end(),
+                               [&](const engine::draw_item& i) { return i.object->name() == panel; });
+  ASSERT_NE(at, items.end()) << moment << ": " << panel << " is not drawn";
+  for (auto above = at + 1; above != items.end(); ++above) {
+    EXPECT_FALSE(!inside(*above->object, holder) && visible(*above) && overlap(at->rect, above->rect))
+        << moment << ": " << describe(*above) << " is drawn over " << describe(*at);
+  }
+}
+
+// The state page opened from home and from the battle view shows whole, under nothing else.
+TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
+  const engine::game_object& page = game.object("state_pop_obj");
+  click("btn_state");
+  game.step_seconds(1.5);  // the walk to its spot
+  ASSERT_TRUE(page.active_in_hierarchy());
+  check_layout(game, "state page from home");
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  expect_on_top(list, "state_pop_back", page, "state page from home");
+  click("btn_state_pop_close");
+  ASSERT_FALSE(page.active_in_hierarchy());
+
+  click("PlayButton");
+  game.step_seconds(3);
+  click("btn_state_auto");
+  ASSERT_TRUE(page.active_in_hierarchy());
+  check_layout(game, "state page from battle");
+  list.build(game.runtime.scenes());
+  expect_on_top(list, "state_pop_back", page, "state page from battle");
 }
 
 // A bar's fill never shows outside its frame, whatever its level.
