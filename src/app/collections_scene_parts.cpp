@@ -551,8 +551,11 @@ void build_dark_shop(engine::scene& s) {
     picture(s, "dark_no_icon_2", away, {0, 140, -0.1f}, {120, 120}, false);
     label(s, "dark_pop_no_text_1", away, {0, 40, -0.1f}, {520, 40}, 22);
     label(s, "dark_pop_no_text_2", away, {0, -10, -0.1f}, {520, 40}, 20);
-    label(s, "dark_pop_no_text_3", away, {0, -60, -0.1f}, {520, 40}, 20);
-    label(s, "Stage_Completion_Text", away, {0, -115, -0.1f}, {520, 40}, 18);
+    // Shown instead of the first two, in their place.
+    label(s, "dark_pop_no_text_3", away, {0, 15, -0.1f}, {520, 40}, 20);
+    // The merchant's own notice says what the third line says before stage 351 and no longer holds after
+    // it: the panel keeps it, written in the player's language, but shows the line of the progress.
+    label(s, "Stage_Completion_Text", away, {0, -115, -0.1f}, {520, 40}, 18, false);
     engine::game_object* away_object = away;
     button(s, "dark_no_pop_close_btn", away, {0, -190, -0.1f}, {200, 80}, "dark_pop_no_text_close",
            "dark_no_pop_close", [away_object] { away_object->set_active(false); });
