@@ -264,7 +264,7 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   // row is hidden. Its panel spans what both places show: from below the Options button at the higher one
   // to the screen's foot at the lower one; its rows hang in the body a little below the page's height.
   engine::game_object& page = node(s, "state_pop_obj", &canvas, {0, 61, -6}, {680, 1046}, false);
-  panel(s, "state_pop_back", &page, {0, -178, 0}, {680, 1046}, true);
+  panel(s, "state_pop_panel", &page, {0, -178, 0}, {680, 1046}, true);
   engine::game_object& body = node(s, "state_page_body", &page, {0, -130, 0}, {680, 1000});
   engine::game_object* p = &body;
   label(s, "state_level_text", p, {-150, 450, -0.1f}, {300, 40}, "LEVEL 1", 30);

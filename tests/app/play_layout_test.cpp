@@ -345,7 +345,7 @@ TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
   check_layout(game, "state page from home");
   engine::draw_list list;
   list.build(game.runtime.scenes());
-  expect_on_top(list, "state_pop_back", page, "state page from home");
+  expect_on_top(list, "state_pop_panel", page, "state page from home");
   click("btn_state_pop_close");
   ASSERT_FALSE(page.active_in_hierarchy());
 
@@ -355,7 +355,7 @@ TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
   ASSERT_TRUE(page.active_in_hierarchy());
   check_layout(game, "state page from battle");
   list.build(game.runtime.scenes());
-  expect_on_top(list, "state_pop_back", page, "state page from battle");
+  expect_on_top(list, "state_pop_panel", page, "state page from battle");
 }
 
 // A bar's fill never shows outside its frame, whatever its level.
