@@ -374,7 +374,10 @@ void game_manager::x2_time_go_start() {
   state_.x2_int = 2;
   state_.x2_time_progress = 0;
   timers.x2_time_wait_chk = 2;
+  // The flag and the new start reach the file in one commit: a kill before the next whole save must not
+  // leave the flag beside the full length that a stopped timer saved.
   runtime().store().set_int(stored_keys::x2_int, 2);
+  runtime().store().set_int(stored_keys::x2_time_progress, 0);
   if (shop != nullptr) {
     shop->shop_item_get_set(0);
   }
@@ -453,7 +456,9 @@ void game_manager::bonus_time_go() {
   state_.comback_second_bonus = 0;
   state_.bonus_time_progress = 0;
   timers.bonus_time_act_chk = 1;
+  // The flag with the new start, in one commit (see x2_time_go_start).
   runtime().store().set_int(stored_keys::bonus_time_act_chk, 1);
+  runtime().store().set_int(stored_keys::bonus_time_progress, 0);
   show(bonus_ad_atk_btn_obj, false);
   start_bonus_routine();
 }
@@ -468,6 +473,7 @@ void game_manager::bonus_time_go_2_start() {
   state_.bonus_time_progress_2 = 0;
   timers.bonus_time_act_chk_2 = 1;
   runtime().store().set_int(stored_keys::bonus_time_act_chk_2, 1);
+  runtime().store().set_int(stored_keys::bonus_time_progress_2, 0);
   show(bonus_ad_atk_btn_obj_2, false);
   start_bonus_routine_2();
 }
