@@ -13,6 +13,7 @@
 #include "core/dark_items.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
+#include "core/prologue_mark.h"
 #include "core/store_reader.h"
 #include "core/stored_keys.h"
 #include "core/whole_save.h"
@@ -180,7 +181,7 @@ void game_manager::load_state() {
     state_.player_level = 1;
   }
 
-  state_.intro_chk = reader.read_mark(stored_keys::intro_chk, 100);
+  state_.intro_chk = read_prologue_mark(store);
   state_.event_ok_count = reader.read_int(stored_keys::event_ok_count, 0, most);
   if (state_.intro_chk == 0) {
     state_.player_level = prologue_level;
