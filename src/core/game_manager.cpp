@@ -25,6 +25,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/screen.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
@@ -44,6 +45,9 @@ constexpr int stage_most = 1000000;
 constexpr int level_most = 1000000;
 constexpr int timer_most = 1000000000;  // progress may be negative after a clock was set back
 constexpr int gem_most = 1000000000;
+// A stat point comes with each level up and a rebirth takes them all back, so no stat passes the highest
+// level; this bound keeps the sums of stats and bonuses far inside an int.
+constexpr int stat_most = level_most;
 constexpr int prologue_level = 4159;
 constexpr int x2_effect_length = 600;
 
@@ -125,11 +129,11 @@ void game_manager::load_state() {
   iron_total_string = state_.iron_total.to_string();
   state_.key_total = reader.read_int(stored_keys::key_total, 0, most);
   state_.gem_total = reader.read_int(stored_keys::gem_total, 0, gem_most);
-  state_.stat_total = reader.read_int(stored_keys::stat_total, 0, most);
-  state_.stat_hp = reader.read_int(stored_keys::stat_hp, 0, most);
-  state_.stat_atk = reader.read_int(stored_keys::stat_atk, 0, most);
-  state_.stat_cri = reader.read_int(stored_keys::stat_cri, 0, most);
-  state_.stat_lucky = reader.read_int(stored_keys::stat_lucky, 0, most);
+  state_.stat_total = reader.read_int(stored_keys::stat_total, 0, stat_most);
+  state_.stat_hp = reader.read_int(stored_keys::stat_hp, 0, stat_most);
+  state_.stat_atk = reader.read_int(stored_keys::stat_atk, 0, stat_most);
+  state_.stat_cri = reader.read_int(stored_keys::stat_cri, 0, stat_most);
+  state_.stat_lucky = reader.read_int(stored_keys::stat_lucky, 0, stat_most);
   state_.player_now_exp = reader.read_amount(stored_keys::player_now_exp);
   player_now_exp_string = state_.player_now_exp.to_string();
 
@@ -701,7 +705,7 @@ engine::routine game_manager::all_delete_corou() {
 
 void game_manager::test_stage_plus() {
   state_.stage_num += 1;
-  state_.event_ok_count += 1;
+  state_.event_ok_count = engine::saturating_add(state_.event_ok_count, 1);
   if (text != nullptr) {
     text->stage_num_set();
   }
