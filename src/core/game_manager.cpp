@@ -44,7 +44,6 @@ constexpr int most = std::numeric_limits<int>::max();
 constexpr int stage_most = 1000000;
 constexpr int level_most = 1000000;
 constexpr int timer_most = 1000000000;  // progress may be negative after a clock was set back
-constexpr int gem_most = 1000000000;
 // A stat point comes with each level up and a rebirth takes them all back, so no stat passes the highest
 // level; this bound keeps the sums of stats and bonuses far inside an int.
 constexpr int stat_most = level_most;
@@ -128,7 +127,7 @@ void game_manager::load_state() {
   state_.iron_total = reader.read_amount(stored_keys::iron_total);
   iron_total_string = state_.iron_total.to_string();
   state_.key_total = reader.read_int(stored_keys::key_total, 0, most);
-  state_.gem_total = reader.read_int(stored_keys::gem_total, 0, gem_most);
+  state_.gem_total = reader.read_int(stored_keys::gem_total, 0, most);
   state_.stat_total = reader.read_int(stored_keys::stat_total, 0, stat_most);
   state_.stat_hp = reader.read_int(stored_keys::stat_hp, 0, stat_most);
   state_.stat_atk = reader.read_int(stored_keys::stat_atk, 0, stat_most);

@@ -38,6 +38,9 @@ TEST(bonus_payout, far_stages_do_not_wrap_and_gems_stay_capped) {
   EXPECT_EQ(bonus_payout::bonus_2(2000000).gem, 50000);
   EXPECT_EQ(bonus_payout::add_gems(999999990, 206), 1000000000);
   EXPECT_EQ(bonus_payout::add_gems(0, -5), 0);
+  // A total past the cap, as rebirths leave it, is kept.
+  EXPECT_EQ(bonus_payout::add_gems(1500000000, 206), 1500000000);
+  EXPECT_EQ(bonus_payout::add_gems(2147483647, 206), 2147483647);
 }
 
 TEST(bonus_pop, pays_shows_and_stores_the_bonus) {

@@ -93,6 +93,27 @@ TEST(load, a_damaged_prologue_mark_on_a_played_store_keeps_the_run) {
   }
 }
 
+// Rebirths and claims add gems up to the int's end: every total the game can store loads back, and a
+// bonus at the top neither wraps it nor cuts it back to the bonus cap.
+TEST(load, every_gem_total_the_game_can_store_loads_back) {
+  for (const int gems : {1000000001, 2147483647}) {
+    SCOPED_TRACE(gems);
+    headless_game game;
+    game.store_prologue_done();
+    game.store().set_int("STAGE_NUM", 50);
+    game.store().set_int("GEM_TOTAL", gems);
+    engine::logger::capture log;
+    game.start_play();
+    EXPECT_EQ(game.state.gem_total, gems);
+    EXPECT_FALSE(log.contains("GEM_TOTAL"));
+    game.runtime.input().click_named("bonus_time_go_1");
+    game.step_frames(1);
+    ASSERT_TRUE(game.object("bonus_pop").active_self());
+    game.runtime.send_pause(true);
+    EXPECT_EQ(game.store().get_int("GEM_TOTAL"), gems);
+  }
+}
+
 TEST(load, a_stray_character_costs_a_collection_only_itself_and_unowned_gear_is_taken_off) {
   struct row {
     const char* key;
