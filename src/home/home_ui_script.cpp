@@ -204,14 +204,15 @@ void home_ui_script::back_key() {
     bool opened = false;
     if (state_.command_start) {
       if (state_.intro_chk == 100) {
-        key = "home_back";
-        if (player != nullptr) {
-          player->battle_out_pop_open();
+        // Refused while time runs slowed (the fever) or held: then nothing opened and nothing changes.
+        opened = player != nullptr && player->battle_out_pop_open();
+        if (opened) {
+          key = "home_back";
         }
       } else {
         end_pop_open();
+        opened = true;
       }
-      opened = true;
     } else if (at_home()) {
       end_pop_open();
       opened = true;
@@ -231,6 +232,10 @@ void home_ui_script::back_key() {
   } else if (key == "auto_no") {
     if (player != nullptr) {
       player->auto_play_no_pop_close();
+    }
+  } else if (key == "stop_auto") {
+    if (player != nullptr) {
+      player->stop_autoplay_pop_close();
     }
   } else if (key == "home_back") {
     if (player != nullptr) {
