@@ -19,6 +19,7 @@
 #include "home/dark_shop_script.h"
 #include "home/home_formulas.h"
 #include "home/scene_helpers.h"
+#include "home/shop_script.h"
 #include "home/summon_script.h"
 #include "home/treasure_script.h"
 #include "localization/language_code.h"
@@ -516,8 +517,18 @@ void home_ui_script::pop_close() {
   sound_click();
   sound_open();
   hide_all_pop_ups();
+  // A buy or upgrade pop-up left open would pay on the menu's next open with no new tap.
   if (sword != nullptr) {
     sword->weapon_list_closed();
+  }
+  if (treasure != nullptr) {
+    treasure->treasure_list_closed();
+  }
+  if (dark_shop != nullptr) {
+    dark_shop->gem_no_pop_close();
+  }
+  if (shop != nullptr) {
+    shop->shop_closed();
   }
   if (shown(state_pop_obj)) {
     state_pop_click();
