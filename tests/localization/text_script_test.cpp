@@ -127,10 +127,29 @@ TEST_F(text_script_fixture, stored_english_wins_over_the_device_and_fills_every_
 }
 
 TEST_F(text_script_fixture, a_first_start_follows_the_device_language) {
+  // Every device name the game knows, then names it falls back to ENGLISH for (an Arabic device too:
+  // EGYPT is only ever chosen in the options).
   const std::map<std::string, std::string> cases = {
-      {"Spanish", "SPAIN"},   {"ChineseTraditional", "TAIWAN"}, {"ChineseSimplified", "CHINA"},
-      {"Polish", "POLAND"},   {"Estonian", "ENGLISH"},          {"Arabic", "ENGLISH"},
-      {"Chinese", "ENGLISH"}, {"Unknown", "ENGLISH"},
+      {"Korean", "KOREA"},
+      {"English", "ENGLISH"},
+      {"Russian", "RUSIA"},
+      {"Japanese", "JAPAN"},
+      {"ChineseSimplified", "CHINA"},
+      {"ChineseTraditional", "TAIWAN"},
+      {"German", "GERMANY"},
+      {"Italian", "ITALY"},
+      {"French", "FRANCE"},
+      {"Turkish", "TURKEY"},
+      {"Indonesian", "INDONESIA"},
+      {"Portuguese", "PORTUGAL"},
+      {"Spanish", "SPAIN"},
+      {"Polish", "POLAND"},
+      {"Estonian", "ENGLISH"},
+      {"Arabic", "ENGLISH"},
+      {"Chinese", "ENGLISH"},
+      {"Unknown", "ENGLISH"},
+      {"korean", "ENGLISH"},
+      {"", "ENGLISH"},
   };
   for (const auto& [device, code] : cases) {
     text_script::language_string.clear();
