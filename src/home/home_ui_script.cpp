@@ -126,8 +126,10 @@ bool home_ui_script::pop_up_shown() const {
 }
 
 void home_ui_script::backdrop_at_hero(bool shown_now) {
+  // The backdrop dims the screen: it goes where the hero stands in the camera's view.
   if (bg_black_bg_state_pop != nullptr && player != nullptr) {
-    bg_black_bg_state_pop->transform().set_x(player->object().transform().position().x);
+    const float view_x = camera_obj != nullptr ? camera_obj->transform().position().x : 0.0f;
+    bg_black_bg_state_pop->transform().set_x(player->object().transform().position().x - view_x);
   }
   if (shown_now) {
     show(bg_black_bg_state_pop, true);

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "engine/logger.h"
 #include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "home/home_game.h"
 #include "home/summon_script.h"
 
@@ -339,6 +340,37 @@ TEST(dark_merchant, the_visit_roll) {
     EXPECT_TRUE(game.object("dark_pop_no_text_3").active_self());
     EXPECT_FALSE(game.object("dark_pop_no_text_1").active_self());
     EXPECT_EQ(game.key(), "");
+  }
+}
+
+// The away notice tells each thing once and only what holds: before 351 that the merchant comes from stage
+// 351 on, from then on that he comes at random, more often the higher the stage.
+TEST(dark_merchant, the_away_notice_shows_the_lines_of_the_progress) {
+  struct row {
+    int progress;
+    std::vector<std::string> lines;
+  };
+  const row rows[] = {{300, {"Dark_Merchant_Title", "dark_pop_no_text_3"}},
+                      {400, {"Dark_Merchant_Title", "dark_pop_no_text_1", "dark_pop_no_text_2"}}};
+  for (const row& r : rows) {
+    home_game game(r.progress, 50, 0, 352);  // no visit is rolled at stage 352
+    game.start();
+    ASSERT_FALSE(game.state.home.dark_shop_open_bool);
+    game.runtime.input().click_named("btn_dark_click");
+    game.step_frames(2);
+    const engine::game_object& away = game.object("dark_no_pop_obj");
+    ASSERT_TRUE(away.active_in_hierarchy()) << r.progress;
+    std::vector<std::string> shown;
+    for (const engine::game_object* child : away.children()) {
+      const auto* text = child->get_component<engine::ui_text>();
+      if (child->active_self() && text != nullptr && !text->text().empty()) {
+        shown.push_back(child->name());
+        if (r.progress >= 351) {
+          EXPECT_EQ(text->text().find("351"), std::string::npos) << child->name() << ": " << text->text();
+        }
+      }
+    }
+    EXPECT_EQ(shown, r.lines) << r.progress;
   }
 }
 
