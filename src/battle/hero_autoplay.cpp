@@ -13,6 +13,7 @@
 #include "engine/skeleton_animation.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "localization/written_text.h"
 #include "loot/gold_get_script.h"
 
 namespace {
@@ -162,8 +163,8 @@ void hero_autoplay::auto_play_end() {
     if (gold->autofillButtonImage != nullptr) {
       gold->autofillButtonImage->set_fill_amount(0);
     }
-    if (gold->buttontext != nullptr && gold->buttontext->text() != gold->boost_initial_label) {
-      gold->buttontext->set_text(gold->boost_initial_label);
+    if (gold->buttontext != nullptr) {
+      localization::write_row(*gold->buttontext, gold_get_script::boost_label_key);
     }
   }
   if (hero->monster != nullptr) {

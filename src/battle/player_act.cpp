@@ -688,7 +688,7 @@ engine::routine player_act::battle_next_corou() {
       boss_music_on();
     }
     set_text(hp_monster_text, "?/?");
-    set_text(lv_monster_text, "lv. ?");
+    set_english_text(lv_monster_text, "lv. ?");
     co_await engine::wait_seconds{2.0};
     halt();
     if (monster != nullptr) {
@@ -708,7 +708,7 @@ engine::routine player_act::battle_next_corou() {
     co_return;
   }
   set_text(hp_monster_text, "?/?");
-  set_text(lv_monster_text, "lv. ?");
+  set_english_text(lv_monster_text, "lv. ?");
   engine::logger::info("NEXT!!!");
   if (!rush) {
     co_await engine::wait_seconds{1.5};

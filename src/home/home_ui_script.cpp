@@ -22,9 +22,8 @@
 #include "home/shop_script.h"
 #include "home/summon_script.h"
 #include "home/treasure_script.h"
-#include "localization/language_code.h"
 #include "localization/text_script.h"
-#include "localization/text_table.h"
+#include "localization/written_text.h"
 #include "loot/gold_get_script.h"
 #include "services/AnalyticsInit.h"
 
@@ -154,13 +153,8 @@ void home_ui_script::add_own_text(engine::ui_text& label, std::string key) {
 
 void home_ui_script::apply_own_texts() {
   own_texts_language_ = localization::text_script::language_string;
-  const auto code = localization::parse_language_code(own_texts_language_);
-  const localization::text_table& table =
-      localization::text_table::of_language(code.value_or(localization::language_code::english));
-  const localization::text_table& english =
-      localization::text_table::of_language(localization::language_code::english);
   for (auto& [label, key] : own_texts_) {
-    label->set_text(table.get(key, english.get(key, key)));
+    localization::write_row(*label, key);
   }
 }
 
