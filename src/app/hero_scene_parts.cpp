@@ -269,7 +269,8 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
       .add_component<engine::ui_image>()
       .set_color({0.1f, 0.1f, 0.14f, 0.85f});
   // On the Village button's upper right corner.
-  styled(ui_label(s, "new_battle_home_obj", &ui, {-245, -213, -1}, {60, 26}, "NEW", false), 18)
+  own_text(s, styled(ui_label(s, "new_battle_home_obj", &ui, {-245, -213, -1}, {60, 26}, "", false), 18),
+           "home_new_text")
       .set_color({1, 0.85f, 0.2f, 1});
   // The monster's captions are the bars' health text and the monster manager's level text.
   styled(adopt_label(s, "hp_monster_text", &ui, {161, 430, -0.5f}, {276, 28}, "?/?"), 18);

@@ -787,8 +787,9 @@ void bind_home_links(const engine::scene& s) {
   h.revival_reward_gem_3 = link<engine::ui_text>(s, "revival_reward_gem_3");
   h.revival_gem_text = link<engine::ui_text>(s, "revival_gem_text");
 
-  if (auto* shop = link<shop_script>(s, "shop_manager")) {
-    shop->manager = h.manager;
+  h.shop = link<shop_script>(s, "shop_manager");
+  if (h.shop != nullptr) {
+    h.shop->manager = h.manager;
   }
   // The dungeon pop-up closes through the home screen like every other.
   if (auto* close = link<engine::button>(s, "dungeon_pop_close_btn")) {

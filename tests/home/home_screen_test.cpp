@@ -250,6 +250,56 @@ TEST(home_close, closing_the_weapon_list_closes_its_upgrade_pop_up) {
   EXPECT_EQ(game.state.sword_level[0], level);
 }
 
+// The same for the treasure list, the merchant and the shop, closed by their buttons or by the back key:
+// their buy and upgrade pop-ups close with them and pay nothing on the next open.
+TEST(home_close, closing_a_menu_closes_its_buy_and_upgrade_pop_ups) {
+  const struct {
+    const char* menu;
+    const char* row;
+    const char* pop;
+    const char* close;  // empty: the back key
+    const char* confirm;
+  } rows[] = {
+      {"btn_artifact", "treasure_box_1_btn", "treasure_upgrade_pop_obj", "btn_artifact_pop_close",
+       "treasure_upgrade_btn_ok_obj"},
+      {"btn_artifact", "treasure_box_1_btn", "treasure_upgrade_pop_obj", "", "treasure_upgrade_btn_ok_obj"},
+      {"btn_dark", "box_1_btn", "dark_buy_pop_obj", "dark_pop_close_btn", "dark_item_buy_obj"},
+      {"btn_dark", "box_1_btn", "dark_buy_pop_obj", "", "dark_item_buy_obj"},
+      {"btn_shop", "shop_item_1_btn", "shop_buy_pop_obj", "btn_shop_close", "shop_buy_ok_btn"},
+      {"btn_shop", "shop_item_1_btn", "shop_buy_pop_obj", "", "shop_buy_ok_btn"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.pop) + (*r.close == '\0' ? " by back" : " by its button"));
+    home_game game(500, 50, 100000, 1500);
+    game.store().set_string("TREASURE_SAVE_STRING", "a");
+    game.store().set_int("ARTIFACT_1_LEVEL", 1);
+    game.start();
+    const auto press = [&game](const char* name) {
+      game.runtime.input().click_named(name);
+      game.step_seconds(1.2);
+    };
+    press(r.menu);
+    press(r.row);
+    ASSERT_TRUE(game.object(r.pop).active_in_hierarchy());
+    if (*r.close == '\0') {
+      game.runtime.input().press(engine::key::back);
+      game.step_frames(1);
+      game.runtime.input().release(engine::key::back);
+      game.step_seconds(0.5);
+    } else {
+      press(r.close);
+    }
+    EXPECT_FALSE(game.shown(r.pop));
+    press(r.menu);
+    EXPECT_FALSE(game.object(r.pop).active_in_hierarchy());
+    const int gems = game.state.gem_total;
+    const int level = game.state.artifact_level[1];
+    press(r.confirm);
+    EXPECT_EQ(game.state.gem_total, gems);
+    EXPECT_EQ(game.state.artifact_level[1], level);
+  }
+}
+
 TEST(dark_merchant, the_visit_roll) {
   {
     home_game game(400, 50, 0, 352);
