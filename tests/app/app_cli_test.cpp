@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -162,6 +163,47 @@ TEST_F(haldo_binary, each_launch_draws_from_a_new_seed_unless_one_is_given) {
   EXPECT_NE(first, second);
   EXPECT_EQ(seed_of_a_launch(" --seed 0"), "Random seed 0");
   EXPECT_EQ(seed_of_a_launch(" --seed 1450"), "Random seed 1450");
+
+  // What the seed draws shows in play: the kills and clears of an autoplay fight, each line with the
+  // experience it left, from the same strong hero each time.
+  std::ofstream script(dir / "autoplay.txt");
+  for (int t = 8; t < 90; t += 3) {
+    for (const char* button :
+         {"PlayButton", "OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
+      script << t << " click " << button << "\n";
+    }
+  }
+  script.close();
+  const auto fight = [this](const std::string& extra) {
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::remove(dir / "log.txt");
+    {
+      auto seeded = engine::settings_store::open(dir / "data");
+      seeded->set_int("INTRO_CHK", 100);
+      seeded->set_int("EVENT_OK_COUNT", 1000);
+      seeded->set_int("STAT_ATK", 100000);
+      seeded->set_int("STAT_HP", 100000);
+      seeded->flush();
+    }
+    EXPECT_EQ(run("--headless --seconds 90 --data-dir " + (dir / "data").string() + " --input " +
+                  (dir / "autoplay.txt").string() + " --log " + (dir / "log.txt").string() + extra),
+              0);
+    std::istringstream log(read("log.txt"));
+    std::string kills;
+    int count = 0;
+    for (std::string line; std::getline(log, line);) {
+      if (line.find("Monster down: ") != std::string::npos || line.find(" cleared: ") != std::string::npos) {
+        kills += line + "\n";
+        ++count;
+      }
+    }
+    EXPECT_GE(count, 20) << "the hero fought";
+    return kills;
+  };
+  const std::string seeded = fight(" --seed 1450");
+  // Compared whole, not printed: the lines run to a hundred.
+  EXPECT_TRUE(fight(" --seed 1450") == seeded) << "the same seed draws the same";
+  EXPECT_FALSE(fight("") == fight("")) << "two launches without a seed draw differently";
 }
 
 TEST_F(haldo_binary, raw_control_bytes_from_a_script_a_store_or_an_option_reach_no_terminal_or_log) {
