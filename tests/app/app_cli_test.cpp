@@ -129,6 +129,32 @@ class haldo_binary : public ::testing::Test {
     }
     return false;
   }
+  // A patient player until the seconds: every 3 s he presses play, goes on at each new stage and switches
+  // autoplay on when it is off.
+  std::filesystem::path autoplay_script(int until) {
+    const std::filesystem::path file = dir / "autoplay.txt";
+    std::ofstream script(file);
+    for (int t = 8; t < until; t += 3) {
+      for (const char* button :
+           {"PlayButton", "OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
+        script << t << " click " << button << "\n";
+      }
+    }
+    return file;
+  }
+  // A new store in dir/data past the prologue with every scene seen; a hero of the given attack and health
+  // (0: as a new hero has them).
+  void store_past_the_prologue(int stat = 0) {
+    std::filesystem::remove_all(dir / "data");
+    auto seeded = engine::settings_store::open(dir / "data");
+    seeded->set_int("INTRO_CHK", 100);
+    seeded->set_int("EVENT_OK_COUNT", 1000);
+    if (stat > 0) {
+      seeded->set_int("STAT_ATK", stat);
+      seeded->set_int("STAT_HP", stat);
+    }
+    seeded->flush();
+  }
   static int exit_code(pid_t pid) {
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -166,27 +192,12 @@ TEST_F(haldo_binary, each_launch_draws_from_a_new_seed_unless_one_is_given) {
 
   // What the seed draws shows in play: the kills and clears of an autoplay fight, each line with the
   // experience it left, from the same strong hero each time.
-  std::ofstream script(dir / "autoplay.txt");
-  for (int t = 8; t < 90; t += 3) {
-    for (const char* button :
-         {"PlayButton", "OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
-      script << t << " click " << button << "\n";
-    }
-  }
-  script.close();
-  const auto fight = [this](const std::string& extra) {
-    std::filesystem::remove_all(dir / "data");
+  const std::filesystem::path script = autoplay_script(90);
+  const auto fight = [&](const std::string& extra) {
     std::filesystem::remove(dir / "log.txt");
-    {
-      auto seeded = engine::settings_store::open(dir / "data");
-      seeded->set_int("INTRO_CHK", 100);
-      seeded->set_int("EVENT_OK_COUNT", 1000);
-      seeded->set_int("STAT_ATK", 100000);
-      seeded->set_int("STAT_HP", 100000);
-      seeded->flush();
-    }
+    store_past_the_prologue(100000);
     EXPECT_EQ(run("--headless --seconds 90 --data-dir " + (dir / "data").string() + " --input " +
-                  (dir / "autoplay.txt").string() + " --log " + (dir / "log.txt").string() + extra),
+                  script.string() + " --log " + (dir / "log.txt").string() + extra),
               0);
     std::istringstream log(read("log.txt"));
     std::string kills;
@@ -292,29 +303,13 @@ logged_progress last_progress(const std::string& log) {
 }
 
 TEST_F(haldo_binary, a_stop_signal_ends_a_headless_run_through_the_quit_save) {
-  // A patient player: he presses play, goes on at each new stage and switches autoplay on when it is off.
-  std::ofstream script(dir / "autoplay.txt");
-  for (int t = 8; t < 2000; t += 3) {
-    for (const char* button :
-         {"PlayButton", "OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
-      script << t << " click " << button << "\n";
-    }
-  }
-  script.close();
+  const std::filesystem::path script = autoplay_script(2000);
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(number);
-    std::filesystem::remove_all(dir / "data");
     std::filesystem::remove(dir / "log.txt");
-    {
-      // Past the prologue with every scene seen, and strong enough to clear a stage in about a minute.
-      auto seeded = engine::settings_store::open(dir / "data");
-      seeded->set_int("INTRO_CHK", 100);
-      seeded->set_int("EVENT_OK_COUNT", 1000);
-      seeded->set_int("STAT_ATK", 1000);
-      seeded->set_int("STAT_HP", 1000);
-      seeded->flush();
-    }
-    const pid_t game = start("log.txt", {"--input", (dir / "autoplay.txt").string()});
+    // Strong enough to clear a stage in about a minute.
+    store_past_the_prologue(1000);
+    const pid_t game = start("log.txt", {"--input", script.string()});
     ASSERT_GT(game, 0);
     // The stage clear saves; the kill after it changes what a save must hold again.
     const bool cleared = wait_for_log("log.txt", "Stage 1 cleared", 0, 120);
@@ -356,12 +351,7 @@ TEST_F(haldo_binary, a_second_copy_on_the_same_data_dir_exits_3_writing_nothing)
 }
 
 TEST_F(haldo_binary, a_run_whose_last_save_fails_exits_4_and_says_what_is_lost) {
-  {
-    auto seeded = engine::settings_store::open(dir / "data");
-    seeded->set_int("INTRO_CHK", 100);
-    seeded->set_int("EVENT_OK_COUNT", 1000);
-    seeded->flush();
-  }
+  store_past_the_prologue();
   const pid_t game = start("log.txt");
   ASSERT_GT(game, 0);
   ASSERT_TRUE(wait_for_log("log.txt", "Scene loaded: play"));
