@@ -216,6 +216,7 @@ void physics_world::step(double dt) {
   bind_pending();
   sync_bodies();
   sync_colliders();
+  clear_moved();
   sync_joints();
   // With no shown body that moves, Box2D has nothing to pair or move: only our overlap test is left.
   bool any_moving = false;
@@ -387,6 +388,7 @@ void physics_world::sync_bodies() {
   for (rigid_body_2d* b : bodies_) {
     const game_object& object = b->object();
     const bool wanted = b->simulated_ && object.active_in_hierarchy();
+    bool moved = object.transform().moved();
     if (b->body_->IsEnabled() != wanted) {
       for (collider_2d* c : colliders_) {
         if (c->attached_ == b) {
@@ -397,12 +399,14 @@ void physics_world::sync_bodies() {
       quiet_ends_ = true;
       b->body_->SetEnabled(wanted);
       quiet_ends_ = false;
+      moved = true;
     }
     // A body out of the world follows its transform when it comes back.
     if (!wanted) {
       continue;
     }
-    if (move_to_transform(*b->body_, object, b->synced_)) {
+    // Only a transform written since the last read (or one coming back) can stand elsewhere.
+    if (moved && move_to_transform(*b->body_, object, b->synced_)) {
       moved_bodies_.push_back(b);
     }
     b->body_->SetSleepingAllowed(may_sleep(*b->body_));
@@ -433,7 +437,10 @@ void physics_world::sync_colliders() {
       }
       continue;
     }
-    if (c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {
+    // Where it stands and its outline change only with a transform write, a new size or a new fixture.
+    const bool moved =
+        object.transform().moved() || std::exchange(c->reshaped_, false) || c->fixture_ == nullptr;
+    if (moved && c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {
       c->moved_ = true;
     }
     if (c->fixture_ == nullptr) {
@@ -443,6 +450,9 @@ void physics_world::sync_colliders() {
     if (c->fixture_->IsSensor() != c->trigger_) {
       destroy_fixture(*c, true);
       create_fixture(*c);
+      continue;
+    }
+    if (!moved) {
       continue;
     }
     const collider_2d::outline wanted = in_metres(c->outline_for(object.transform().lossy_scale()));
@@ -466,6 +476,21 @@ void physics_world::sync_colliders() {
       c->attached_->apply_mass();
     }
     c->moved_ = true;
+  }
+}
+
+// Every object in the world has been read: its transform's flag (and its parents') is cleared, so that the
+// next write marks it again.
+void physics_world::clear_moved() {
+  for (rigid_body_2d* b : bodies_) {
+    if (b->body_->IsEnabled()) {
+      b->object().transform().clear_moved();
+    }
+  }
+  for (collider_2d* c : colliders_) {
+    if (c->fixture_ != nullptr) {
+      c->object().transform().clear_moved();
+    }
   }
 }
 

@@ -36,7 +36,8 @@ struct body_pose {
 // Each step (the fixed-step hook of the runtime):
 //   1. components added since the last step get their bodies;
 //   2. shown/hidden objects, enabled flags, trigger flags, sizes and scales are read; a position or
-//      rotation written to a transform by code moves its body there (velocity kept);
+//      rotation written to a transform by code moves its body there (velocity kept); only transforms
+//      marked moved (written, or a parent written, since the last step) are read again;
 //   3. Box2D steps;
 //   4. dynamic and kinematic bodies write their positions back to their transforms (depth kept);
 //   5. pairs Box2D never pairs (neither body dynamic, one a trigger) are tested for overlap whenever
@@ -106,6 +107,7 @@ class physics_world {
   void bind(rigid_body_2d& body);
   void sync_bodies();
   void sync_colliders();
+  void clear_moved();
   void sync_joints();
   void write_back();
   // Marks for the overlap test the colliders on the bodies listed in moved_bodies_, and empties it.
