@@ -37,6 +37,11 @@ void report(benchmark::State& bench, headless_game& game, player_act& hero, int 
   bench.counters["party"] = hero.friend_total;
 }
 
+// One timed frame, kept out of line so that an instruction profile can count it apart from the set-up.
+[[gnu::noinline]] void timed_frame(headless_game& game) {
+  game.runtime.step_frame(headless_game::frame);
+}
+
 void battle_frame(benchmark::State& bench, battle_setup setup) {
   engine::logger::set_stderr_enabled(false);
   headless_game game;
@@ -48,7 +53,7 @@ void battle_frame(benchmark::State& bench, battle_setup setup) {
   for (auto _ : bench) {
     state.stage_monster_kill = 0;
     keep_battle_strength(state, strength);
-    game.runtime.step_frame(headless_game::frame);
+    timed_frame(game);
     frames_without_autoplay += state.auto_play ? 0 : 1;
     benchmark::DoNotOptimize(state.combo_count);
   }

@@ -39,6 +39,9 @@ constexpr int velocity_iterations = 8;
 // Boxes farther apart than this hold shapes that do not overlap: far beyond the exact test's tolerance
 // and the rounding of the boxes (metres).
 constexpr float clear_gap = 0.001f;
+// Cores of two boxes that cross each other by more than this on both axes overlap beyond any doubt of the
+// exact test (metres).
+constexpr float deep_overlap = 0.01f;
 constexpr int position_iterations = 3;
 
 std::vector<std::pair<const runtime*, physics_world*>>& attached_worlds() {
@@ -625,30 +628,91 @@ void physics_world::write_back() {
   mark_colliders_of_moved_bodies();
 }
 
+namespace {
+
+b2AABB aabb_of(const float (&box)[4]) {
+  b2AABB a;
+  a.lowerBound = {box[0], box[1]};
+  a.upperBound = {box[2], box[3]};
+  return a;
+}
+
+// Whether the overlap test pairs these fixtures: of two bodies, the other not dynamic, one a trigger.
+bool pairs_with(const b2Fixture& self, const b2Fixture& other) {
+  const b2Body* body = other.GetBody();
+  return body != self.GetBody() && body->GetType() != b2_dynamicBody && (other.IsSensor() || self.IsSensor());
+}
+
+// The core (the box without Box2D's skin) of an unrotated box on an unrotated body, in world metres; false
+// for anything else.
+bool upright_core(const b2Fixture& fixture, b2AABB& core) {
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  if (fixture.GetType() != b2Shape::e_polygon || xf.q.s != 0.0f || xf.q.c != 1.0f) {
+    return false;
+  }
+  const auto& box = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+  const b2Vec2* v = box.m_vertices;
+  if (box.m_count != 4 || v[0].y != v[1].y || v[1].x != v[2].x || v[2].y != v[3].y || v[3].x != v[0].x) {
+    return false;
+  }
+  core.lowerBound = {std::min(v[0].x, v[1].x) + xf.p.x, std::min(v[0].y, v[2].y) + xf.p.y};
+  core.upperBound = {std::max(v[0].x, v[1].x) + xf.p.x, std::max(v[0].y, v[2].y) + xf.p.y};
+  return true;
+}
+
+// Whether two fixtures whose boxes (tight, about their shapes) are given overlap. Boxes clearly apart
+// cannot; two upright boxes whose cores cross each other deeply do, as Box2D's exact test finds; the rest
+// takes the exact test.
+bool touching(const b2Fixture& self, const b2AABB& self_box, const b2Fixture& other,
+              const b2AABB& other_box) {
+  // The tree holds boxes grown by a margin: shapes whose own boxes stand clearly apart cannot overlap.
+  if (other_box.lowerBound.x - self_box.upperBound.x > clear_gap ||
+      self_box.lowerBound.x - other_box.upperBound.x > clear_gap ||
+      other_box.lowerBound.y - self_box.upperBound.y > clear_gap ||
+      self_box.lowerBound.y - other_box.upperBound.y > clear_gap) {
+    return false;
+  }
+  b2AABB a;
+  b2AABB b;
+  if (upright_core(self, a) && upright_core(other, b)) {
+    const float across_x = std::min(a.upperBound.x - b.lowerBound.x, b.upperBound.x - a.lowerBound.x);
+    const float across_y = std::min(a.upperBound.y - b.lowerBound.y, b.upperBound.y - a.lowerBound.y);
+    if (across_x > deep_overlap && across_y > deep_overlap) {
+      return true;
+    }
+  }
+  return b2TestOverlap(self.GetShape(), 0, other.GetShape(), 0, self.GetBody()->GetTransform(),
+                       other.GetBody()->GetTransform());
+}
+
+}  // namespace
+
+void physics_world::list_overlap_candidates() {
+  candidates_.clear();
+  for (collider_2d* c : colliders_) {
+    if (c->fixture_ != nullptr && c->fixture_->GetBody()->IsEnabled()) {
+      b2AABB box;
+      c->fixture_->GetShape()->ComputeAABB(&box, c->fixture_->GetBody()->GetTransform(), 0);
+      candidates_.push_back({c, {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y}});
+    }
+  }
+}
+
 // Box2D pairs a body only with dynamic ones; triggers on static and kinematic bodies that move are tested
-// here against the static and kinematic colliders they overlap.
+// here against the static and kinematic colliders they overlap. The colliders in the world are few: they
+// are tested from one list with their boxes made once a step. Several new overlaps of one collider in a
+// step enter in the order Box2D's tree gives them.
 void physics_world::test_overlaps() {
   class query : public b2QueryCallback {
    public:
     query(const b2Fixture& self, const b2AABB& box) : self_(self), box_(box) {}
     bool ReportFixture(b2Fixture* fixture) override {
-      const b2Body* body = fixture->GetBody();
-      if (body == self_.GetBody() || body->GetType() == b2_dynamicBody ||
-          !(fixture->IsSensor() || self_.IsSensor())) {
+      if (!pairs_with(self_, *fixture)) {
         return true;
       }
-      // The tree holds boxes grown by a margin: shapes whose own boxes stand clearly apart cannot
-      // overlap, and the exact test is spared.
       b2AABB other;
-      fixture->GetShape()->ComputeAABB(&other, body->GetTransform(), 0);
-      if (other.lowerBound.x - box_.upperBound.x > clear_gap ||
-          box_.lowerBound.x - other.upperBound.x > clear_gap ||
-          other.lowerBound.y - box_.upperBound.y > clear_gap ||
-          box_.lowerBound.y - other.upperBound.y > clear_gap) {
-        return true;
-      }
-      if (b2TestOverlap(self_.GetShape(), 0, fixture->GetShape(), 0, self_.GetBody()->GetTransform(),
-                        body->GetTransform())) {
+      fixture->GetShape()->ComputeAABB(&other, fixture->GetBody()->GetTransform(), 0);
+      if (touching(self_, box_, *fixture, other)) {
         found.push_back(collider_of(*fixture));
       }
       return true;
@@ -660,6 +724,7 @@ void physics_world::test_overlaps() {
     const b2AABB& box_;
   };
 
+  bool listed = false;
   for (collider_2d* c : colliders_) {
     if (c->fixture_ == nullptr) {
       continue;
@@ -670,24 +735,42 @@ void physics_world::test_overlaps() {
         !(moved || body.GetType() == b2_kinematicBody)) {
       continue;
     }
-    b2AABB box;
-    c->fixture_->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
-    query q(*c->fixture_, box);
-    world_->QueryAABB(&q, box);
+    if (!listed) {
+      list_overlap_candidates();
+      listed = true;
+    }
+    const auto self = std::find_if(candidates_.begin(), candidates_.end(),
+                                   [c](const candidate& e) { return e.collider == c; });
+    const b2AABB box = aabb_of(self->box);
+    found_.clear();
+    for (const candidate& e : candidates_) {
+      if (pairs_with(*c->fixture_, *e.collider->fixture_) &&
+          touching(*c->fixture_, box, *e.collider->fixture_, aabb_of(e.box))) {
+        found_.push_back(e.collider);
+      }
+    }
+    const auto known = [&](const collider_2d* other) {
+      return std::any_of(overlaps_.begin(), overlaps_.end(), [&](const overlap_pair& pair) {
+        return (pair.a == c && pair.b == other) || (pair.a == other && pair.b == c);
+      });
+    };
+    if (std::count_if(found_.begin(), found_.end(), [&](const collider_2d* other) { return !known(other); }) >
+        1) {
+      query q(*c->fixture_, box);
+      world_->QueryAABB(&q, box);
+      found_ = std::move(q.found);
+    }
     // Pairs that stopped overlapping leave; new ones enter.
     std::erase_if(overlaps_, [&](const overlap_pair& pair) {
       collider_2d* other = pair.a == c ? pair.b : pair.b == c ? pair.a : nullptr;
-      if (other == nullptr || std::find(q.found.begin(), q.found.end(), other) != q.found.end()) {
+      if (other == nullptr || std::find(found_.begin(), found_.end(), other) != found_.end()) {
         return false;
       }
       queue(pair.a, pair.b, true, false);
       return true;
     });
-    for (collider_2d* other : q.found) {
-      const bool known = std::any_of(overlaps_.begin(), overlaps_.end(), [&](const overlap_pair& pair) {
-        return (pair.a == c && pair.b == other) || (pair.a == other && pair.b == c);
-      });
-      if (!known) {
+    for (collider_2d* other : found_) {
+      if (!known(other)) {
         overlaps_.push_back({c, other});
         queue(c, other, true, true);
       }

@@ -113,6 +113,8 @@ class physics_world {
   // Marks for the overlap test the colliders on the bodies listed in moved_bodies_, and empties it.
   void mark_colliders_of_moved_bodies();
   void test_overlaps();
+  // Fills candidates_ with the colliders in the world and their boxes.
+  void list_overlap_candidates();
   void dispatch();
 
   bool may_sleep(const b2Body& body) const;
@@ -142,6 +144,14 @@ class physics_world {
   std::vector<collider_2d*> colliders_;
   std::vector<target_joint_2d*> joints_;
   std::vector<overlap_pair> overlaps_;
+  // The colliders the overlap test meets in a step, with their boxes, and what one of them overlaps.
+  struct candidate {
+    collider_2d* collider;
+    // Its box in metres: lower x and y, upper x and y.
+    float box[4];
+  };
+  std::vector<candidate> candidates_;
+  std::vector<collider_2d*> found_;
   std::vector<contact_event> events_;
 };
 
