@@ -690,13 +690,31 @@ bool touching(const b2Fixture& self, const b2AABB& self_box, const b2Fixture& ot
 void physics_world::list_overlap_candidates() {
   candidates_.clear();
   for (collider_2d* c : colliders_) {
-    if (c->fixture_ != nullptr && c->fixture_->GetBody()->IsEnabled()) {
-      b2AABB box;
-      c->fixture_->GetShape()->ComputeAABB(&box, c->fixture_->GetBody()->GetTransform(), 0);
-      candidates_.push_back({c, {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y}});
+    b2Fixture* fixture = c->fixture_;
+    if (fixture != nullptr && fixture->GetBody()->IsEnabled() &&
+        fixture->GetBody()->GetType() != b2_dynamicBody) {
+      candidates_.push_back({c, fixture, fixture->IsSensor(), false, {}});
     }
   }
 }
+
+namespace {
+
+template <typename Candidate>
+b2AABB box_of(Candidate& e) {
+  if (!e.boxed) {
+    b2AABB box;
+    e.fixture->GetShape()->ComputeAABB(&box, e.fixture->GetBody()->GetTransform(), 0);
+    e.box[0] = box.lowerBound.x;
+    e.box[1] = box.lowerBound.y;
+    e.box[2] = box.upperBound.x;
+    e.box[3] = box.upperBound.y;
+    e.boxed = true;
+  }
+  return aabb_of(e.box);
+}
+
+}  // namespace
 
 // Box2D pairs a body only with dynamic ones; triggers on static and kinematic bodies that move are tested
 // here against the static and kinematic colliders they overlap. The colliders in the world are few: they
@@ -741,18 +759,27 @@ void physics_world::test_overlaps() {
     }
     const auto self = std::find_if(candidates_.begin(), candidates_.end(),
                                    [c](const candidate& e) { return e.collider == c; });
-    const b2AABB box = aabb_of(self->box);
+    const b2AABB box = box_of(*self);
     found_.clear();
-    for (const candidate& e : candidates_) {
-      if (pairs_with(*c->fixture_, *e.collider->fixture_) &&
-          touching(*c->fixture_, box, *e.collider->fixture_, aabb_of(e.box))) {
+    // As pairs_with: of another body, not dynamic (none listed is), one a trigger.
+    for (candidate& e : candidates_) {
+      if ((e.sensor || self->sensor) && e.fixture->GetBody() != &body &&
+          touching(*c->fixture_, box, *e.fixture, box_of(e))) {
         found_.push_back(e.collider);
       }
     }
+    // The pairs it is in, in the order they are kept.
+    mine_.clear();
+    for (std::size_t i = 0; i < overlaps_.size(); ++i) {
+      if (overlaps_[i].a == c || overlaps_[i].b == c) {
+        mine_.push_back(i);
+      }
+    }
+    const auto other_of = [&](std::size_t i) {
+      return overlaps_[i].a == c ? overlaps_[i].b : overlaps_[i].a;
+    };
     const auto known = [&](const collider_2d* other) {
-      return std::any_of(overlaps_.begin(), overlaps_.end(), [&](const overlap_pair& pair) {
-        return (pair.a == c && pair.b == other) || (pair.a == other && pair.b == c);
-      });
+      return std::any_of(mine_.begin(), mine_.end(), [&](std::size_t i) { return other_of(i) == other; });
     };
     if (std::count_if(found_.begin(), found_.end(), [&](const collider_2d* other) { return !known(other); }) >
         1) {
@@ -761,19 +788,22 @@ void physics_world::test_overlaps() {
       found_ = std::move(q.found);
     }
     // Pairs that stopped overlapping leave; new ones enter.
-    std::erase_if(overlaps_, [&](const overlap_pair& pair) {
-      collider_2d* other = pair.a == c ? pair.b : pair.b == c ? pair.a : nullptr;
-      if (other == nullptr || std::find(found_.begin(), found_.end(), other) != found_.end()) {
-        return false;
+    bool left = false;
+    for (std::size_t i : mine_) {
+      if (std::find(found_.begin(), found_.end(), other_of(i)) == found_.end()) {
+        queue(overlaps_[i].a, overlaps_[i].b, true, false);
+        overlaps_[i] = {nullptr, nullptr};
+        left = true;
       }
-      queue(pair.a, pair.b, true, false);
-      return true;
-    });
+    }
     for (collider_2d* other : found_) {
       if (!known(other)) {
         overlaps_.push_back({c, other});
         queue(c, other, true, true);
       }
+    }
+    if (left) {
+      std::erase_if(overlaps_, [](const overlap_pair& pair) { return pair.a == nullptr; });
     }
   }
 }

@@ -7,6 +7,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace engine {
 
@@ -113,7 +114,7 @@ class physics_world {
   // Marks for the overlap test the colliders on the bodies listed in moved_bodies_, and empties it.
   void mark_colliders_of_moved_bodies();
   void test_overlaps();
-  // Fills candidates_ with the colliders in the world and their boxes.
+  // Fills candidates_ with the colliders in the world that the test can pair.
   void list_overlap_candidates();
   void dispatch();
 
@@ -147,11 +148,15 @@ class physics_world {
   // The colliders the overlap test meets in a step, with their boxes, and what one of them overlaps.
   struct candidate {
     collider_2d* collider;
-    // Its box in metres: lower x and y, upper x and y.
+    b2Fixture* fixture;
+    bool sensor;
+    // Its box in metres (lower x and y, upper x and y), made when first needed.
+    bool boxed;
     float box[4];
   };
   std::vector<candidate> candidates_;
   std::vector<collider_2d*> found_;
+  std::vector<std::size_t> mine_;
   std::vector<contact_event> events_;
 };
 
