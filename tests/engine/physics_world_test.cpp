@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -476,4 +477,27 @@ TEST_F(physics, a_circle_trigger_follows_its_radius) {
   circle.set_radius(10.0f);
   steps(1);
   EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:wall", "trigger_exit:wall"}));
+}
+
+// Moved onto two walls at once, a trigger enters both in one step and leaves both in one step.
+TEST_F(physics, a_trigger_moved_onto_two_colliders_at_once_enters_both) {
+  engine::game_object& left = make("left_wall", 195.0f, 0.0f);
+  box(left, 20.0f, 20.0f);
+  engine::game_object& right = make("right_wall", 205.0f, 0.0f);
+  box(right, 20.0f, 20.0f, true);
+  engine::game_object& probe = make("probe", 0.0f, 0.0f);
+  box(probe, 20.0f, 20.0f, true);
+  contact_log& probe_log = log(probe);
+  steps(2);
+  probe.transform().set_local_x(200.0f);
+  steps(1);
+  calls entered = probe_log.seen;
+  std::sort(entered.begin(), entered.end());
+  EXPECT_EQ(entered, (calls{"trigger_enter:left_wall", "trigger_enter:right_wall"}));
+  probe.transform().set_local_x(0.0f);
+  steps(1);
+  ASSERT_EQ(probe_log.seen.size(), 4u);
+  calls left_walls(probe_log.seen.begin() + 2, probe_log.seen.end());
+  std::sort(left_walls.begin(), left_walls.end());
+  EXPECT_EQ(left_walls, (calls{"trigger_exit:left_wall", "trigger_exit:right_wall"}));
 }
