@@ -131,6 +131,8 @@ scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logi
 
 scene_painter::~scene_painter() {
   texts_.reset();
+  engine::logger::info("Window: at most " + std::to_string(fonts_->most_open_fonts()) +
+                       " fonts open at once");
   fonts_.reset();
   if (frame_ != nullptr) {
     SDL_DestroyTexture(frame_);

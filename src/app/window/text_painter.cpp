@@ -138,6 +138,7 @@ void text_painter::set_output_scale(float scale) {
 }
 
 void text_painter::end_frame() {
+  fonts_.end_frame();
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (!it->second.used) {
       free_chunks(it->second.chunks);
