@@ -2,6 +2,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -13,7 +14,10 @@
 #include "app/window/scene_painter.h"
 #include "battle/player_act.h"
 #include "core/headless_game.h"
+#include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/rect_size.h"
+#include "engine/runtime.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "window/software_canvas.h"
@@ -160,6 +164,70 @@ TEST(scene_painter, redrawing_what_changed_draws_the_same_picture_as_a_whole_fra
       EXPECT_EQ(differ, 0u) << name << " at " << w << "x" << h;
       last = expected;
     }
+  }
+  TTF_Quit();
+  SDL_Quit();
+}
+
+// A box writes its picture's name in its corner only when neither it nor an object under it shows a text:
+// a button's caption, on the button or on a child, is never written over. The name shows again once the
+// caption is gone.
+TEST(scene_painter, writes_a_pictures_name_only_on_a_box_that_shows_no_text) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  ASSERT_EQ(TTF_Init(), 0);
+  struct box_case {
+    const char* name;
+    bool own_text;    // the caption is on the box itself, else on a child
+    bool child_text;  // a caption on a child of a child
+  };
+  for (const box_case& c : {box_case{"child caption", false, false}, box_case{"own caption", true, false},
+                            box_case{"grandchild caption", false, true}}) {
+    engine::runtime rt;
+    engine::ui_text* caption = nullptr;
+    rt.scenes().register_scene("play", [&](engine::scene& s) {
+      auto& ui = s.create_object("Canvas");
+      ui.add_component<engine::canvas>();
+      auto& box = s.create_object("HealtButton", &ui);
+      box.add_component<engine::rect_size>(engine::vec2{300, 100});
+      box.add_component<engine::ui_image>().set_sprite("HealtButton");
+      engine::game_object* holder = &box;
+      if (!c.own_text) {
+        holder = &s.create_object("Text", &box);
+        holder->add_component<engine::rect_size>(engine::vec2{200, 40});
+        if (c.child_text) {
+          holder = &s.create_object("Label", holder);
+          holder->add_component<engine::rect_size>(engine::vec2{200, 40});
+        }
+      }
+      caption = &holder->add_component<engine::ui_text>();
+      caption->set_text("Full heal");
+      caption->set_font_size(24);
+      caption->set_alignment(engine::text_alignment::middle_center);
+    });
+    rt.scenes().load_now("play");
+    const software_canvas canvas(720, 1280);
+    ASSERT_TRUE(canvas.ok());
+    app::scene_painter painter(canvas.renderer(), 720, 1280);
+    painter.set_redraw_changes_only(false);
+    // The box lies from (210, 590) to (510, 690); its name would be written from (213, 592).
+    const auto corner_colours = [&] {
+      painter.paint(rt);
+      const SDL_Surface& surface = canvas.surface();
+      std::vector<std::uint32_t> colours;
+      for (int y = 592; y < 610; ++y) {
+        for (int x = 212; x < 330; ++x) {
+          const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(
+              static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch + x * 4);
+          if (std::find(colours.begin(), colours.end(), p) == colours.end()) {
+            colours.push_back(p);
+          }
+        }
+      }
+      return colours.size();
+    };
+    EXPECT_EQ(corner_colours(), 1u) << c.name << ": the corner shows the box alone";
+    caption->set_text("");
+    EXPECT_GT(corner_colours(), 1u) << c.name << ": with no caption, the name is written";
   }
   TTF_Quit();
   SDL_Quit();

@@ -100,6 +100,18 @@ float figure_presence(const engine::skeleton_animation& figure) {
   return ended ? 0.35f : 1.0f;
 }
 
+// Whether the object, or a shown object under it, shows a text: a picture's name is not written over a
+// caption.
+bool shows_text(const engine::game_object& object) {
+  if (const auto* text = object.get_component<engine::ui_text>();
+      text != nullptr && text->enabled() && text->text().find_first_not_of(" \t\n") != std::string::npos) {
+    return true;
+  }
+  return std::any_of(
+      object.children().begin(), object.children().end(),
+      [](const engine::game_object* child) { return child->active_in_hierarchy() && shows_text(*child); });
+}
+
 int label_size(const engine::screen_rect& r) {
   return std::clamp(static_cast<int>(r.h * 0.4f), 9, 14);
 }
@@ -310,7 +322,7 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     fill(*record_, r, c);
     outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
-        alpha > 0.05f && !at.empty()) {
+        alpha > 0.05f && !at.empty() && !shows_text(object)) {
       texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
     }
     drew_box = true;
@@ -345,8 +357,7 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     }
     outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
-        alpha > 0.05f && !at.empty() && !image->sprite().empty() &&
-        object.get_component<engine::ui_text>() == nullptr) {
+        alpha > 0.05f && !at.empty() && !image->sprite().empty() && !shows_text(object)) {
       texts_->draw_label(image->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
     }
     drew_box = true;
