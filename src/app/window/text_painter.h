@@ -35,9 +35,9 @@ class text_painter {
                   SDL_Color color);
   // Frees what was not drawn since the last call.
   void end_frame();
-  // Output pixels per layout pixel (the window's scale of the 720 x 1280 layout). Texts are made at the
-  // output's size, so drawing them is a copy, not a stretch.
-  void set_output_scale(float scale);
+  // Where the layout lies on the output (the window's scale of the 720 x 1280 layout). Texts are made at the
+  // output's size and placed on whole output pixels, so drawing them is a copy, not a stretch.
+  void set_output(const output_map& map);
   // While set, the copies are written into the record instead of made.
   void record_into(draw_record* record) { record_ = record; }
 
@@ -64,10 +64,11 @@ class text_painter {
 
   std::vector<chunk> paint(const text_spec& s);
   static void free_chunks(std::vector<chunk>& chunks);
-  void copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod);
+  void copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, int x, int y, SDL_Color mod);
 
   SDL_Renderer& renderer_;
   font_library& fonts_;
+  output_map output_;
   float output_scale_ = 1;
   draw_record* record_ = nullptr;
   std::uint64_t made_ = 0;  // textures made so far, each one's id
