@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window/cover_map.h"
+#include "app/window/draw_record.h"
 #include "app/window/scene_painter.h"
 #include "battle/player_act.h"
 #include "core/headless_game.h"
@@ -230,6 +231,34 @@ TEST(scene_painter, writes_a_pictures_name_only_on_a_box_that_shows_no_text) {
     EXPECT_GT(corner_colours(), 1u) << c.name << ": with no caption, the name is written";
   }
   TTF_Quit();
+  SDL_Quit();
+}
+
+// A picture's name that meets a text, of whatever object, is left out; one clear of every text stays, as do
+// the texts themselves.
+TEST(draw_record, leaves_out_the_pictures_names_that_meet_a_text) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  const software_canvas canvas(200, 200);
+  ASSERT_TRUE(canvas.ok());
+  SDL_Texture* texture =
+      SDL_CreateTexture(&canvas.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 60, 20);
+  ASSERT_NE(texture, nullptr);
+  app::draw_record record;
+  record.set_output(app::fit_output(200, 200, 200, 200));
+  const SDL_Rect whole{0, 0, 60, 20};
+  const SDL_Color white{255, 255, 255, 255};
+  record.copy(texture, 1, whole, 10, 10, white, true);    // under the caption below
+  record.copy(texture, 2, whole, 40, 20, white);          // a caption
+  record.copy(texture, 3, whole, 10, 150, white, true);   // clear of it
+  record.copy(texture, 4, whole, 100, 100, white, true);  // meets the caption drawn after it
+  record.copy(texture, 5, whole, 130, 110, white);
+  record.drop_names_over_texts();
+  std::vector<std::uint64_t> kept;
+  for (const app::draw_op& o : record.ops()) {
+    kept.push_back(o.texture_id);
+  }
+  EXPECT_EQ(kept, (std::vector<std::uint64_t>{2, 3, 5}));
+  SDL_DestroyTexture(texture);
   SDL_Quit();
 }
 

@@ -162,14 +162,27 @@ void draw_record::outline(const engine::screen_rect& r, SDL_Color c) {
 }
 
 void draw_record::copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, int x, int y,
-                       SDL_Color mod) {
+                       SDL_Color mod, bool picture_name) {
   const SDL_Rect dst{x, y, src.w, src.h};
   SDL_Rect cut{};
   if (texture == nullptr || SDL_IntersectRect(&dst, &map_.view, &cut) != SDL_TRUE) {
     return;
   }
   const SDL_Rect part{src.x + cut.x - dst.x, src.y + cut.y - dst.y, cut.w, cut.h};
-  ops_.push_back({draw_op::kind::copy, mod, cut, part, texture, id});
+  ops_.push_back({draw_op::kind::copy, mod, cut, part, texture, id, picture_name});
+}
+
+void draw_record::drop_names_over_texts() {
+  texts_.clear();
+  for (const draw_op& o : ops_) {
+    if (o.what == draw_op::kind::copy && !o.picture_name) {
+      texts_.push_back(o.dst);
+    }
+  }
+  std::erase_if(ops_, [this](const draw_op& o) {
+    return o.picture_name &&
+           std::any_of(texts_.begin(), texts_.end(), [&](const SDL_Rect& t) { return meets(o.dst, t, 0); });
+  });
 }
 
 void draw_record::play(SDL_Renderer& renderer, const SDL_Rect* within) const {

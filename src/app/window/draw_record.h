@@ -39,6 +39,7 @@ struct draw_op {
   SDL_Rect src{};  // a copy's part of its texture, as large as dst
   SDL_Texture* texture = nullptr;
   std::uint64_t texture_id = 0;
+  bool picture_name = false;  // a copy of a picture's name, which gives way to texts
   bool operator==(const draw_op& o) const;
 };
 
@@ -55,7 +56,10 @@ class draw_record {
   // One output pixel wide, inside the box.
   void outline(const engine::screen_rect& r, SDL_Color c);
   // A texture of w x h (or its src part) copied with its top left at output pixel (x, y).
-  void copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, int x, int y, SDL_Color mod);
+  void copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, int x, int y, SDL_Color mod,
+            bool picture_name = false);
+  // Leaves out the pictures' names that meet a text drawn under or over them: no caption lies under a name.
+  void drop_names_over_texts();
   const std::vector<draw_op>& ops() const { return ops_; }
 
   // Makes every call; with an area, only those that touch it, clipped to it.
@@ -69,6 +73,7 @@ class draw_record {
   void fill_pixels(SDL_Rect r, SDL_Color c);
 
   std::vector<draw_op> ops_;
+  std::vector<SDL_Rect> texts_;  // reused by drop_names_over_texts
   output_map map_;
 };
 

@@ -271,6 +271,7 @@ void scene_painter::record_frame(draw_record& out, const output_map& map) {
     }
   }
   draw_save_notice(notice_, draw_set_aside_notice());
+  out.drop_names_over_texts();
   texts_->record_into(nullptr);
   record_ = nullptr;
 }
@@ -331,7 +332,7 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
         alpha > 0.05f && !at.empty() && !shows_text(object)) {
-      texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
+      texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha), true);
     }
     drew_box = true;
   }
@@ -366,7 +367,7 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
         alpha > 0.05f && !at.empty() && !image->sprite().empty() && !shows_text(object)) {
-      texts_->draw_label(image->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
+      texts_->draw_label(image->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha), true);
     }
     drew_box = true;
   }

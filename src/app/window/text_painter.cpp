@@ -81,7 +81,7 @@ void text_painter::draw(const engine::ui_text& text, const engine::screen_rect& 
 }
 
 void text_painter::draw_label(const std::string& text, float x, float y, float max_width, int pixel_size,
-                              SDL_Color color) {
+                              SDL_Color color, bool picture_name) {
   if (text.empty() || max_width < 4) {
     return;
   }
@@ -114,13 +114,13 @@ void text_painter::draw_label(const std::string& text, float x, float y, float m
   }
   entry.used = true;
   const int w = std::min(entry.w, static_cast<int>(max_width));
-  copy(entry.texture, entry.id, {0, 0, w, entry.h}, output_.x(x), output_.y(y), color);
+  copy(entry.texture, entry.id, {0, 0, w, entry.h}, output_.x(x), output_.y(y), color, picture_name);
 }
 
 void text_painter::copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, int x, int y,
-                        SDL_Color mod) {
+                        SDL_Color mod, bool picture_name) {
   if (record_ != nullptr) {
-    record_->copy(texture, id, src, x, y, mod);
+    record_->copy(texture, id, src, x, y, mod, picture_name);
     return;
   }
   SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
