@@ -3,6 +3,7 @@
 //   window_memory/<size>/<LANGUAGE>: max_rss_mb is the process's peak resident memory, fonts_open the
 //     most fonts it held open at once (from its log), above_english_mb its memory less ENGLISH's at the
 //     same size. Goals: under 60 MB in every language, within 10 MB of ENGLISH.
+//   window_memory/<size>/every_language: the most of each of those over the languages.
 // HALDO_WINDOW_MEMORY_SECONDS sets how long each window plays (default 30).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -189,8 +190,40 @@ void window_memory(benchmark::State& bench, int width, int height, engine::text_
   }
 }
 
+// Every language at the size: the most memory of any, the most above ENGLISH, the most fonts open.
+void window_memory_every_language(benchmark::State& bench, int width, int height) {
+  const auto& runs = runs_at(width, height);
+  for (auto _ : bench) {
+    bench.SetIterationTime(play_seconds());
+  }
+  const window_run& english = runs.at(engine::text_language::ENGLISH);
+  double most = 0;
+  double above = 0;
+  int fonts = -1;
+  for (const auto& [language, run] : runs) {
+    if (!run.ok || !english.ok) {
+      bench.SkipWithError(
+          (std::string(engine::language_code(language)) + ": " + (run.ok ? english.error : run.error))
+              .c_str());
+      return;
+    }
+    most = std::max(most, run.max_rss_mb);
+    above = std::max(above, run.max_rss_mb - english.max_rss_mb);
+    fonts = std::max(fonts, run.fonts_open);
+  }
+  bench.counters["max_rss_mb"] = most;
+  bench.counters["above_english_mb"] = above;
+  bench.counters["fonts_open"] = fonts;
+}
+
 const bool registered = [] {
   for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    benchmark::RegisterBenchmark(("window_memory/" + size + "/every_language").c_str(),
+                                 window_memory_every_language, w, h)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     for (int i = 0; i < engine::text_language_count; ++i) {
       const auto language = static_cast<engine::text_language>(i);
       const std::string name = "window_memory/" + std::to_string(w) + "x" + std::to_string(h) + "/" +
