@@ -256,14 +256,17 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   // Nothing hides the play button during a fight yet, so it sits above the fighters, not on them.
   ui_button(s, "PlayButton", &ui, {0, 200, 0}, {240, 100}, "text_battle_start")
       .add_listener("battle_start", [&hero] { hero.play_click(); });
-  ui_button(s, "home_btn", &ui, {-290, -170, 0}, {120, 60}, "text_battle_out")
+  // Below the pets' skill buttons, just above the command line-up.
+  ui_button(s, "home_btn", &ui, {-290, -236, 0}, {120, 60}, "text_battle_out")
       .add_listener("battle_out_pop_open", [&hero] { hero.battle_out_pop_open(); });
-  ui_button(s, "auto_btn", &ui, {290, -170, 0}, {120, 60}, "text_auto");
+  ui_button(s, "auto_btn", &ui, {290, -236, 0}, {120, 60}, "text_auto");
   // The autoplay bar across the foot of the screen; its texts are the autoplay's.
   node(s, "auto_play_bottom_obj", &ui, {0, -615, 0}, {720, 44}, false)
       .add_component<engine::ui_image>()
       .set_color({0.1f, 0.1f, 0.14f, 0.85f});
-  styled(ui_label(s, "new_battle_home_obj", &ui, {-245, -135, -1}, {60, 26}, "NEW", false), 18)
+  // On the Village button's upper right corner.
+  own_text(s, styled(ui_label(s, "new_battle_home_obj", &ui, {-245, -213, -1}, {60, 26}, "", false), 18),
+           "home_new_text")
       .set_color({1, 0.85f, 0.2f, 1});
   // The monster's captions are the bars' health text and the monster manager's level text.
   styled(adopt_label(s, "hp_monster_text", &ui, {161, 430, -0.5f}, {276, 28}, "?/?"), 18);

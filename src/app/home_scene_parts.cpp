@@ -227,13 +227,16 @@ void build_side_buttons(engine::scene& s, engine::game_object& canvas, home_ui_s
 }
 
 // A plus button: a tap spends once; holding it spends on and on (pointer down and up).
+// The plus buttons stand one row apart, with a gap between them.
+constexpr float stat_plus_height = 38;
+
 void stat_plus(engine::scene& s, engine::game_object* parent, std::string name, float y, home_ui_script& home,
                void (home_ui_script::*tap)(), void (home_ui_script::*hold)(), void (home_ui_script::*stop)(),
                std::string operation) {
   engine::game_object& object =
-      picture(s, name, parent, {200, y, -0.1f}, {60, 50}, {0.3f, 0.6f, 0.3f, 1}).object();
+      picture(s, name, parent, {200, y, -0.1f}, {60, stat_plus_height}, {0.3f, 0.6f, 0.3f, 1}).object();
   object.add_component<sprite_script>(std::vector<std::string>{name, name + "_off"});
-  label(s, name + "_caption", &object, {0, 0, -0.1f}, {60, 50}, "+", 30);
+  label(s, name + "_caption", &object, {0, 0, -0.1f}, {60, stat_plus_height}, "+", 30);
   engine::button& b = object.add_component<engine::button>();
   // A pointer press already spends once; the click that ends it must not spend again.
   auto held = std::make_shared<bool>(false);
@@ -257,8 +260,13 @@ constexpr int state_row_height = 29;
 constexpr int stat_row_height = 42;
 
 void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_script& home) {
-  engine::game_object& page = panel(s, "state_pop_obj", &canvas, {0, 61, -6}, {680, 1000});
-  engine::game_object* p = &page;
+  // The page stands at height 61 when opened from home and at 200 from the battle view, where its names
+  // row is hidden. Its panel spans what both places show: from below the Options button at the higher one
+  // to the screen's foot at the lower one; its rows hang in the body a little below the page's height.
+  engine::game_object& page = node(s, "state_pop_obj", &canvas, {0, 61, -6}, {680, 1046}, false);
+  panel(s, "state_pop_back", &page, {0, -178, 0}, {680, 1046}, true);
+  engine::game_object& body = node(s, "state_page_body", &page, {0, -130, 0}, {680, 1000});
+  engine::game_object* p = &body;
   label(s, "state_level_text", p, {-150, 450, -0.1f}, {300, 40}, "LEVEL 1", 30);
   label(s, "state_exp_text", p, {150, 450, -0.1f}, {340, 40}, "EXP : 0/0", 22);
   engine::game_object& names = node(s, "state_names_obj", p, {0, 400, -0.1f}, {660, 40});
@@ -769,8 +777,9 @@ void bind_home_links(const engine::scene& s) {
   h.revival_reward_gem_3 = link<engine::ui_text>(s, "revival_reward_gem_3");
   h.revival_gem_text = link<engine::ui_text>(s, "revival_gem_text");
 
-  if (auto* shop = link<shop_script>(s, "shop_manager")) {
-    shop->manager = h.manager;
+  h.shop = link<shop_script>(s, "shop_manager");
+  if (h.shop != nullptr) {
+    h.shop->manager = h.manager;
   }
   // The dungeon pop-up closes through the home screen like every other.
   if (auto* close = link<engine::button>(s, "dungeon_pop_close_btn")) {

@@ -69,10 +69,18 @@ language_code code_for_device(std::string_view device_name) {
   return language_code::english;
 }
 
+// A stored code as the log shows it: a damaged one can be any length.
+std::string clipped_for_log(std::string_view code) {
+  constexpr std::size_t shown = 40;
+  if (code.size() <= shown) {
+    return std::string(code);
+  }
+  return std::string(code.substr(0, shown)) + "... (" + std::to_string(code.size()) + " characters)";
+}
+
 void write(engine::ui_text* target, std::string_view text, language_code code) {
   if (target != nullptr) {
-    target->set_text(text);
-    target->set_language(to_text_language(code));
+    target->set_text(text, to_text_language(code));
   }
 }
 
@@ -115,13 +123,18 @@ void text_script::start() {
 void text_script::restore_language() {
   language_string = runtime().store().get_string("LANGUAGE_STRING", "");
   engine::logger::info("systemLanguage = " + device_language);
-  engine::logger::info("language_string = " + language_string);
+  engine::logger::info("language_string = " + clipped_for_log(language_string));
   if (language_string.empty()) {
     apply_language(code_for_device(device_language));
   } else if (const std::optional<language_code> code = parse_language_code(language_string)) {
     apply_language(*code);
+  } else {
+    // A damaged code would leave every text empty: choose as at a first start and keep that choice.
+    engine::logger::warning("stored LANGUAGE_STRING = " + clipped_for_log(language_string) +
+                            " names no language, choosing from the device language " + device_language);
+    apply_language(code_for_device(device_language));
+    runtime().store().set_string("LANGUAGE_STRING", language_string);
   }
-  // A code that names no language stays current and nothing is rewritten.
 }
 
 std::string text_script::stage_text() const {
@@ -132,7 +145,8 @@ void text_script::stage_num_set() {
   if (state == nullptr || stage_num_text_Text == nullptr) {
     return;
   }
-  stage_num_text_Text->set_text(state->intro_chk < 100 ? std::string("PROLOGUE") : stage_text());
+  stage_num_text_Text->set_text(state->intro_chk < 100 ? std::string("PROLOGUE") : stage_text(),
+                                engine::text_language::ENGLISH);
 }
 
 void text_script::stage_text_view() {
@@ -140,7 +154,7 @@ void text_script::stage_text_view() {
     return;
   }
   if (stage_num != nullptr) {
-    stage_num->set_text(stage_text());
+    stage_num->set_text(stage_text(), engine::text_language::ENGLISH);
   }
   stage_name_language_set();
   if (state->stage_sub_num >= 5) {
@@ -152,7 +166,7 @@ void text_script::stage_text_view() {
     start_routine(stage_view_ani_corou());
   }
   if (state->intro_chk < 100 && stage_num != nullptr) {
-    stage_num->set_text("PROLOGUE");
+    stage_num->set_text("PROLOGUE", engine::text_language::ENGLISH);
   }
 }
 
@@ -295,6 +309,8 @@ void text_script::text_egypt_set() {
 
 void text_script::apply_language(language_code code) {
   language_string = std::string(language_code_name(code));
+  // What the game writes from now on is in this language.
+  engine::set_writing_language(to_text_language(code));
   btn_language_set(flag_of(code));
 
   const text_table& table = text_table::of_language(code);
@@ -324,8 +340,7 @@ void text_script::apply_language(language_code code) {
                source && target != nullptr && interface_texts_[*source] != nullptr) {
       // A copy takes what its source holds now, which this pass has already written.
       const engine::ui_text& from = *interface_texts_[*source];
-      target->set_text(from.text());
-      target->set_language(from.language());
+      target->set_text(from.text(), from.language());
     }
     if (row.field == "sword_pop_close") {
       set_string(use_lv_no, "use_lv_no");

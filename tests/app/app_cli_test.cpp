@@ -214,6 +214,22 @@ TEST_F(haldo_binary, bad_option_or_script_exits_2_before_running) {
   }
 }
 
+TEST_F(haldo_binary, a_log_file_that_cannot_be_written_exits_2_before_running) {
+  std::ofstream(dir / "a_file") << "x";
+  for (const auto& [log, says] :
+       {std::pair{dir / "missing" / "log.txt", std::string("is in a folder that does not exist")},
+        std::pair{dir, std::string("is a directory")},
+        std::pair{dir / "a_file" / "log.txt",
+                  "is in " + (dir / "a_file").string() + ", which is not a folder"}}) {
+    SCOPED_TRACE(log.string());
+    EXPECT_EQ(run("--headless --seconds 1 --data-dir " + (dir / "data").string() + " --log " + log.string()),
+              2);
+    EXPECT_NE(read("err").find("the log file " + log.string() + " " + says), std::string::npos)
+        << read("err");
+    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing ran";
+  }
+}
+
 // The stage, sub-stage and experience of the last progress line of a log ("...: at 2-3, experience 12.5").
 struct logged_progress {
   int stage = 0;
@@ -295,6 +311,43 @@ TEST_F(haldo_binary, a_second_copy_on_the_same_data_dir_exits_3_writing_nothing)
   EXPECT_EQ(exit_code(first), 0);
   // Once the first has ended, the data dir is free again.
   EXPECT_EQ(run("--headless --seconds 1 --data-dir " + (dir / "data").string()), 0) << read("err");
+}
+
+TEST_F(haldo_binary, a_run_whose_last_save_fails_exits_4_and_says_what_is_lost) {
+  {
+    auto seeded = engine::settings_store::open(dir / "data");
+    seeded->set_int("INTRO_CHK", 100);
+    seeded->set_int("EVENT_OK_COUNT", 1000);
+    seeded->flush();
+  }
+  const pid_t game = start("log.txt");
+  ASSERT_GT(game, 0);
+  ASSERT_TRUE(wait_for_log("log.txt", "Scene loaded: play"));
+  // The data dir goes away under the game: the quit save has nowhere to go.
+  std::filesystem::remove_all(dir / "data");
+  ::kill(game, SIGTERM);
+  EXPECT_EQ(exit_code(game), 4);
+  const std::string log = read("log.txt");
+  EXPECT_NE(
+      log.find("The game ended without saving: the data dir " + (dir / "data").string() + " is missing"),
+      std::string::npos)
+      << log;
+  EXPECT_NE(log.find("unsaved changes are lost"), std::string::npos) << log;
+}
+
+TEST_F(haldo_binary, turning_the_play_saves_off_is_a_warning_in_the_log) {
+  const auto warned = [this] {
+    std::filesystem::remove(dir / "log.txt");
+    EXPECT_EQ(run("--headless --seconds 3 --data-dir " + (dir / "data").string() + " --log " +
+                  (dir / "log.txt").string()),
+              0);
+    return read("log.txt").find("[warning] HALDO_NO_PLAY_SAVE is set") != std::string::npos;
+  };
+  EXPECT_FALSE(warned());
+  ::setenv("HALDO_NO_PLAY_SAVE", "1", 1);
+  const bool with_it = warned();
+  ::unsetenv("HALDO_NO_PLAY_SAVE");
+  EXPECT_TRUE(with_it) << read("log.txt");
 }
 
 }  // namespace
