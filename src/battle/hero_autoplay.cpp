@@ -61,6 +61,28 @@ void hero_autoplay::auto_play_no_pop_close() {
   set_pop_name("");
 }
 
+void hero_autoplay::stop_autoplay_pop_open() {
+  engine::game_time& time = runtime().time();
+  // Another pop-up holding the game, or the fever's slowed time, keeps the question shut.
+  if (!state_.auto_play || time.time_scale() != 1.0f || !state_.home.pop_open_name.empty()) {
+    return;
+  }
+  show(stop_autoplay_pop, true);
+  set_pop_name("stop_auto");
+  time.set_time_scale(0.0f);
+}
+
+void hero_autoplay::stop_autoplay_pop_close() {
+  show(stop_autoplay_pop, false);
+  runtime().time().set_time_scale(1.0f);
+  set_pop_name("");
+}
+
+void hero_autoplay::stop_autoplay_stop() {
+  stop_autoplay_pop_close();
+  auto_play_end();
+}
+
 void hero_autoplay::show_running_texts() {
   show(auto_play_text_1, true);
   show(auto_play_text_2, false);

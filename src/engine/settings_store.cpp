@@ -780,7 +780,7 @@ void settings_store::queue_full_rewrite() {
 }
 
 void settings_store::commit_if_dirty() {
-  if (dirty_ && (db_ || path_.empty() || std::chrono::steady_clock::now() >= next_attach_)) {
+  if (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_)) {
     flush();
   }
 }
@@ -804,7 +804,6 @@ void settings_store::flush() {
   }
   if (!db_) {
     if (const auto error = attach(path_, false)) {
-      next_attach_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
       flush_failed(*error);
       return;
     }
@@ -830,6 +829,9 @@ void settings_store::flush_failed(const problem& error) {
                   std::to_string(pending_.size()) + " changes to retry");
   }
   ++failed_flushes_;
+  // A file that cannot be opened costs a check each try, and a full disk a rolled-back transaction: the
+  // end of a frame waits a while before the next one.
+  next_try_ = std::chrono::steady_clock::now() + retry_pause;
   set_save_problem(error.cause, error.trouble);
 }
 

@@ -71,8 +71,9 @@ class settings_store {
 
   // Writes pending changes now (one transaction).
   void flush();
-  // End of frame: writes pending changes if there are any. While the file cannot be opened, a new try is
-  // made every few seconds, not every frame.
+  static constexpr std::chrono::seconds retry_pause{2};
+  // End of frame: writes pending changes if there are any. After a failed write (the file cannot be
+  // opened, the disk is full) the next try comes retry_pause later, not at the next frame.
   void commit_if_dirty();
   bool dirty() const { return dirty_; }
   std::size_t size() const { return entries_.size(); }
@@ -139,8 +140,8 @@ class settings_store {
   std::filesystem::path set_aside_file_;
   // After a failed attach: whether the file may be attached later in this run.
   bool can_retry_ = true;
-  // No new try to open the file before this (a file that failed to open costs a check each try).
-  std::chrono::steady_clock::time_point next_attach_{};
+  // No new try at the end of a frame before this.
+  std::chrono::steady_clock::time_point next_try_{};
   // Keys already warned about for a read of the wrong kind.
   mutable std::set<std::string, std::less<>> warned_keys_;
 };

@@ -19,6 +19,7 @@
 #include "home/dark_shop_script.h"
 #include "home/home_formulas.h"
 #include "home/scene_helpers.h"
+#include "home/shop_script.h"
 #include "home/summon_script.h"
 #include "home/treasure_script.h"
 #include "localization/text_script.h"
@@ -124,8 +125,10 @@ bool home_ui_script::pop_up_shown() const {
 }
 
 void home_ui_script::backdrop_at_hero(bool shown_now) {
+  // The backdrop dims the screen: it goes where the hero stands in the camera's view.
   if (bg_black_bg_state_pop != nullptr && player != nullptr) {
-    bg_black_bg_state_pop->transform().set_x(player->object().transform().position().x);
+    const float view_x = camera_obj != nullptr ? camera_obj->transform().position().x : 0.0f;
+    bg_black_bg_state_pop->transform().set_x(player->object().transform().position().x - view_x);
   }
   if (shown_now) {
     show(bg_black_bg_state_pop, true);
@@ -198,14 +201,15 @@ void home_ui_script::back_key() {
     bool opened = false;
     if (state_.command_start) {
       if (state_.intro_chk == 100) {
-        key = "home_back";
-        if (player != nullptr) {
-          player->battle_out_pop_open();
+        // Refused while time runs slowed (the fever) or held: then nothing opened and nothing changes.
+        opened = player != nullptr && player->battle_out_pop_open();
+        if (opened) {
+          key = "home_back";
         }
       } else {
         end_pop_open();
+        opened = true;
       }
-      opened = true;
     } else if (at_home()) {
       end_pop_open();
       opened = true;
@@ -225,6 +229,10 @@ void home_ui_script::back_key() {
   } else if (key == "auto_no") {
     if (player != nullptr) {
       player->auto_play_no_pop_close();
+    }
+  } else if (key == "stop_auto") {
+    if (player != nullptr) {
+      player->stop_autoplay_pop_close();
     }
   } else if (key == "home_back") {
     if (player != nullptr) {
@@ -505,8 +513,18 @@ void home_ui_script::pop_close() {
   sound_click();
   sound_open();
   hide_all_pop_ups();
+  // A buy or upgrade pop-up left open would pay on the menu's next open with no new tap.
   if (sword != nullptr) {
     sword->weapon_list_closed();
+  }
+  if (treasure != nullptr) {
+    treasure->treasure_list_closed();
+  }
+  if (dark_shop != nullptr) {
+    dark_shop->gem_no_pop_close();
+  }
+  if (shop != nullptr) {
+    shop->shop_closed();
   }
   if (shown(state_pop_obj)) {
     state_pop_click();
