@@ -79,5 +79,7 @@ int bonus_payout::add_gems(int gem_total, std::int64_t gems) {
   if (sum < 0.0f) {
     sum = 0.0f;
   }
-  return engine::float_math::saturate_to_int32(sum);
+  const int total = engine::float_math::saturate_to_int32(sum);
+  // Rebirths may have taken the total past the cap: a bonus adds nothing then, but takes nothing away.
+  return gems >= 0 && gem_total > total ? gem_total : total;
 }

@@ -15,6 +15,7 @@ class bonus_payout {
 
   static payout bonus_1(int stage);
   static payout bonus_2(int stage);
-  // The gem total after adding gems: the sum in single precision, kept within 0 .. 1000000000.
+  // The gem total after adding gems: the sum in single precision, kept within 0 .. 1000000000; a total
+  // already above that is kept.
   static int add_gems(int gem_total, std::int64_t gems);
 };

@@ -13,6 +13,7 @@
 #include "core/dark_items.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
+#include "core/prologue_mark.h"
 #include "core/store_reader.h"
 #include "core/stored_keys.h"
 #include "core/whole_save.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/screen.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
@@ -42,7 +44,9 @@ constexpr int most = std::numeric_limits<int>::max();
 constexpr int stage_most = 1000000;
 constexpr int level_most = 1000000;
 constexpr int timer_most = 1000000000;  // progress may be negative after a clock was set back
-constexpr int gem_most = 1000000000;
+// A stat point comes with each level up and a rebirth takes them all back, so no stat passes the highest
+// level; this bound keeps the sums of stats and bonuses far inside an int.
+constexpr int stat_most = level_most;
 constexpr int prologue_level = 4159;
 constexpr int x2_effect_length = 600;
 
@@ -123,12 +127,12 @@ void game_manager::load_state() {
   state_.iron_total = reader.read_amount(stored_keys::iron_total);
   iron_total_string = state_.iron_total.to_string();
   state_.key_total = reader.read_int(stored_keys::key_total, 0, most);
-  state_.gem_total = reader.read_int(stored_keys::gem_total, 0, gem_most);
-  state_.stat_total = reader.read_int(stored_keys::stat_total, 0, most);
-  state_.stat_hp = reader.read_int(stored_keys::stat_hp, 0, most);
-  state_.stat_atk = reader.read_int(stored_keys::stat_atk, 0, most);
-  state_.stat_cri = reader.read_int(stored_keys::stat_cri, 0, most);
-  state_.stat_lucky = reader.read_int(stored_keys::stat_lucky, 0, most);
+  state_.gem_total = reader.read_int(stored_keys::gem_total, 0, most);
+  state_.stat_total = reader.read_int(stored_keys::stat_total, 0, stat_most);
+  state_.stat_hp = reader.read_int(stored_keys::stat_hp, 0, stat_most);
+  state_.stat_atk = reader.read_int(stored_keys::stat_atk, 0, stat_most);
+  state_.stat_cri = reader.read_int(stored_keys::stat_cri, 0, stat_most);
+  state_.stat_lucky = reader.read_int(stored_keys::stat_lucky, 0, stat_most);
   state_.player_now_exp = reader.read_amount(stored_keys::player_now_exp);
   player_now_exp_string = state_.player_now_exp.to_string();
 
@@ -180,7 +184,7 @@ void game_manager::load_state() {
     state_.player_level = 1;
   }
 
-  state_.intro_chk = reader.read_mark(stored_keys::intro_chk, 100);
+  state_.intro_chk = read_prologue_mark(store);
   state_.event_ok_count = reader.read_int(stored_keys::event_ok_count, 0, most);
   if (state_.intro_chk == 0) {
     state_.player_level = prologue_level;
@@ -374,7 +378,10 @@ void game_manager::x2_time_go_start() {
   state_.x2_int = 2;
   state_.x2_time_progress = 0;
   timers.x2_time_wait_chk = 2;
+  // The flag and the new start reach the file in one commit: a kill before the next whole save must not
+  // leave the flag beside the full length that a stopped timer saved.
   runtime().store().set_int(stored_keys::x2_int, 2);
+  runtime().store().set_int(stored_keys::x2_time_progress, 0);
   if (shop != nullptr) {
     shop->shop_item_get_set(0);
   }
@@ -453,7 +460,9 @@ void game_manager::bonus_time_go() {
   state_.comback_second_bonus = 0;
   state_.bonus_time_progress = 0;
   timers.bonus_time_act_chk = 1;
+  // The flag with the new start, in one commit (see x2_time_go_start).
   runtime().store().set_int(stored_keys::bonus_time_act_chk, 1);
+  runtime().store().set_int(stored_keys::bonus_time_progress, 0);
   show(bonus_ad_atk_btn_obj, false);
   start_bonus_routine();
 }
@@ -468,6 +477,7 @@ void game_manager::bonus_time_go_2_start() {
   state_.bonus_time_progress_2 = 0;
   timers.bonus_time_act_chk_2 = 1;
   runtime().store().set_int(stored_keys::bonus_time_act_chk_2, 1);
+  runtime().store().set_int(stored_keys::bonus_time_progress_2, 0);
   show(bonus_ad_atk_btn_obj_2, false);
   start_bonus_routine_2();
 }
@@ -694,7 +704,7 @@ engine::routine game_manager::all_delete_corou() {
 
 void game_manager::test_stage_plus() {
   state_.stage_num += 1;
-  state_.event_ok_count += 1;
+  state_.event_ok_count = engine::saturating_add(state_.event_ok_count, 1);
   if (text != nullptr) {
     text->stage_num_set();
   }

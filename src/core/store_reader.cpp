@@ -82,15 +82,6 @@ int store_reader::read_int(std::string_view key, int lo, int hi, int fallback) c
   return value;
 }
 
-int store_reader::read_mark(std::string_view key, int done) const {
-  const int value = read_int(key, 0, done);
-  if (value != 0 && value != done) {
-    refuse(key, std::to_string(value), "is neither 0 nor " + std::to_string(done), "0");
-    return 0;
-  }
-  return value;
-}
-
 engine::decimal store_reader::read_amount(std::string_view key) const {
   if (!store_.has_key(key)) {
     return engine::decimal();

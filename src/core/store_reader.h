@@ -23,8 +23,6 @@ class store_reader {
   engine::decimal read_amount(std::string_view key) const;
   // A 64-bit counter written as integer text; missing or empty reads 0. Negative counts are refused.
   std::int64_t read_counter(std::string_view key) const;
-  // A mark that is 0 or done and nothing between; any other value reads 0.
-  int read_mark(std::string_view key, int done) const;
   // A collection string over alphabet; missing reads "". Characters outside it are dropped, the others
   // kept, so that one stray character does not cost the whole collection.
   std::string read_collection(std::string_view key, std::string_view alphabet) const;

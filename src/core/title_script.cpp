@@ -89,10 +89,15 @@ std::optional<text_language> from_stored_code(std::string_view code) {
 void title_script::start() {
   language_string = runtime().store().get_string("LANGUAGE_STRING", "");
   engine::logger::info("systemLanguage = " + device_language);
-  engine::logger::info("language_string = " + language_string);
+  // A code that names no language is chosen anew from the device, as at a first start; the play scene
+  // logs it and stores the new choice.
+  const bool known = engine::language_from_code(language_string).has_value();
+  if (known || language_string.empty()) {
+    engine::logger::info("language_string = " + language_string);
+  }
 
   const std::optional<text_language> chosen =
-      language_string.empty() ? from_device(device_language) : from_stored_code(language_string);
+      known ? from_stored_code(language_string) : from_device(device_language);
   if (chosen) {
     show_note(*chosen);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "battle/battle_ui_script.h"
@@ -139,14 +140,15 @@ void damage_num_script::monster_damage_total_set() {
   engine::random_generator& random = runtime().random();
   cri_rate = random.range(0, 100);
   float factor = 0;
-  if (cri_rate > state_.cri_rate + state_.cri_rate_bonus) {
+  if (cri_rate > std::int64_t{state_.cri_rate} + state_.cri_rate_bonus) {
     color_G = 0.89f;
     factor = random.range(0.8f, 1.21f);
     ran_chk = factor;
   } else {
     color_G = 0.59f;
     // 0.0100001, not 0.01: a critical of 200 % deals 2.00002 times the attack.
-    factor = static_cast<float>(state_.cri_damage + state_.stat_cri + state_.cri_damage_bonus) * 0.0100001f;
+    factor = static_cast<float>(std::int64_t{state_.cri_damage} + state_.stat_cri + state_.cri_damage_bonus) *
+             0.0100001f;
   }
   engine::decimal damage = state_.damage_total * amount(factor);
   if (state_.dark_o_int != 0) {

@@ -415,13 +415,24 @@ struct settings_store::database {
       const std::string name = column_text(s, 1);
       if (n >= std::size(expected)) {
         rc = SQLITE_OK;
-        return "wrong schema: extra column \"" + name + "\"";
+        return "wrong schema: extra column \"" + printable(name) + "\"";
       }
+      // NOT NULL is not required: a hand-made or older table may lack it, and loading skips a row with
+      // a NULL as any other bad row.
       const column& want = expected[n];
-      if (name != want.name || sqlite3_stricmp(column_text(s, 2).c_str(), want.type) != 0 ||
-          sqlite3_column_int(s, 3) != 1 || sqlite3_column_int(s, 5) != want.pk) {
-        rc = SQLITE_OK;
-        return "wrong schema: column \"" + name + "\" where \"" + want.name + "\" belongs";
+      const std::string type = column_text(s, 2);
+      rc = SQLITE_OK;
+      if (name != want.name) {
+        return "wrong schema: column " + std::to_string(n + 1) + " is \"" + printable(name) + "\" where \"" +
+               want.name + "\" belongs";
+      }
+      if (sqlite3_stricmp(type.c_str(), want.type) != 0) {
+        return "wrong schema: column \"" + name + "\" has type \"" + printable(type) + "\" where " +
+               (*want.type == '\0' ? std::string("none") : "\"" + std::string(want.type) + "\"") + " belongs";
+      }
+      if ((sqlite3_column_int(s, 5) != 0) != (want.pk != 0)) {
+        return "wrong schema: column \"" + name + "\" " +
+               (want.pk != 0 ? "is not the primary key" : "is part of the primary key");
       }
       ++n;
     }

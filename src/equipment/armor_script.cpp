@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/prologue_mark.h"
 #include "core/sprite_script.h"
 #include "core/store_reader.h"
 #include "core/stored_keys.h"
@@ -42,7 +43,7 @@ void armor_script::start() {
                             " is not an owned armor, using 0");
     state_.armor_now_num = 0;
   }
-  intro_chk = reader.read_mark(stored_keys::intro_chk, 100);
+  intro_chk = read_prologue_mark(runtime().store());
   if (intro_chk == 100) {
     if (PLayButton != nullptr) {
       PLayButton->set_interactable(true);

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "home/menu_effect.h"
@@ -181,7 +182,8 @@ void archive_script::archive_btn_click(int n) {
     const line_links& line = lines[static_cast<std::size_t>(n - 1)];
     // Only a line whose goal is met shows its button; the button is the claim.
     if (line.btn_obj == nullptr || line.btn_obj->active_self()) {
-      state_.gem_total += archive_lines::rewards[static_cast<std::size_t>(step(n))];
+      state_.gem_total =
+          engine::saturating_add(state_.gem_total, archive_lines::rewards[static_cast<std::size_t>(step(n))]);
       step(n) += 1;
       if (line.btn_obj != nullptr) {
         effect_y_pos = line.btn_obj->transform().position().y;

@@ -1,4 +1,5 @@
 // The state page of the home screen: stat points, the hero's totals and the companions.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/number_text.h"
 #include "effects/sound_script.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/screen.h"
 #include "engine/settings_store.h"
 #include "equipment/sword_script.h"
@@ -24,6 +26,10 @@ using home_scene::show;
 using home_scene::shown;
 
 namespace {
+
+std::string num(std::int64_t value) {
+  return std::to_string(value);
+}
 
 std::string num(int value) {
   return std::to_string(value);
@@ -55,7 +61,7 @@ void home_ui_script::spend(stat_kind kind, int amount) {
   state_.stat_total -= amount;
   switch (kind) {
     case stat_kind::hp:
-      state_.stat_hp += amount;
+      state_.stat_hp = engine::saturating_add(state_.stat_hp, amount);
       if (sword != nullptr) {
         sword->player_hp_total_set();
       }
@@ -64,18 +70,20 @@ void home_ui_script::spend(stat_kind kind, int amount) {
       }
       break;
     case stat_kind::atk:
-      state_.stat_atk += amount;
+      state_.stat_atk = engine::saturating_add(state_.stat_atk, amount);
       if (sword != nullptr) {
         sword->damage_total_set();
       }
       break;
     case stat_kind::cri:
-    case stat_kind::lucky:
-      (kind == stat_kind::cri ? state_.stat_cri : state_.stat_lucky) += amount;
+    case stat_kind::lucky: {
+      int& stat = kind == stat_kind::cri ? state_.stat_cri : state_.stat_lucky;
+      stat = engine::saturating_add(stat, amount);
       if (sword != nullptr) {
         sword->item_total_set();
       }
       break;
+    }
   }
   stat_pop_set();
 }
@@ -528,13 +536,14 @@ void home_ui_script::state_detail_set() {
       hp_text + "<color=#5CCC30> (+" + num(state_.hp_bonus) + "%)</color><color=#e000ff>" + hp_x2 +
       "</color>\n" + damage_text + "<color=#5CCC30> (+" + num(state_.damage_bonus) +
       "%)</color><color=#e000ff>" + damage_x2 + "</color>\n" +
-      num(state_.cri_damage + state_.cri_damage_bonus + state_.stat_cri) + "%<color=#5CCC30> (+" +
-      num(state_.cri_damage_bonus) + "%)</color>\n" + num(state_.cri_rate + state_.cri_rate_bonus) +
-      "%<color=#5CCC30> (+" + num(state_.cri_rate_bonus) + "%)</color>\n" + autoplay_speed_string + "\n" +
-      num(state_.defense_bonus) + "%\n" + num(state_.fever_time + state_.fever_time_bonus) +
-      " sec<color=#5CCC30> (+" + num(state_.fever_time_bonus) + ")</color>\n+" + num(state_.gold_bonus) +
-      "%\n+" + num(state_.iron_bonus) + "%\n+" + num(state_.exp_bonus) + "%<color=#e000ff>" + exp_x2 +
-      "</color>\n-" + num(state_.upgrade_bonus) + "%\n-" + num(state_.sword_make_bonus) + "%\n" +
-      pet_1_string + "\n" + pet_2_string + "\n" + num(state_.revival_count);
+      num(std::int64_t{state_.cri_damage} + state_.cri_damage_bonus + state_.stat_cri) +
+      "%<color=#5CCC30> (+" + num(state_.cri_damage_bonus) + "%)</color>\n" +
+      num(std::int64_t{state_.cri_rate} + state_.cri_rate_bonus) + "%<color=#5CCC30> (+" +
+      num(state_.cri_rate_bonus) + "%)</color>\n" + autoplay_speed_string + "\n" + num(state_.defense_bonus) +
+      "%\n" + num(state_.fever_time + state_.fever_time_bonus) + " sec<color=#5CCC30> (+" +
+      num(state_.fever_time_bonus) + ")</color>\n+" + num(state_.gold_bonus) + "%\n+" +
+      num(state_.iron_bonus) + "%\n+" + num(state_.exp_bonus) + "%<color=#e000ff>" + exp_x2 + "</color>\n-" +
+      num(state_.upgrade_bonus) + "%\n-" + num(state_.sword_make_bonus) + "%\n" + pet_1_string + "\n" +
+      pet_2_string + "\n" + num(state_.revival_count);
   set_text(state_detail_text, detail);
 }

@@ -284,8 +284,8 @@ class event_script : public engine::behaviour {
   void run_end_action(const story::end::action& a);
   void companion_flag_set(int companion, int value, bool show);
   void run_op(const story::op& o, const std::string& routine_name);
-  void run_stages_100_170_op(const story::op& o);        // event_script_ops_stages_100_170.cpp
-  void run_stages_199_230_op(const story::line_all& o);  // event_script_ops_stages_199_230.cpp
+  void run_fade_op(const story::op& o);               // event_script_fade_ops.cpp
+  void run_shared_line_op(const story::line_all& o);  // event_script_shared_line.cpp
   engine::ui_text* line_text(story::side box) const;
   engine::ui_text* name_text(story::side box) const;
   engine::typewriter* typewriter_of(story::side box) const;

@@ -29,7 +29,7 @@
 #include "localization/text_table.h"
 #include "loot/gold_get_script.h"
 #include "story/event_script.h"
-#include "story/event_script_ops_stages_150_500.h"
+#include "story/event_script_dream_gift_ops.h"
 
 namespace {
 
@@ -489,13 +489,13 @@ void event_script::run_op(const story::op& o, const std::string& routine_name) {
               break;
           }
         } else if constexpr (std::is_same_v<T, line_all>) {
-          run_stages_199_230_op(v);
+          run_shared_line_op(v);
         } else if constexpr (std::is_same_v<T, fade_call> || std::is_same_v<T, red_effect_stop> ||
                              std::is_same_v<T, clear_both_lines>) {
-          run_stages_100_170_op(o);
+          run_fade_op(o);
         } else if constexpr (std::is_same_v<T, dream_call> || std::is_same_v<T, summon_ares_gift> ||
                              std::is_same_v<T, ghost_end>) {
-          run_stages_150_500_op(*this, v, routine_name);
+          run_dream_gift_op(*this, v, routine_name);
         }
       },
       o);

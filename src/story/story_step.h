@@ -261,7 +261,7 @@ struct line_all {
   side box;
   std::string_view text;
 };
-// The fades that take a companion away, run beside the step (event_script_ops_stages_100_170.cpp).
+// The fades that take a companion away, run beside the step (event_script_fade_ops.cpp).
 enum class fade_op : std::uint8_t { dunacn_hide_corou, kundu_hide_corou };
 struct fade_call {
   fade_op op;

@@ -1,21 +1,14 @@
 #include "core/autosave_script.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <random>
 
 #include "battle/player_act.h"
 #include "core/stored_keys.h"
 #include "headless_game.h"
+#include "killed_play.h"
 #include "story/event_script.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct autosave_case {
   const char* name;
@@ -65,31 +58,19 @@ TEST(autosave, every_30_seconds_and_after_a_stage_change_by_the_pause_save_rules
 }
 
 TEST(autosave, a_kill_right_after_a_stage_advance_keeps_the_new_stage) {
-  const fs::path dir = fs::temp_directory_path() / ("haldo_autosave_" + std::to_string(::getpid()) + "_" +
-                                                    std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
+  const killed_play_dir dir("haldo_autosave");
   int stage_before = 0;
   {
-    headless_game game(engine::settings_store::open(dir), 7);
+    headless_game game(engine::settings_store::open(dir.path), 7);
     game.store_prologue_done();
     game.start_play();
     stage_before = game.state.stage_num;
   }
-  const pid_t child = ::fork();
-  if (child == 0) {
-    headless_game game(engine::settings_store::open(dir), 7);
-    game.start_play();
+  ASSERT_TRUE(dir.play_then_kill([](headless_game& game) {
     game.find<player_act>().next_stage_corou_start();
     game.step_frames(1);
-    ::kill(::getpid(), SIGKILL);
-    ::_exit(1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  EXPECT_EQ(engine::settings_store::open(dir)->get_int(stored_keys::stage_num), stage_before + 1);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  }));
+  EXPECT_EQ(engine::settings_store::open(dir.path)->get_int(stored_keys::stage_num), stage_before + 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/bonus_payout.h"
 #include "engine/ui_text.h"
 #include "headless_game.h"
+#include "killed_play.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ TEST(bonus_payout, far_stages_do_not_wrap_and_gems_stay_capped) {
   EXPECT_EQ(bonus_payout::bonus_2(2000000).gem, 50000);
   EXPECT_EQ(bonus_payout::add_gems(999999990, 206), 1000000000);
   EXPECT_EQ(bonus_payout::add_gems(0, -5), 0);
+  // A total past the cap, as rebirths leave it, is kept.
+  EXPECT_EQ(bonus_payout::add_gems(1500000000, 206), 1500000000);
+  EXPECT_EQ(bonus_payout::add_gems(2147483647, 206), 2147483647);
 }
 
 TEST(bonus_pop, pays_shows_and_stores_the_bonus) {
@@ -173,6 +177,56 @@ TEST(boost_timers, a_bonus_cooldown_ends_and_frees_its_button) {
   EXPECT_EQ(game.manager().timers.bonus_time_act_chk, 0);
   EXPECT_EQ(game.store().get_int("BONUS_TIME_ACT_CHK", -1), 0);
   EXPECT_TRUE(game.object("bonus_ad_atk_btn_obj").active_self());
+}
+
+// A press stores its flag with the timer's new start: killed right after it, the game comes back with
+// the timer running, the button hidden and nothing paid twice.
+TEST(boost_timers, a_kill_right_after_a_press_keeps_the_timer_running) {
+  const struct {
+    const char* button;
+    const char* flag;
+    int flag_on;
+    const char* progress;
+    int length;
+  } rows[] = {
+      {"bonus_time_go_1", "BONUS_TIME_ACT_CHK", 1, "BONUS_TIME_PROGRESS", 1800},
+      {"bonus_time_go_2", "BONUS_TIME_ACT_CHK_2", 1, "BONUS_TIME_PROGRESS_2", 3600},
+      {"x2_time_go", "X2_INT", 2, "X2_TIME_PROGRESS", 1800},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.button);
+    const killed_play_dir dir("haldo_boost_kill");
+    {
+      // A stopped timer as the last whole save left it: its full length stored.
+      auto store = engine::settings_store::open(dir.path);
+      store->set_int("INTRO_CHK", 100);
+      store->set_int("EVENT_OK_COUNT", 1000);
+      store->set_int("STAGE_NUM", 50);
+      store->set_int(r.progress, r.length);
+      store->flush();
+    }
+    ASSERT_TRUE(dir.play_then_kill([&r](headless_game& game) {
+      game.runtime.input().click_named(r.button);
+      game.step_frames(1);
+    }));
+    {
+      auto store = engine::settings_store::open(dir.path);
+      EXPECT_EQ(store->get_int(r.flag), r.flag_on);
+      EXPECT_EQ(store->get_int(r.progress, -1), 0);
+    }
+    // Started again, the timer runs on: a second press finds no button and pays nothing.
+    headless_game game(engine::settings_store::open(dir.path), 7);
+    game.start_play();
+    const std::string gold = game.store().get_string("GOLD_TOTAL");
+    const int x2 = game.state.x2_int;
+    game.runtime.input().click_named(r.button);
+    game.step_frames(1);
+    EXPECT_EQ(game.store().get_string("GOLD_TOTAL"), gold);
+    EXPECT_EQ(game.state.x2_int, x2);
+    if (r.flag_on == 2) {
+      EXPECT_EQ(x2, 2);
+    }
+  }
 }
 
 TEST(boost_timers, time_left_text) {

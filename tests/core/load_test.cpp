@@ -53,7 +53,8 @@ TEST(load, hero_level_follows_the_prologue) {
     int stored_level;
     int loaded_level;
   };
-  // Only 100 marks a finished prologue: an edited mark between reads as none, so the prologue plays.
+  // On a store that shows no play past the prologue, only 100 marks it finished: an edited mark between
+  // reads as none, so the prologue plays.
   for (const row r :
        {row{100, 0, 1}, row{100, 37, 37}, row{0, 37, 4159}, row{5, 37, 4159}, row{99, 37, 4159}}) {
     headless_game game;
@@ -62,6 +63,54 @@ TEST(load, hero_level_follows_the_prologue) {
     game.start_play();
     EXPECT_EQ(game.state.player_level, r.loaded_level) << r.intro << " " << r.stored_level;
     EXPECT_EQ(game.state.intro_chk, r.intro == 100 ? 100 : 0) << r.intro;
+  }
+}
+
+// A damaged mark on a store past the prologue reads as finished: the prologue does not replay and its end
+// does not put the run back to stage 1 and level 1.
+TEST(load, a_damaged_prologue_mark_on_a_played_store_keeps_the_run) {
+  const struct {
+    int event_ok_count;
+    int stage;
+  } rows[] = {{299, 300}, {0, 2}, {1, 1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.stage);
+    headless_game game;
+    game.store().set_int("INTRO_CHK", 5);
+    game.store().set_int("EVENT_OK_COUNT", r.event_ok_count);
+    game.store().set_int("STAGE_NUM", r.stage);
+    game.store().set_int("PLAYER_LEVEL", 300);
+    engine::logger::capture log;
+    game.start_play();
+    EXPECT_EQ(game.state.intro_chk, 100);
+    EXPECT_EQ(game.state.player_level, 300);
+    // The pause save runs as on a finished prologue and keeps the run.
+    game.step_seconds(5);
+    game.runtime.send_pause(true);
+    EXPECT_EQ(game.store().get_int("STAGE_NUM"), r.stage);
+    EXPECT_EQ(game.store().get_int("PLAYER_LEVEL"), 300);
+    EXPECT_TRUE(log.contains(engine::log_level::warning, "INTRO_CHK = 5 is neither 0 nor 100, using 100"));
+  }
+}
+
+// Rebirths and claims add gems up to the int's end: every total the game can store loads back, and a
+// bonus at the top neither wraps it nor cuts it back to the bonus cap.
+TEST(load, every_gem_total_the_game_can_store_loads_back) {
+  for (const int gems : {1000000001, 2147483647}) {
+    SCOPED_TRACE(gems);
+    headless_game game;
+    game.store_prologue_done();
+    game.store().set_int("STAGE_NUM", 50);
+    game.store().set_int("GEM_TOTAL", gems);
+    engine::logger::capture log;
+    game.start_play();
+    EXPECT_EQ(game.state.gem_total, gems);
+    EXPECT_FALSE(log.contains("GEM_TOTAL"));
+    game.runtime.input().click_named("bonus_time_go_1");
+    game.step_frames(1);
+    ASSERT_TRUE(game.object("bonus_pop").active_self());
+    game.runtime.send_pause(true);
+    EXPECT_EQ(game.store().get_int("GEM_TOTAL"), gems);
   }
 }
 

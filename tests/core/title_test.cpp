@@ -44,12 +44,13 @@ TEST(title_screen, the_note_follows_the_stored_code_else_the_device_language) {
       {"KOREA", "English", "로딩 중입니다. 잠시만 기다려주세요! "},
       {"RUSIA", "English", "Спасибо"},
       {"POLAND", "Korean", "Przepraszam!"},
-      // No note: Arabic devices, unknown names, EGYPT and codes that name no language.
+      // A code that names no language: the device chooses, as at a first start.
+      {"english", "Russian", "Спасибо"},
+      {"KLINGON", "Korean", "로딩 중입니다. 잠시만 기다려주세요! "},
+      // No note: Arabic devices, unknown names and EGYPT.
       {nullptr, "Arabic", ""},
       {nullptr, "Unknown", ""},
       {"EGYPT", "English", ""},
-      {"english", "English", ""},
-      {"KLINGON", "Korean", ""},
   };
   for (const language_case& c : cases) {
     title_run other;

@@ -175,6 +175,34 @@ TEST(damage_rules, companion_pet_and_summon_factors) {
   }
 }
 
+// Each companion's factor is drawn from its own range: draws past either end land on that end.
+TEST(damage_rules, companion_factors_are_drawn_within_their_ranges) {
+  struct row {
+    void (damage_num_script::*hit)();
+    const char* low;  // for an attack of 1000
+    const char* high;
+  };
+  const row rows[] = {
+      {&damage_num_script::damage_num_friend_1, "1800", "2200"},
+      {&damage_num_script::damage_num_friend_2, "2800", "3200"},
+      {&damage_num_script::damage_num_friend_3, "3800", "4200"},
+      {&damage_num_script::damage_num_friend_4, "3300", "3600"},
+      {&damage_num_script::damage_num_friend_5, "3600", "4000"},
+  };
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    for (const double draw : {-100.0, 100.0}) {
+      effects_game game;
+      const engine::decimal before = game.bars().hp_monster_now;
+      game.feed(hero_launch);
+      game.feed({0, draw});  // the hit flash, then the factor
+      (game.damage().*rows[i].hit)();
+      const engine::decimal hit = taken(game, before);
+      EXPECT_EQ(hit, game.amount(draw < 0 ? rows[i].low : rows[i].high))
+          << "companion " << i + 1 << (draw < 0 ? " low: " : " high: ") << hit.to_string();
+    }
+  }
+}
+
 TEST(damage_rules, hits_on_the_hero_after_defence) {
   struct row {
     const char* what;

@@ -400,6 +400,8 @@ TEST_F(settings_store_test, kill_mid_run_loses_at_most_the_frame_in_progress) {
 struct corrupt_case {
   const char* name;
   std::function<void(const fs::path& file)> make;
+  // What the log names as the reason.
+  const char* reason;
 };
 
 const char* const good_table =
@@ -416,8 +418,9 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
            c = static_cast<char>(random());
          }
          write_bytes(file, bytes);
-       }},
-      {"a text file", [](const fs::path& file) { write_bytes(file, "gold=100\n"); }},
+       },
+       "not a database"},
+      {"a text file", [](const fs::path& file) { write_bytes(file, "gold=100\n"); }, "not a database"},
       {"a truncated database",
        [](const fs::path& file) {
          {
@@ -429,28 +432,45 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
          const std::string bytes = read_bytes(file);
          ASSERT_GT(bytes.size(), 40000u);
          write_bytes(file, bytes.substr(0, bytes.size() / 3));
-       }},
+       },
+       "malformed"},
       {"no prefs table",
-       [](const fs::path& file) { run_sql(file, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); }},
+       [](const fs::path& file) { run_sql(file, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); },
+       "no prefs table beside table \"other\""},
       {"a wrong schema left in the log",
        [](const fs::path& file) {
          run_sql(file, "CREATE TABLE other(x); INSERT INTO other VALUES(1);", true);
          ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
-       }},
+       },
+       "no prefs table beside table \"other\""},
       {"an extra column",
        [](const fs::path& file) {
          run_sql(
              file,
              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL, extra);");
-       }},
+       },
+       "extra column \"extra\""},
       {"a missing column",
        [](const fs::path& file) {
          run_sql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);");
-       }},
+       },
+       "column 2 is \"value\" where \"kind\" belongs"},
       {"a prefs table of another shape",
        [](const fs::path& file) {
          run_sql(file, "CREATE TABLE prefs(key INTEGER PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
-       }},
+       },
+       "column \"key\" has type \"INTEGER\" where \"TEXT\" belongs"},
+      // A typed value column would turn stored numbers into text.
+      {"a value column with a type",
+       [](const fs::path& file) {
+         run_sql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value TEXT);");
+       },
+       "column \"value\" has type \"TEXT\" where none belongs"},
+      {"the key not the primary key",
+       [](const fs::path& file) {
+         run_sql(file, "CREATE TABLE prefs(key TEXT, kind TEXT PRIMARY KEY, value);");
+       },
+       "column \"key\" is not the primary key"},
   };
 
   for (const corrupt_case& c : cases) {
@@ -469,6 +489,7 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(log.contains(log_level::error, "moved it to"))
         << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_TRUE(log.contains(log_level::error, c.reason)) << (log.lines().empty() ? "" : log.lines()[0].text);
     EXPECT_EQ(store->size(), 0u);
     EXPECT_EQ(store->file_path(), file);
     const std::vector<fs::path> aside = set_aside_files(dir);
@@ -532,6 +553,42 @@ TEST_F(settings_store_test, a_bad_row_costs_that_row_only_and_other_tables_stay)
   EXPECT_EQ(sqlite3_column_int(stmt, 1), 1);
   sqlite3_finalize(stmt);
   sqlite3_close(db);
+}
+
+// A hand-made or older table may lack the NOT NULL and CHECK constraints: it is the player's store all the
+// same, and a NULL only costs its row.
+TEST_F(settings_store_test, a_prefs_table_without_its_constraints_is_read_and_written) {
+  for (const char* table : {"CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value);",
+                            "CREATE TABLE prefs(key text primary key, kind text NOT NULL, value);"}) {
+    SCOPED_TRACE(table);
+    const fs::path dir = dir_ / std::to_string(std::hash<std::string>{}(table));
+    fs::create_directories(dir);
+    const fs::path file = dir / "settings.sqlite3";
+    run_sql(file, std::string(table) +
+                      "INSERT INTO prefs VALUES('STAGE_NUM', 'int', 42), ('GOLD', 'string', '1200'),"
+                      "('no value', 'int', NULL);");
+    if (std::string_view(table).find("kind text NOT NULL") == std::string_view::npos) {
+      run_sql(file, "INSERT INTO prefs VALUES(NULL, 'int', 1), ('no kind', NULL, 1);");
+    }
+    logger::capture log;
+    auto store = settings_store::open(dir);
+    EXPECT_FALSE(has_errors(log)) << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_TRUE(set_aside_files(dir).empty());
+    EXPECT_TRUE(store->save_problem().empty());
+    EXPECT_EQ(store->size(), 2u);
+    EXPECT_EQ(store->get_int("STAGE_NUM"), 42);
+    EXPECT_EQ(store->get_string("GOLD"), "1200");
+    EXPECT_TRUE(log.contains(log_level::warning, "\"no value\""));
+
+    store->set_int("STAGE_NUM", 43);
+    store->set_int("no value", 5);
+    store->flush();
+    store.reset();
+    store = settings_store::open(dir);
+    EXPECT_EQ(store->get_int("STAGE_NUM"), 43);
+    EXPECT_EQ(store->get_int("no value"), 5);
+    EXPECT_EQ(store->get_string("GOLD"), "1200");
+  }
 }
 
 TEST_F(settings_store_test, a_busy_file_is_kept_and_the_store_runs_in_memory) {

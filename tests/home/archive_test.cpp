@@ -81,6 +81,17 @@ TEST_F(archive_test, three_claims_pay_their_first_rewards_and_store_every_step) 
   EXPECT_EQ(game.state.gem_total, 150);
 }
 
+TEST_F(archive_test, a_claim_at_the_top_of_the_gem_total_stops_there) {
+  game.store().set_int("GEM_TOTAL", 2147483647 - 10);
+  start();
+  game.state.archive.monster_kill_count = 1000;
+  archive().archive_set();
+  ASSERT_TRUE(claimable(4));
+  archive().archive_btn_click(4);
+  EXPECT_EQ(game.state.gem_total, 2147483647);
+  EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 2147483647);
+}
+
 TEST_F(archive_test, a_damage_total_past_ten_to_the_sixteen_completes_the_attack_line) {
   start();
   game.state.damage_total = engine::decimal(std::int64_t{20000000000000000});

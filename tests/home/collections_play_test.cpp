@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "home/dark_shop_script.h"
+#include "engine/ui_text.h"
+#include "home/dark_dice.h"
 #include "home/home_game.h"
 
 namespace {
@@ -22,12 +23,19 @@ TEST(collections_play, a_player_buys_an_item_of_the_merchant_and_draws_a_treasur
   // A menu away from the party's spot opens once the party has run there.
   press("btn_dark_click", 1.5);
   ASSERT_TRUE(game.shown("dark_pop_obj"));
-  press("dark_buy");
-  press("dark_item_buy_obj");
-  const std::string owned = game.store().get_string("DARK_ITEM_GET_STRING");
-  ASSERT_EQ(owned.size(), 1u);
-  const int paid = game.find<dark_shop_script>().dark_cost;
+  // The first offer shown, at the price its button shows.
+  int item = 1;
+  while (item < dark_dice::item_count && !game.shown("box_" + std::to_string(item) + "_btn")) {
+    ++item;
+  }
+  ASSERT_TRUE(game.shown("box_" + std::to_string(item) + "_btn"));
+  const int paid = std::stoi(
+      game.object("dark_cost_" + std::to_string(item) + "_text").get_component<engine::ui_text>()->text());
   EXPECT_GT(paid, 0);
+  press(("box_" + std::to_string(item) + "_btn").c_str());
+  press("dark_item_buy_obj");
+  EXPECT_EQ(game.store().get_string("DARK_ITEM_GET_STRING"),
+            std::string(1, static_cast<char>('a' + item - 1)));
   EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 90000 - paid);
   press("dark_pop_close_btn");
   EXPECT_FALSE(game.shown("dark_pop_obj"));

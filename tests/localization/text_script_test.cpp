@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/game_object.h"
@@ -126,10 +127,29 @@ TEST_F(text_script_fixture, stored_english_wins_over_the_device_and_fills_every_
 }
 
 TEST_F(text_script_fixture, a_first_start_follows_the_device_language) {
+  // Every device name the game knows, then names it falls back to ENGLISH for (an Arabic device too:
+  // EGYPT is only ever chosen in the options).
   const std::map<std::string, std::string> cases = {
-      {"Spanish", "SPAIN"},   {"ChineseTraditional", "TAIWAN"}, {"ChineseSimplified", "CHINA"},
-      {"Polish", "POLAND"},   {"Estonian", "ENGLISH"},          {"Arabic", "ENGLISH"},
-      {"Chinese", "ENGLISH"}, {"Unknown", "ENGLISH"},
+      {"Korean", "KOREA"},
+      {"English", "ENGLISH"},
+      {"Russian", "RUSIA"},
+      {"Japanese", "JAPAN"},
+      {"ChineseSimplified", "CHINA"},
+      {"ChineseTraditional", "TAIWAN"},
+      {"German", "GERMANY"},
+      {"Italian", "ITALY"},
+      {"French", "FRANCE"},
+      {"Turkish", "TURKEY"},
+      {"Indonesian", "INDONESIA"},
+      {"Portuguese", "PORTUGAL"},
+      {"Spanish", "SPAIN"},
+      {"Polish", "POLAND"},
+      {"Estonian", "ENGLISH"},
+      {"Arabic", "ENGLISH"},
+      {"Chinese", "ENGLISH"},
+      {"Unknown", "ENGLISH"},
+      {"korean", "ENGLISH"},
+      {"", "ENGLISH"},
   };
   for (const auto& [device, code] : cases) {
     text_script::language_string.clear();
@@ -146,16 +166,42 @@ TEST_F(text_script_fixture, stored_egypt_lights_the_english_flag) {
   EXPECT_EQ(texts->interface_text("auto_stat_text_no")->language(), engine::text_language::EGYPT);
 }
 
-TEST_F(text_script_fixture, an_unknown_stored_code_stays_and_rewrites_nothing) {
-  start("english");
-  EXPECT_EQ(text_script::language_string, "english");
-  EXPECT_EQ(text("text_auto"), "");
-  EXPECT_EQ(lit_flag(), 0);
-  texts->blacksmith_no_cost->set_text("as built");
-  text_script::blacksmith_no_cost_what = 1;
-  texts->blacksmith_no_cost_text_view();
-  EXPECT_EQ(texts->blacksmith_no_cost->text(), "as built");
+// A stored code outside the 15 is a damaged value: logged once, the device chooses and its code is stored.
+struct damaged_code {
+  const char* name;
+  std::string code;
+};
+
+void PrintTo(const damaged_code& c, std::ostream* out) {
+  *out << c.name;
 }
+
+class text_script_unknown_code : public text_script_fixture,
+                                 public ::testing::WithParamInterface<damaged_code> {};
+
+TEST_P(text_script_unknown_code, is_replaced_by_the_device_choice) {
+  engine::logger::capture log;
+  start(GetParam().code, "Korean");
+  EXPECT_EQ(text_script::language_string, "KOREA");
+  EXPECT_EQ(rt.store().get_string("LANGUAGE_STRING"), "KOREA");
+  EXPECT_EQ(text("text_auto"), "오토");
+  EXPECT_EQ(lit_flag(), 2);
+  int warnings = 0;
+  for (const engine::log_line& line : log.lines()) {
+    EXPECT_LT(line.text.size(), 200u);
+    warnings += line.level == engine::log_level::warning ? 1 : 0;
+  }
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(log.contains(engine::log_level::warning, "names no language"));
+}
+
+INSTANTIATE_TEST_SUITE_P(damaged, text_script_unknown_code,
+                         ::testing::Values(damaged_code{"FOO", "FOO"}, damaged_code{"korea", "korea"},
+                                           damaged_code{"x", "x"},
+                                           damaged_code{"long", std::string(200000, 'K')}),
+                         [](const ::testing::TestParamInfo<damaged_code>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(text_script_fixture, a_pop_up_flag_switches_at_once_and_leaves_its_texts_behind) {
   start("ENGLISH");

@@ -7,7 +7,6 @@
 
 #include "battle/figure_registry.h"
 #include "battle/monster_script.h"
-#include "core/headless_game.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/skeleton_animation.h"
@@ -18,6 +17,7 @@
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_table.h"
+#include "story/story_game.h"
 #include "story/story_validate.h"
 
 namespace {
@@ -25,31 +25,12 @@ namespace {
 constexpr int scene_stages[] = {90, 95, 99, 100, 120, 130, 140, 150, 160, 169, 170, 171, 180, 181};
 constexpr double frame = headless_game::frame;
 
-class chapter_game : public headless_game {
+// A stage's scene not yet seen.
+class chapter_game : public story_game {
  public:
-  explicit chapter_game(int stage) {
-    store_prologue_done();
-    start_play();
-    localization::text_script::language_string = "ENGLISH";
-    state.stage_num = stage;
-    state.event_ok_count = stage - 1;
-    state.intro_chk = 100;
-  }
-  event_script& event() { return find<event_script>(); }
-  const std::string& text(std::string_view name) {
-    return object(name).get_component<engine::ui_text>()->text();
-  }
-  bool shown(std::string_view name) { return object(name).active_self(); }
+  explicit chapter_game(int stage) : story_game(stage, stage - 1) { state.intro_chk = 100; }
   engine::game_object& figure(std::string_view name) { return *figure_registry::find(scene(), name); }
   double now() { return runtime.time().unscaled_time(); }
-  template <typename F>
-  double until(F done, double limit = 10) {
-    const double start = now();
-    while (!done() && now() - start < limit) {
-      step_frames(1);
-    }
-    return now() - start;
-  }
   // Starts step k of the stage's scene on its own, as a press of the button after step k - 1 would.
   void start_at(int k) {
     event_script& e = event();
@@ -133,7 +114,7 @@ TEST(story_stages_090_181, each_scene_plays_into_the_next_stage) {
     ASSERT_TRUE(event_script::auto_skip_bool) << r.stage;
     int presses = 0;
     while (e.scene_end_count() == 0 && presses < 60) {
-      game.until([&] { return game.shown("event_next_btn"); }, 8);
+      game.step_until([&] { return game.shown("event_next_btn"); }, 8);
       ASSERT_TRUE(game.shown("event_next_btn")) << r.stage << " step " << e.talk_step;
       e.event_ok_btn_click();
       ++presses;
@@ -199,9 +180,9 @@ TEST(story_stages_090_181, duncan_falls_in_slow_motion_and_fades_twice) {
   chapter_game game(100);
   event_script& e = game.event();
   game.start_at(18);
-  const double line = game.until([&] { return !game.text("event_text_left").empty(); });
+  const double line = game.step_until([&] { return !game.text("event_text_left").empty(); });
   EXPECT_NEAR(line, 2.3, 7 * frame);
-  game.until([&] { return game.shown("event_next_btn"); });
+  game.step_until([&] { return game.shown("event_next_btn"); });
   (void)e;
 
   engine::skeleton_animation* duncan = figure_registry::skeleton(game.scene(), "friend_3_skeleton_ani");
@@ -209,7 +190,7 @@ TEST(story_stages_090_181, duncan_falls_in_slow_motion_and_fades_twice) {
   game.object("friend_3_obj").set_active(true);
   for (const int k : {37, 38}) {
     game.start_at(k);
-    game.until([&] { return game.shown("event_next_btn"); });
+    game.step_until([&] { return game.shown("event_next_btn"); });
     game.step_frames(1);
     EXPECT_NEAR(duncan->alpha(), 0.9f, 1e-4) << k;
     game.step_seconds(1.2);
@@ -234,7 +215,7 @@ TEST(story_stages_090_181, kundus_challenge_shows_two_speakers_and_the_box_heigh
   chapter_game game(130);
   for (int k = 14; k <= 21; ++k) {
     game.start_at(k);
-    game.until([&] { return game.shown("event_next_btn"); });
+    game.step_until([&] { return game.shown("event_next_btn"); });
     EXPECT_FLOAT_EQ(game.object("event_pop_left").transform().local_position().y, k < 20 ? 320.0f : 250.0f)
         << k;
   }
@@ -264,7 +245,7 @@ TEST(story_stages_090_181, kundus_fall_writes_its_line_at_normal_speed_and_the_a
   {
     chapter_game game(170);
     game.start_at(24);
-    const double line = game.until([&] { return !game.text("event_text_left").empty(); });
+    const double line = game.step_until([&] { return !game.text("event_text_left").empty(); });
     EXPECT_NEAR(line, 4.9, 8 * frame);
     EXPECT_FLOAT_EQ(game.runtime.time().time_scale(), 1.0f);
   }
@@ -272,7 +253,7 @@ TEST(story_stages_090_181, kundus_fall_writes_its_line_at_normal_speed_and_the_a
   game.start_at(4);
   game.step_seconds(0.1);
   EXPECT_EQ(game.event().event_info_y_pos, 60);
-  game.until([&] { return game.shown("event_next_btn"); });
+  game.step_until([&] { return game.shown("event_next_btn"); });
   EXPECT_EQ(game.event().event_info_y_pos, 400);
 }
 

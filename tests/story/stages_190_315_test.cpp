@@ -10,7 +10,6 @@
 #include "battle/figure_registry.h"
 #include "battle/monster_script.h"
 #include "core/game_state.h"
-#include "core/headless_game.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/skeleton_animation.h"
@@ -21,6 +20,7 @@
 #include "story/chapter_index.h"
 #include "story/event_script.h"
 #include "story/scene_table.h"
+#include "story/story_game.h"
 #include "story/story_validate.h"
 
 namespace {
@@ -56,30 +56,12 @@ std::string_view speaker_of(const story::step& s) {
   return key;
 }
 
-class chapter_game : public headless_game {
+class chapter_game : public story_game {
  public:
-  chapter_game() {
-    store_prologue_done();
-    start_play();
-    text_script::language_string = "ENGLISH";
-  }
-  event_script& event() { return find<event_script>(); }
-  const std::string& text(std::string_view name) {
-    return object(name).get_component<engine::ui_text>()->text();
-  }
-  bool shown(std::string_view name) { return object(name).active_self(); }
   engine::vec3 local(std::string_view name) { return object(name).transform().local_position(); }
   engine::game_object& figure(std::string_view name) { return *figure_registry::find(scene(), name); }
   engine::skeleton_animation& skeleton(std::string_view name) {
     return *figure_registry::skeleton(scene(), name);
-  }
-  template <typename F>
-  double until(F done, double limit) {
-    const double start = runtime.time().unscaled_time();
-    while (!done() && runtime.time().unscaled_time() - start < limit) {
-      step_frames(1);
-    }
-    return runtime.time().unscaled_time() - start;
   }
 };
 
@@ -141,7 +123,7 @@ played play_step(int stage, int k, const char* code) {
   event_script& e = game.event();
   game.object("event_pop_obj").set_active(true);
   e.start_routine(e.run_step(step_of(stage, k), story::step_routine_name(row_of(stage), k)));
-  game.until([&] { return game.shown("event_next_btn"); }, 10);
+  game.step_until([&] { return game.shown("event_next_btn"); }, 10);
   played p{game.text("event_text_left"), game.text("event_text_right"),
            game.text("event_text_left_name_text"), game.text("event_text_right_name_text")};
   text_script::language_string = "ENGLISH";
@@ -181,7 +163,7 @@ TEST(story_stages_190_315, one_run_plays_every_scene_into_its_next_stage) {
     ASSERT_TRUE(event_script::auto_skip_bool);
     int presses = 0;
     for (int k = 1; k <= e.talk_total; ++k) {
-      ASSERT_LT(game.until([&] { return game.shown("event_next_btn"); }, 10), 10) << stage << ":" << k;
+      ASSERT_LT(game.step_until([&] { return game.shown("event_next_btn"); }, 10), 10) << stage << ":" << k;
       seen[{stage, k}] = {game.text("event_text_left"), game.text("event_text_right"), "", ""};
       if (game.shown("event_pop_right")) {
         const std::string_view key = speaker_of(step_of(stage, k));
@@ -204,7 +186,7 @@ TEST(story_stages_190_315, one_run_plays_every_scene_into_its_next_stage) {
       ++presses;
     }
     EXPECT_EQ(presses, presses_wanted.at(stage));
-    const double next = game.until([&] { return game.state.stage_num == stage + 1; }, 6);
+    const double next = game.step_until([&] { return game.state.stage_num == stage + 1; }, 6);
     if (stage == 250) {
       EXPECT_NEAR(next, 2.5, 3 * headless_game::frame);
       EXPECT_EQ(game.store().get_int("FRIEND_4_GET_BOOL"), 0);

@@ -164,6 +164,22 @@ TEST(story_stages_330_500_beats, the_smiths_last_words_stay_two_seconds_then_the
   EXPECT_FALSE(game.shown("event_pop_left"));
 }
 
+// The king shows through the smith with both boxes closed; a second later the smith speaks again.
+TEST(story_stages_330_500_beats, the_king_shows_through_the_smith_a_second_before_he_speaks) {
+  story_game game(499, 498);
+  game.object("event_pop_right").set_active(true);
+  event_script& e = game.event();
+  game.object("event_pop_obj").set_active(true);
+  e.start_routine(e.run_step(step_of(499, 15), story::step_routine_name(*story::find_scene(499), 15)));
+  EXPECT_FALSE(game.shown("event_pop_right"));
+  EXPECT_FALSE(game.shown("event_pop_left"));
+  const double box = game.step_until([&] { return game.shown("event_pop_right"); });
+  EXPECT_NEAR(box, 1.0, headless_game::frame);
+  EXPECT_EQ(game.text("event_text_right_name_text"), "Blacksmith Hans");
+  const double button = game.step_until([&] { return game.shown("event_next_btn"); });
+  EXPECT_NEAR(box + button, 1.5, headless_game::frame);
+}
+
 TEST(story_stages_330_500_beats, ares_comes_as_a_summon_and_the_button_waits_four_seconds) {
   story_game game(450, 449);
   gold_get_script::new_home_summon_bool = false;

@@ -1,11 +1,11 @@
 // Hard steps of the written chapters: their timing by the table and as they play.
 #include <gtest/gtest.h>
 
-#include "core/headless_game.h"
 #include "engine/game_object.h"
 #include "localization/text_script.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
+#include "story/story_game.h"
 #include "story/story_step.h"
 #include "story/story_validate.h"
 
@@ -27,49 +27,30 @@ TEST(step_probes, the_table_gives_each_button_its_time) {
   EXPECT_NEAR(seconds_to_next_button(chapter_step(500, 43)), (91 + 92) * 0.016 + 3, 1e-9);
 }
 
-class probe_game : public headless_game {
- public:
-  probe_game() {
-    store_prologue_done();
-    start_play();
-    localization::text_script::language_string = "ENGLISH";
-  }
-  event_script& event() { return find<event_script>(); }
-  // Unscaled seconds until the condition holds.
-  template <typename F>
-  double until(F done, double limit = 10) {
-    const double start = runtime.time().unscaled_time();
-    while (!done() && runtime.time().unscaled_time() - start < limit) {
-      step_frames(1);
-    }
-    return runtime.time().unscaled_time() - start;
-  }
-};
-
 TEST(step_probes, a_fight_shows_its_line_after_its_blows) {
-  probe_game game;
+  story_game game;
   event_script& e = game.event();
   game.object("event_pop_right").set_active(false);
   const double start = game.runtime.time().unscaled_time();
   e.start_routine(e.run_step(chapter_step(51, 10), "stage_51_kundu_event_10"));
-  const double line = game.until([&] { return game.object("event_pop_right").active_self(); });
+  const double line = game.step_until([&] { return game.object("event_pop_right").active_self(); });
   EXPECT_NEAR(line, 5.6, 12 * frame);
-  game.until([&] { return game.object("event_next_btn").active_self(); });
+  game.step_until([&] { return game.object("event_next_btn").active_self(); });
   EXPECT_NEAR(game.runtime.time().unscaled_time() - start, 6.1, 13 * frame);
 }
 
 TEST(step_probes, slow_motion_stretches_the_real_time_to_the_button) {
-  probe_game game;
+  story_game game;
   event_script& e = game.event();
   e.start_routine(e.run_step(chapter_step(100, 18), "stage_100_king_boss_event_18"));
-  const double button = game.until([&] { return game.object("event_next_btn").active_self(); });
+  const double button = game.step_until([&] { return game.object("event_next_btn").active_self(); });
   EXPECT_NEAR(button, 2.8, 7 * frame);
   EXPECT_FLOAT_EQ(game.runtime.time().time_scale(), 1.0f);
   EXPECT_FLOAT_EQ(game.object("friend_3_obj").transform().position().z, -6.98f);
 }
 
 TEST(step_probes, the_last_step_slides_the_credits_and_ends_the_scene_once) {
-  probe_game game;
+  story_game game;
   game.state.stage_num = 500;
   game.state.event_ok_count = 499;
   event_script& e = game.event();

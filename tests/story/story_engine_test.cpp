@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "actors/npc_script.h"
 #include "battle/monster_script.h"
 #include "core/game_state.h"
 #include "core/headless_game.h"
@@ -15,7 +14,6 @@
 #include "engine/typewriter.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
-#include "localization/pending_texts.h"
 #include "localization/text_script.h"
 #include "localization/text_table.h"
 #include "story/chapter_index.h"
@@ -116,6 +114,38 @@ TEST(stage_1_scene, plays_its_ten_steps_and_ends_once) {
   EXPECT_EQ(e.event_info_y_pos, 450);
   const double next = game.step_until([&] { return game.state.stage_num == 2; }, 2);
   EXPECT_NEAR(stored + next, 3.5, 3 * headless_game::frame);
+}
+
+// Each line of a scene types out letter by letter from its first letter, and stands whole before the
+// autoplay press would move on.
+TEST(stage_1_scene, each_line_types_out_and_ends_whole) {
+  story_game game;
+  event_script& e = game.event();
+  e.event_chk();
+  for (int k = 1; k <= 10; ++k) {
+    if (k > 1) {
+      e.event_ok_btn_click();
+    }
+    std::string box;
+    for (const story::op& o : story::chapter_scene(1)->steps[static_cast<std::size_t>(k - 1)].ops) {
+      if (const auto* l = std::get_if<story::line>(&o)) {
+        box = l->box == story::side::left ? "event_text_left" : "event_text_right";
+      }
+    }
+    ASSERT_FALSE(box.empty()) << k;
+    const engine::typewriter& t = *game.object(box).get_component<engine::typewriter>();
+    const auto letters = [&] { return engine::typewriter::letter_count(game.text(box)); };
+    // The step's line lands after its short pause, its reveal starting over.
+    game.step_until([&] { return t.revealed_count() < letters() || game.shown("event_next_btn"); }, 2);
+    game.step_frames(3);
+    const std::string line = game.text(box);
+    EXPECT_GT(t.revealed_count(), 0u) << k;
+    EXPECT_LT(t.revealed_count(), letters() / 2) << k << ": " << line;
+    EXPECT_TRUE(line.starts_with(t.visible_text())) << k;
+    game.step_until([&] { return t.complete(); }, 3);
+    EXPECT_TRUE(t.complete()) << k;
+    EXPECT_EQ(t.visible_text(), line) << k;
+  }
 }
 
 TEST(auto_skip, presses_each_button_three_seconds_after_it_shows) {
@@ -416,28 +446,14 @@ TEST(story_tables, the_scene_ends_name_what_exists) {
   }
 }
 
-// Every written scene is sound against the built scene. Actor operations the actor manager does not
-// know yet are the only errors allowed while its name table is being filled, and lines missing only
-// because their group is still in translation.
+// Every written scene is sound against the built scene, in every language.
 TEST(story_tables, every_written_scene_validates) {
   story_game game;
-  const std::set<std::string> pending = pending_text_keys();
   for (const story::scene_row& row : story::scene_table()) {
     const story::scene_script* script = story::chapter_scene(row.stage);
-    if (script == nullptr) {
-      continue;
-    }
+    ASSERT_NE(script, nullptr) << row.stage;
     for (const std::string& error : story::validate(game.scene(), row, *script)) {
-      if (const std::size_t at = error.find(": no line "); at != std::string::npos) {
-        const std::size_t start = at + 10;
-        const std::string rest = error.substr(start);
-        EXPECT_TRUE(pending.contains(rest.substr(0, rest.find(' '))) && !rest.ends_with(" in ENGLISH"))
-            << error;
-        continue;
-      }
-      EXPECT_NE(error.find("the actor manager has no operation"), std::string::npos) << error;
-      const std::string name = error.substr(error.rfind(' ') + 1);
-      EXPECT_FALSE(npc_script::has_operation(name)) << error;
+      ADD_FAILURE() << row.stage << ": " << error;
     }
   }
 }

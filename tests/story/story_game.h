@@ -28,7 +28,7 @@ class story_game : public headless_game {
   bool shown(std::string_view name) { return object(name).active_self(); }
   // Steps until the condition holds; the seconds it took.
   template <typename F>
-  double step_until(F done, double limit) {
+  double step_until(F done, double limit = 10) {
     const double start = runtime.time().unscaled_time();
     while (!done() && runtime.time().unscaled_time() - start < limit) {
       step_frames(1);

@@ -53,7 +53,7 @@ struct ad_client {
   }
 };
 
-class rewarded_ads_test : public ::testing::Test {
+class rewarded_ads_stand_in : public ::testing::Test {
  protected:
   logger::capture log;
   dispatcher queue;
@@ -61,7 +61,7 @@ class rewarded_ads_test : public ::testing::Test {
   ad_client client{ads};
 };
 
-TEST_F(rewarded_ads_test, show_rewards_then_closes_in_the_same_call_and_the_next_ad_is_ready_at_once) {
+TEST_F(rewarded_ads_stand_in, show_rewards_then_closes_in_the_same_call_and_the_next_ad_is_ready_at_once) {
   bool initialised = false;
   ads.init([&] { initialised = true; });
   EXPECT_FALSE(initialised);
@@ -81,7 +81,7 @@ TEST_F(rewarded_ads_test, show_rewards_then_closes_in_the_same_call_and_the_next
   EXPECT_TRUE(queue.empty());
 }
 
-TEST_F(rewarded_ads_test, scripted_no_fill_close_without_reward_and_failure_to_open) {
+TEST_F(rewarded_ads_stand_in, scripted_no_fill_close_without_reward_and_failure_to_open) {
   ads.script_load(ad_load_outcome::no_fill);
   client.load();
   EXPECT_EQ(client.events, (std::vector<std::string>{"load failed: No fill."}));
@@ -107,7 +107,7 @@ TEST_F(rewarded_ads_test, scripted_no_fill_close_without_reward_and_failure_to_o
   EXPECT_EQ(ads.record().last("show")->args[1], "failed to open");
 }
 
-TEST_F(rewarded_ads_test, an_ad_shows_once_and_unknown_ads_are_refused) {
+TEST_F(rewarded_ads_stand_in, an_ad_shows_once_and_unknown_ads_are_refused) {
   std::vector<std::string> events;
   ad_id ad = 0;
   ads.load("unit-1", [&](const ad_load_answer& a) { ad = a.ad; });

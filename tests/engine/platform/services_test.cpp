@@ -35,7 +35,7 @@ TEST(dispatcher, runs_posted_calls_in_order_and_defers_calls_posted_while_runnin
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(analytics, records_events_in_order_and_answers_the_check_on_the_main_thread) {
+TEST(analytics_stand_in, records_events_in_order_and_answers_the_check_on_the_main_thread) {
   logger::capture log;
   dispatcher queue;
   analytics service(queue);
@@ -105,7 +105,7 @@ TEST(push_messaging, answers_requests_and_delivers_messages_without_writing_the_
   EXPECT_EQ(seen, (std::vector<std::string>{"no permission", "token []", "not subscribed"}));
 }
 
-TEST(social_sdk, initialisation_completes_on_the_next_queue_run) {
+TEST(social_sdk_stand_in, initialisation_completes_on_the_next_queue_run) {
   logger::capture log;
   dispatcher queue;
   social_sdk sdk(queue);
@@ -151,7 +151,7 @@ TEST(in_app_review, request_and_launch_answer_later_with_scripted_errors) {
   EXPECT_EQ(review.record().count("launch"), 2u);
 }
 
-TEST(vibration, off_android_permission_holds_default_vibration_logs_and_custom_ones_end_silently) {
+TEST(vibration_stand_in, off_android_permission_holds_default_vibration_logs_and_custom_ones_end_silently) {
   logger::capture log;
   haptics haptic;
   haptic.impact_medium();

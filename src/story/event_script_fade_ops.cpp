@@ -1,10 +1,10 @@
-// Story operations of stages 100 to 170: the companions' fades and the end of Kundu's frenzy.
+// Story operations: the companions' fades, the end of Kundu's frenzy and the clearing of both lines.
 #include <variant>
 
 #include "effects/effect_script.h"
 #include "story/event_script.h"
 
-void event_script::run_stages_100_170_op(const story::op& o) {
+void event_script::run_fade_op(const story::op& o) {
   if (const auto* f = std::get_if<story::fade_call>(&o)) {
     switch (f->op) {
       case story::fade_op::dunacn_hide_corou:
