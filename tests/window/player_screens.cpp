@@ -105,6 +105,8 @@ const std::vector<screen> screens = {
      [](headless_game& g) { return press_path(g, {"btn_dark"}, "dark_no_pop_obj"); }},
     {"summons", start::late_game,
      [](headless_game& g) { return press_path(g, {"btn_summon"}, "summon_pop_obj"); }},
+    {"supply box", start::late_game,
+     [](headless_game& g) { return press_path(g, {"bonus_ad_atk_btn_obj"}, "bonus_pop"); }},
     {"rebirth", start::late_game,
      [](headless_game& g) { return press_path(g, {"btn_revival"}, "revival_pop_obj"); }},
     {"options", start::late_game,
@@ -134,6 +136,8 @@ const std::vector<screen> screens = {
     {"return to town question", start::late_game,
      [](headless_game& g) { return battle(g, 3) && press_path(g, {"home_btn"}, "home_back_pop_obj"); }},
     {"prologue hint", start::fresh, prologue_hint},
+    {"first start bonuses", start::first_start, [](headless_game& g) { return shown(g, "LogInBonusPopUp"); }},
+
 };
 
 }  // namespace
@@ -154,7 +158,9 @@ const screen& named(std::string_view name) {
 void start_game(headless_game& game, start from, std::string_view language) {
   engine::settings_store& store = game.store();
   store.set_string("LANGUAGE_STRING", language);
-  if (from != start::fresh) {
+  game.login_bonuses_taken = from != start::first_start;
+  const bool prologue = from == start::fresh || from == start::first_start;
+  if (!prologue) {
     game.store_prologue_done();
     const bool late = from == start::late_game;
     store.set_int("EVENT_OK_COUNT", late ? 400 : 200);
@@ -173,7 +179,7 @@ void start_game(headless_game& game, start from, std::string_view language) {
   }
   game.start_play();
   game.step_seconds(3);
-  if (from != start::fresh) {
+  if (!prologue) {
     game.runtime.input().click_named("LogInBonus_close_btn");
     game.step_seconds(0.5);
   }

@@ -12,7 +12,8 @@ namespace player_screens {
 enum class start {
   late_game,      // far into the game, every menu open, both pets
   merchant_away,  // before the merchant comes to town
-  fresh,          // a first start, in the prologue
+  fresh,          // a first start, in the prologue, the day's bonuses taken
+  first_start,    // a first start as a new player makes it, the bonuses' pop-ups over the prologue
 };
 
 struct screen {

@@ -87,10 +87,17 @@ constexpr known_fault known_faults[] = {
     {0, "", "", "overlap option_text_google_off \"", "runs into cloud_save_text"},
     {0, "", "blacksmith", "cover blacksmith_make_text \"",
      "lies under popup_canvas/blacksmith_pop_obj/weapon_box_make"},
+    // The prologue's bottom bar cuts the home menu's second row.
+    {0, "", "first start bonuses", "cover ",
+     "lies under battle_canvas/event_pop_obj/event_bottom_black_bg_obj"},
+    // A new player's first start: the story box lies over the home's captions, and the story's Next
+    // button is drawn over the login bonus.
+    {0, "", "first start bonuses", "cover ", "lies under battle_canvas/event_pop_obj/event_pop_left"},
+    {0, "", "first start bonuses", "overlap next_btn_text ", "runs into BonusText"},
     // English left in other languages.
     {0, "", "battle at 40 s", "english HealthTimerText reads \"Next health in: ", ""},
-    {0, "", "prologue hint", "english stage_num_obj reads \"PROLOGUE\"", ""},
-    {0, "", "prologue hint", "english stage_num_text reads \"PROLOGUE\"", ""},
+    {0, "", "", "english stage_num_obj reads \"PROLOGUE\"", ""},
+    {0, "", "", "english stage_num_text reads \"PROLOGUE\"", ""},
     {0, "", "", "english state_detail_text reads ", ""},
     {0, "", "", "english state_name_text reads ", ""},
     {0, "", "", "english treaser_total_text reads ", ""},
