@@ -85,8 +85,6 @@ constexpr known_fault known_faults[] = {
     {0, "", "stat detail", "overlap state_detail_text ", ""},
     {0, "", "stat detail", "overlap state_text_1_Text ", ""},
     {0, "", "", "overlap option_text_google_off \"", "runs into cloud_save_text"},
-    {0, "", "blacksmith", "cover blacksmith_make_text \"",
-     "lies under popup_canvas/blacksmith_pop_obj/weapon_box_make"},
     // The prologue's bottom bar cuts the home menu's second row.
     {0, "", "first start bonuses", "cover ",
      "lies under battle_canvas/event_pop_obj/event_bottom_black_bg_obj"},
