@@ -131,6 +131,14 @@ const std::vector<screen> screens = {
      }},
     {"battle", start::late_game, [](headless_game& g) { return battle(g, 3); }},
     {"battle at 40 s", start::late_game, [](headless_game& g) { return battle(g, 40); }},
+    {"continue question", start::late_game,
+     [](headless_game& g) {
+       battle(g, 1);
+       for (int n = 0; n < 120 && !shown(g, "continue_pop_obj"); ++n) {
+         g.step_seconds(0.5);
+       }
+       return shown(g, "continue_pop_obj");
+     }},
     {"battle state page", start::late_game,
      [](headless_game& g) { return battle(g, 3) && press_path(g, {"btn_state_auto"}, "state_pop_obj"); }},
     {"return to town question", start::late_game,

@@ -74,6 +74,8 @@ constexpr known_fault known_faults[] = {
     {0, "", "", "tap btn_left reaches btn_blacksmith", ""},
     {0, "", "", "tap btn_right reaches btn_dungeon", ""},
     {0, "", "prologue hint", "tap bonus_ad_atk_btn_obj_2 reaches event_next_btn", ""},
+    // The summons' corner close hangs out of its panel over the home's boost button.
+    {0, "", "summons", "tap shop_ad_atk_btn_obj reaches summon_corner_close", ""},
     // The home's boost buttons show through the pop-ups that draw no solid panel, and the state page
     // through the stat detail.
     {0, "", "", "overlap shop_ad_", ""},
@@ -93,7 +95,7 @@ constexpr known_fault known_faults[] = {
     {0, "", "first start bonuses", "cover ", "lies under battle_canvas/event_pop_obj/event_pop_left"},
     {0, "", "first start bonuses", "overlap next_btn_text ", "runs into BonusText"},
     // English left in other languages.
-    {0, "", "battle at 40 s", "english HealthTimerText reads \"Next health in: ", ""},
+    {0, "", "", "english HealthTimerText reads \"Next health in: ", ""},
     {0, "", "", "english stage_num_obj reads \"PROLOGUE\"", ""},
     {0, "", "", "english stage_num_text reads \"PROLOGUE\"", ""},
     {0, "", "", "english state_detail_text reads ", ""},
@@ -130,12 +132,15 @@ bool catches_pointer(const engine::game_object& object) {
 }
 
 // Whether the item drawn at `later` belongs to a pop-up opened over the object drawn at `earlier`: a box
-// that catches the pointer, drawn after the object and not holding it, holds the later item.
+// that catches the pointer, drawn after the object and not holding it, holds the later item, and where the
+// two meet lies on that box (a piece of the pop-up hanging out of it covers what is beside the pop-up).
 bool in_a_pop_up_over(const std::vector<engine::draw_item>& items, std::size_t earlier, std::size_t later) {
   const engine::game_object& under = *items[earlier].object;
+  const engine::screen_rect meeting = cut(items[earlier].rect, items[later].rect);
   for (std::size_t k = earlier + 1; k <= later; ++k) {
     const engine::game_object& p = *items[k].object;
-    if (catches_pointer(p) && !within(under, p) && within(*items[later].object, p)) {
+    if (catches_pointer(p) && !within(under, p) && within(*items[later].object, p) &&
+        inside(meeting, items[k].rect)) {
       return true;
     }
   }
