@@ -355,7 +355,7 @@ std::string with_numbers_as_one(const std::string& text) {
 // What reads the same as in ENGLISH: allowed when the language's own table gives that text, for numbers and
 // signs, for the literals every language shares, for texts still waiting for their translations and for
 // the languages' own names on the language panel.
-void find_english_faults(headless_game& game, app::font_library* fonts, language_code code,
+void find_english_faults(headless_game& game, language_code code,
                          const std::map<std::string, std::string>& in_language,
                          std::vector<std::string>& faults) {
   if (code == language_code::english) {
@@ -366,7 +366,8 @@ void find_english_faults(headless_game& game, app::font_library* fonts, language
   game.step_frames(2);
   engine::draw_list list;
   list.build(game.runtime.scenes());
-  const std::map<std::string, std::string> in_english = texts_in_sight(fonts, list);
+  // Only the texts in sight in the language are compared: ENGLISH's need no layout of their own.
+  const std::map<std::string, std::string> in_english = texts_in_sight(nullptr, list);
   std::set<std::string_view> own_cells;
   for (const auto& e : localization::text_table::of_language(code).entries()) {
     own_cells.insert(e.text);
@@ -422,8 +423,7 @@ TEST_P(player_screens_in, each_screen_fits_taps_true_and_reads_in_the_language) 
     }
     find_tap_faults(list, faults);
     find_buttons_over_pop_ups(list, faults);
-    find_english_faults(game, have_fonts ? &fonts : nullptr, code,
-                        texts_in_sight(have_fonts ? &fonts : nullptr, list), faults);
+    find_english_faults(game, code, texts_in_sight(have_fonts ? &fonts : nullptr, list), faults);
     std::sort(faults.begin(), faults.end());
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     for (const std::string& fault : faults) {
