@@ -1,9 +1,14 @@
 #include "app/app_options.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
+#include <system_error>
 
 namespace app {
 
@@ -103,6 +108,33 @@ std::uint64_t launch_seed(const app_options& options) {
   }
   std::random_device os;
   return (static_cast<std::uint64_t>(os()) << 32) ^ os();
+}
+
+std::string log_file_problem(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::directory) {
+    return "is a directory";
+  }
+  if (status.type() != fs::file_type::not_found) {
+    if (ec || ::access(file.c_str(), W_OK) != 0) {
+      return std::string("cannot be written (") + std::strerror(ec ? ec.value() : errno) + ")";
+    }
+    return "";
+  }
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const fs::file_status folder_status = fs::status(folder, ec);
+  if (folder_status.type() == fs::file_type::not_found) {
+    return "is in a folder that does not exist";
+  }
+  if (folder_status.type() != fs::file_type::directory) {
+    return "is in " + folder.string() + ", which is not a folder";
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return "cannot be created in " + folder.string() + " (" + std::strerror(errno) + ")";
+  }
+  return "";
 }
 
 std::filesystem::path default_data_dir() {

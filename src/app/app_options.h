@@ -34,6 +34,10 @@ parse_result parse_app_options(const std::vector<std::string>& args);
 // do not repeat each other's draws.
 std::uint64_t launch_seed(const app_options& options);
 
+// Why the log can't be written to file (a missing folder, a directory, no permission), without creating
+// it; empty when it can.
+std::string log_file_problem(const std::filesystem::path& file);
+
 // $XDG_DATA_HOME/haldo, else ~/.local/share/haldo.
 std::filesystem::path default_data_dir();
 

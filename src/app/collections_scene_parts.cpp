@@ -211,7 +211,7 @@ void build_archive(engine::scene& s) {
         "archive_btn_click", [archive, n] { archive->archive_btn_click(n); }, false);
   }
   effect_image(s, "archive_effect_Image", pop, {0, 0, -1}, {640, 90}, "archive_effect_", 8);
-  close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -515, -0.2f});
+  close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -505, -0.2f});
   // The rows reach the top right corner; this one takes the bottom left.
   corner_close(s, "archive_corner_close", "Close_Text_2", *pop, -515, -255);
 }
@@ -434,12 +434,13 @@ void build_summons(engine::scene& s) {
            "summon_use_click", [summon, i] { summon->summon_use_click(i); });
     tinted(s, "summon_box_" + k + "_new", &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
   }
-  label(s, "summon_pop_text", pop, {-100, 410, -0.6f}, {400, 50}, 30);
-  label(s, "collect_text_summon", pop, {150, 420, -0.6f}, {200, 30}, 18);
-  label(s, "summon_collect_p_text", pop, {150, 390, -0.6f}, {200, 30}, 20);
+  // The header row: the title, the collection share and, inside the pop-up's corner, its second close.
+  label(s, "summon_pop_text", pop, {-140, 410, -0.6f}, {280, 50}, 30);
+  label(s, "collect_text_summon", pop, {90, 420, -0.6f}, {180, 30}, 18);
+  label(s, "summon_collect_p_text", pop, {90, 390, -0.6f}, {180, 30}, 20);
   effect_image(s, "summon_use_effect_Image", pop, {0, 0, -1}, {400, 400}, "summon_use_effect_", 6);
   close_button(s, "btn_summon_pop_close", "btn_summon_pop_close_text", *pop, {0, -410, -0.6f});
-  corner_close(s, "summon_corner_close", "CloseTextSummon", *pop, 470);
+  corner_close(s, "summon_corner_close", "CloseTextSummon", *pop, 415);
 }
 
 void bind_summons(const engine::scene& s) {
@@ -550,8 +551,11 @@ void build_dark_shop(engine::scene& s) {
     picture(s, "dark_no_icon_2", away, {0, 140, -0.1f}, {120, 120}, false);
     label(s, "dark_pop_no_text_1", away, {0, 40, -0.1f}, {520, 40}, 22);
     label(s, "dark_pop_no_text_2", away, {0, -10, -0.1f}, {520, 40}, 20);
-    label(s, "dark_pop_no_text_3", away, {0, -60, -0.1f}, {520, 40}, 20);
-    label(s, "Stage_Completion_Text", away, {0, -115, -0.1f}, {520, 40}, 18);
+    // Shown instead of the first two, in their place.
+    label(s, "dark_pop_no_text_3", away, {0, 15, -0.1f}, {520, 40}, 20);
+    // The merchant's own notice says what the third line says before stage 351 and no longer holds after
+    // it: the panel keeps it, written in the player's language, but shows the line of the progress.
+    label(s, "Stage_Completion_Text", away, {0, -115, -0.1f}, {520, 40}, 18, false);
     engine::game_object* away_object = away;
     button(s, "dark_no_pop_close_btn", away, {0, -190, -0.1f}, {200, 80}, "dark_pop_no_text_close",
            "dark_no_pop_close", [away_object] { away_object->set_active(false); });

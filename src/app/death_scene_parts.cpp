@@ -117,33 +117,21 @@ void build_continue_pop(engine::scene& s, player_act& hero, hero_death& death) {
 }
 
 // While autoplay runs, a tap on its bar asks whether to stop it, the game held meanwhile.
-void build_stop_autoplay_pop(engine::scene& s, engine::game_object& ui, hero_autoplay& autoplay,
-                             const game_state& state) {
+void build_stop_autoplay_pop(engine::scene& s, engine::game_object& ui, hero_autoplay& autoplay) {
   engine::game_object& pop = ui_picture(s, "StopAutoplayPopUp", &ui, {0, 0, -5}, {540, 360}, false);
   pop.get_component<engine::ui_image>()->set_blocks_pointer(true);
   adopt_text(s, "StopAutoplayTitleText", &pop, {0, 120, -0.1f}, {500, 50}, 32);
   adopt_text(s, "StopAutoplayMessageText", &pop, {0, 40, -0.1f}, {500, 80}, 24);
-  engine::game_object* stop_pop = &pop;
-  engine::game_time* time = &s.runtime().time();
+  autoplay.stop_autoplay_pop = &pop;
   ui_button(s, "AutoplayContinueButton", &pop, {-125, -100, -0.2f}, {220, 80},
-            {"AutoplayContinueButtonText", ""}, "stop_autoplay_pop_close", [stop_pop, time] {
-              stop_pop->set_active(false);
-              time->set_time_scale(1.0f);
-            });
+            {"AutoplayContinueButtonText", ""}, "stop_autoplay_pop_close",
+            [&autoplay] { autoplay.stop_autoplay_pop_close(); });
   ui_button(s, "AutoplayStopButton", &pop, {125, -100, -0.2f}, {220, 80}, {"AutoplayStopButtonText", ""},
-            "auto_play_end", [stop_pop, time, &autoplay] {
-              stop_pop->set_active(false);
-              time->set_time_scale(1.0f);
-              autoplay.auto_play_end();
-            });
+            "auto_play_end", [&autoplay] { autoplay.stop_autoplay_stop(); });
   // A tap on the autoplay bar asks; the autoplay button itself keeps its own work.
   if (engine::game_object* bar = s.find_checked("auto_play_bottom_obj")) {
-    bar->add_component<engine::button>().add_listener("stop_autoplay_pop_open", [stop_pop, time, &state] {
-      if (state.auto_play && time->time_scale() == 1.0f) {
-        stop_pop->set_active(true);
-        time->set_time_scale(0.0f);
-      }
-    });
+    bar->add_component<engine::button>().add_listener("stop_autoplay_pop_open",
+                                                      [&autoplay] { autoplay.stop_autoplay_pop_open(); });
   }
 }
 
@@ -219,7 +207,7 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
   }
   adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -295, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");
-  ui_button(s, "dungeon_pop_close_btn", &pop, {0, -350, -0.2f}, {200, 60},
+  ui_button(s, "dungeon_pop_close_btn", &pop, {0, -340, -0.2f}, {200, 60},
             {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});
 
   // The modes' guide, over the pop-up: what each mode holds, with its own entry.
@@ -317,7 +305,7 @@ void build_death_objects(engine::scene& s, game_state& state) {
   }
   build_continue_pop(s, *hero, death);
   build_autoplay(s, *ui, autoplay);
-  build_stop_autoplay_pop(s, *ui, autoplay, state);
+  build_stop_autoplay_pop(s, *ui, autoplay);
   build_dungeon_pop(s, *ui, dungeon);
 }
 

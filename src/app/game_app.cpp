@@ -171,7 +171,7 @@ int game_app::run_headless() {
     }
   }
   finish();
-  return 0;
+  return exit_code();
 }
 
 bool game_app::stopped_by_signal() const {
@@ -189,6 +189,20 @@ void game_app::finish() {
   finished_ = true;
   runtime_->send_quit();
   engine::logger::info("Quit after " + std::to_string(runtime_->frame_count()) + " frames");
+}
+
+int game_app::exit_code() const {
+  if (!runtime_) {
+    return 0;
+  }
+  const engine::settings_store& store = runtime_->store();
+  if (store.dirty() || !store.save_problem().empty()) {
+    engine::logger::error("The game ended without saving: " + (store.save_problem().empty()
+                                                                   ? std::string("the last save failed")
+                                                                   : store.save_problem()));
+    return exit_save_failed;
+  }
+  return 0;
 }
 
 }  // namespace app

@@ -22,13 +22,16 @@ class game_app {
 
   // Exit code of a run refused because another copy of the game holds the data dir.
   static constexpr int exit_data_dir_in_use = 3;
+  // Exit code of a run whose last save did not reach the file: its changes are lost.
+  static constexpr int exit_save_failed = 4;
 
   // Locks the data dir, opens the store and the log and loads the first scene. False when the data dir
   // cannot be used; init_exit_code() then says how the process should end.
   bool init();
   int init_exit_code() const { return init_exit_code_; }
   // Runs frames on a fixed step with no window until --seconds, a quit action, a quit request or SIGINT,
-  // SIGTERM or SIGHUP; each ends through the quit path (the quit save, the store written) with code 0.
+  // SIGTERM or SIGHUP; each ends through the quit path (the quit save, the store written) with
+  // exit_code().
   int run_headless();
 
   engine::runtime& runtime() { return *runtime_; }
@@ -41,6 +44,8 @@ class game_app {
   bool stopped_by_signal() const;
   // The end of a run: the quit call, and the store written.
   void finish();
+  // After finish(): 0, or exit_save_failed when the store could not write its last changes.
+  int exit_code() const;
 
  private:
   app_options options_;

@@ -10,6 +10,7 @@
 #include "battle/bg_repeat_script.h"
 #include "battle/command_script.h"
 #include "battle/hero_battle_health.h"
+#include "battle/hero_follower.h"
 #include "battle/player_act.h"
 #include "core/game_manager.h"
 #include "core/sprite_script.h"
@@ -96,6 +97,10 @@ struct band {
   float height = tile_height;
 };
 constexpr band full_band{0, tile_height};
+// How far the background's collider trails the hero. A tile leaps only once the widest view (the camera
+// leads the hero by up to 280 and shows 506 either side) has left it, and lands before that view reaches
+// its place; at home the hero's furthest spot keeps the collider short of the first tile's edge.
+constexpr float bg_col_behind_hero = 980;
 constexpr band far_band{250, 500};
 constexpr band middle_band{60, 330};
 constexpr band wood_band{-40, 140};
@@ -162,6 +167,10 @@ void build_background(engine::scene& s, game_state& state) {
   auto& body = collider.add_component<engine::box_collider_2d>(s.runtime().physics(), engine::vec2{40, 200});
   body.set_trigger(true);
   collider.add_component<bg_repeat_script>(state);
+  if (const engine::game_object* hero = s.find_checked("player_spine")) {
+    collider.add_component<hero_follower>(*hero, bg_col_behind_hero)
+        .set_start_group(engine::behaviour::others);
+  }
 
   engine::game_object& canvas = s.create_object("home_or_continue_canvas");
   canvas.add_component<engine::canvas>();

@@ -227,13 +227,16 @@ void build_side_buttons(engine::scene& s, engine::game_object& canvas, home_ui_s
 }
 
 // A plus button: a tap spends once; holding it spends on and on (pointer down and up).
+// The plus buttons stand one row apart, with a gap between them.
+constexpr float stat_plus_height = 38;
+
 void stat_plus(engine::scene& s, engine::game_object* parent, std::string name, float y, home_ui_script& home,
                void (home_ui_script::*tap)(), void (home_ui_script::*hold)(), void (home_ui_script::*stop)(),
                std::string operation) {
   engine::game_object& object =
-      picture(s, name, parent, {200, y, -0.1f}, {60, 50}, {0.3f, 0.6f, 0.3f, 1}).object();
+      picture(s, name, parent, {200, y, -0.1f}, {60, stat_plus_height}, {0.3f, 0.6f, 0.3f, 1}).object();
   object.add_component<sprite_script>(std::vector<std::string>{name, name + "_off"});
-  label(s, name + "_caption", &object, {0, 0, -0.1f}, {60, 50}, "+", 30);
+  label(s, name + "_caption", &object, {0, 0, -0.1f}, {60, stat_plus_height}, "+", 30);
   engine::button& b = object.add_component<engine::button>();
   // A pointer press already spends once; the click that ends it must not spend again.
   auto held = std::make_shared<bool>(false);
@@ -257,8 +260,13 @@ constexpr int state_row_height = 29;
 constexpr int stat_row_height = 42;
 
 void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_script& home) {
-  engine::game_object& page = panel(s, "state_pop_obj", &canvas, {0, 61, -6}, {680, 1000});
-  engine::game_object* p = &page;
+  // The page stands at height 61 when opened from home and at 200 from the battle view, where its names
+  // row is hidden. Its panel spans what both places show: from below the Options button at the higher one
+  // to the screen's foot at the lower one; its rows hang in the body a little below the page's height.
+  engine::game_object& page = node(s, "state_pop_obj", &canvas, {0, 61, -6}, {680, 1046}, false);
+  panel(s, "state_pop_panel", &page, {0, -178, 0}, {680, 1046}, true);
+  engine::game_object& body = node(s, "state_page_body", &page, {0, -130, 0}, {680, 1000});
+  engine::game_object* p = &body;
   label(s, "state_level_text", p, {-150, 450, -0.1f}, {300, 40}, "LEVEL 1", 30);
   label(s, "state_exp_text", p, {150, 450, -0.1f}, {340, 40}, "EXP : 0/0", 22);
   engine::game_object& names = node(s, "state_names_obj", p, {0, 400, -0.1f}, {660, 40});
@@ -487,16 +495,26 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
       std::vector<std::string>{"shop_fx_0", "shop_fx_1", "shop_fx_2", "shop_fx_3", "shop_fx_4"});
 
   // The detail panel of the owned items.
-  engine::game_object& detail = panel(s, "top_shop_icon_detail_obj", pop, {0, 300, -2}, {620, 280});
+  // Below the row of owned icons, which it hides while it shows.
+  engine::game_object& detail = panel(s, "top_shop_icon_detail_obj", pop, {0, 175, -2}, {620, 480});
+  // The rows stand 25 apart in their holder, each an item's two-line effect: the holder draws them at twice
+  // their size, so that two lines of a readable size fit each row.
+  constexpr float row_scale = 2;
+  engine::game_object& rows = node(s, "top_shop_icon_detail_rows", &detail, {0, 175, -0.1f}, {300, 10});
+  rows.transform().set_local_scale({row_scale, row_scale, 1});
   for (int n = 1; n <= shop_script::item_count; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     const std::string name = "top_shop_icon_detail_" + std::to_string(n);
-    engine::game_object& row = node(s, name, &detail, {0, -5, -0.1f}, {600, 24}, false);
+    engine::game_object& row = node(s, name, &rows, {0, -5, 0}, {300, 24}, false);
     shop.top_shop_icon_detail[i] = &row;
-    shop.top_shop_icon_detail_text[i] = &label(s, name + "_text", &row, {0, 0, 0}, {600, 24}, "", 16);
+    engine::ui_text& text = label(s, name + "_text", &row, {0, 0, 0}, {300, 24}, "", 8);
+    text.set_best_fit(true);
+    text.set_best_fit_max_size(8);
+    text.set_best_fit_min_size(5);
+    shop.top_shop_icon_detail_text[i] = &text;
   }
   button(
-      s, "top_shop_icon_detail_close", &detail, {240, 110, -0.1f}, {110, 40}, "top_detail_hide",
+      s, "top_shop_icon_detail_close", &detail, {240, 210, -0.1f}, {110, 40}, "top_detail_hide",
       [&shop] { shop.top_detail_hide(); }, "CloseText5");
   shop.top_shop_icon_detail_obj = &detail;
   detail.set_active(false);
@@ -769,8 +787,9 @@ void bind_home_links(const engine::scene& s) {
   h.revival_reward_gem_3 = link<engine::ui_text>(s, "revival_reward_gem_3");
   h.revival_gem_text = link<engine::ui_text>(s, "revival_gem_text");
 
-  if (auto* shop = link<shop_script>(s, "shop_manager")) {
-    shop->manager = h.manager;
+  h.shop = link<shop_script>(s, "shop_manager");
+  if (h.shop != nullptr) {
+    h.shop->manager = h.manager;
   }
   // The dungeon pop-up closes through the home screen like every other.
   if (auto* close = link<engine::button>(s, "dungeon_pop_close_btn")) {

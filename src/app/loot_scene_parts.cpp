@@ -120,7 +120,8 @@ void build_top_bar(engine::scene& s, engine::game_object& ui) {
   engine::game_object& boost = ui_object(s, "AutplayUpgradeButton", &ui, 245.0f, -615.0f);
   sized(boost, {210.0f, 46.0f});
   boost.add_component<engine::button>();
-  styled(text_object(s, "buttontext", &boost, -25.0f, 0.0f, "Gold Boost"), {150.0f, 46.0f}, 20);
+  own_text(s, styled(text_object(s, "buttontext", &boost, -25.0f, 0.0f, ""), {150.0f, 46.0f}, 20),
+           gold_get_script::boost_label_key);
   styled(text_object(s, "autoButtonText", &boost, 75.0f, 0.0f, "0/5"), {60.0f, 46.0f}, 18);
   // Behind the words: the fill of the boost, then its picture.
   engine::game_object& fill_object =
@@ -342,9 +343,6 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     g.autoButtonText = component_of<engine::ui_text>(s, "autoButtonText");
     g.autofillButtonImage = component_of<engine::ui_image>(s, "autofillButtonImage");
     g.autoplayImage = s.find_checked("autoplayImage");
-    if (g.buttontext != nullptr) {
-      g.boost_initial_label = g.buttontext->text();
-    }
     if (g.AutplayUpgradeButton != nullptr) {
       g.AutplayUpgradeButton->add_listener("AutoplayUpgrade", [&g] { g.AutoplayUpgrade(); });
     }

@@ -32,23 +32,34 @@ engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_objec
   return node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
 }
 
-// A pet's skill button: the button picture, the cover over it, the countdown on it and, below it, the
-// percentage label. Shown by the hero once the pet is owned.
+// A pet's skill button: the button picture, the cover over it, the countdown on it and, across its foot,
+// the percentage label. Shown by the hero once the pet is owned. The two stand in the lower corners of the
+// field, above the Village and Auto buttons.
+constexpr float pet_button_y = -150;
+constexpr float pet_button_size = 100;
+
 void pet_skill_button(engine::scene& s, engine::game_object& ui, std::string_view pet, std::string_view label,
                       std::string_view count, float x, player_act* hero, std::string_view operation,
                       void (player_act::*skill)()) {
-  engine::game_object& button = node(s, std::string(pet), &ui, {x, -175, 0}, {110, 110}, false);
+  constexpr engine::vec2 size{pet_button_size, pet_button_size};
+  engine::game_object& button = node(s, std::string(pet), &ui, {x, pet_button_y, 0}, size, false);
   button.add_component<engine::ui_image>().set_sprite(std::string(pet) + "_cool");
   engine::button& b = button.add_component<engine::button>();
   if (hero != nullptr) {
     b.add_listener(std::string(operation), [hero, skill] { (hero->*skill)(); });
   }
-  engine::game_object& cover = node(s, std::string(pet) + "_Image_top", &button, {0, 0, -0.1f}, {110, 110});
+  engine::game_object& cover = node(s, std::string(pet) + "_Image_top", &button, {0, 0, -0.1f}, size);
   cover.add_component<engine::ui_image>().set_sprite("pet_cover_cool");
-  ui_label(s, std::string(count), &button, {0, 0, -0.2f}, {110, 110}).set_font_size(40);
+  // The countdown fills the button above the percentage.
+  engine::ui_text& countdown =
+      ui_label(s, std::string(count), &button, {0, 16, -0.2f}, {pet_button_size, 64});
+  countdown.set_font_size(40);
+  countdown.set_alignment(engine::text_alignment::middle_center);
 
-  engine::game_object& per = node(s, std::string(label), &ui, {x, -250, 0}, {140, 40}, false);
+  engine::game_object& per =
+      node(s, std::string(label), &ui, {x, pet_button_y - 33, -0.3f}, {pet_button_size - 4, 30}, false);
   engine::ui_text& text = per.add_component<engine::ui_text>();
+  text.set_alignment(engine::text_alignment::middle_center);
   text.set_best_fit(true);
   text.set_best_fit_max_size(25);
 }

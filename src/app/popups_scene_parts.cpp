@@ -13,10 +13,11 @@ void build_popup_objects(engine::scene& s) {
   engine::game_object& canvas = s.create_object("popup_canvas");
   canvas.add_component<engine::canvas>();
 
-  // The backdrop dims the screen behind a pop-up and takes the clicks meant for what it covers.
+  // The backdrop dims the screen behind a pop-up and takes the clicks meant for what it covers. It stands
+  // where the hero is in view, a few hundred units off the middle at most, and reaches past both edges.
   engine::game_object& backdrop = s.create_object("bg_black_bg_state_pop", &canvas);
   backdrop.transform().set_local_position({0, 0, -4});
-  backdrop.add_component<engine::rect_size>(engine::vec2{720, 1280});
+  backdrop.add_component<engine::rect_size>(engine::vec2{720 + 2 * 1000, 1280});
   engine::ui_image& dim = backdrop.add_component<engine::ui_image>();
   dim.set_color({0, 0, 0, 0.6f});
   dim.set_blocks_pointer(true);

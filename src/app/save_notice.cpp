@@ -2,36 +2,60 @@
 
 #include "engine/logger.h"
 #include "engine/settings_store.h"
+#include "engine/text_language.h"
 #include "localization/language_code.h"
-#include "localization/text_table.h"
+#include "localization/written_text.h"
 
 namespace app {
+namespace {
 
-std::string save_notice(const engine::settings_store& store) {
-  const std::string& cause = store.save_problem();
-  return cause.empty() ? std::string() : "Progress cannot be saved: " + cause;
+void fill_slot(std::string& text, std::string_view slot, std::string_view value) {
+  if (const std::size_t at = text.find(slot); at != std::string::npos) {
+    text.replace(at, slot.size(), value);
+  }
+}
+
+// A path inside a right-to-left line reads left to right as one piece, its '/' kept in place.
+std::string path_text(const std::filesystem::path& path, localization::language_code language) {
+  if (!engine::right_to_left(localization::to_text_language(language))) {
+    return path.string();
+  }
+  return "\u2066" + path.string() + "\u2069";
+}
+
+}  // namespace
+
+std::string save_notice(const engine::settings_store& store, std::string_view language_code) {
+  const engine::save_trouble& trouble = store.trouble();
+  if (store.save_problem().empty()) {
+    return {};
+  }
+  const localization::language_code language =
+      localization::parse_language_code(language_code).value_or(localization::language_code::english);
+  const std::string_view code = localization::language_code_name(language);
+  std::string cause(
+      localization::row_in(code, "save_problem_" + std::string(engine::save_trouble_name(trouble.kind)))
+          .text);
+  fill_slot(cause, engine::save_trouble_names_dir(trouble.kind) ? "{dir}" : "{file}",
+            path_text(trouble.place, language));
+  std::string text(localization::row_in(code, "save_problem_notice").text);
+  fill_slot(text, "{cause}", cause);
+  return text;
 }
 
 std::string set_aside_notice(const engine::settings_store& store, std::string_view language_code) {
   if (store.set_aside_file().empty()) {
     return {};
   }
-  using localization::text_table;
-  constexpr std::string_view key = "store_set_aside_notice";
-  const std::string_view english = text_table::of_language(localization::language_code::english).get(key, "");
-  const auto code = localization::parse_language_code(language_code);
-  std::string text(code ? text_table::of_language(*code).get(key, english) : english);
-  constexpr std::string_view slot = "{file}";
-  if (const std::size_t at = text.find(slot); at != std::string::npos) {
-    // The name alone, next to the save in the data dir: a path would not fit, and its leading '/' would
-    // stray to the far end of a right-to-left line.
-    text.replace(at, slot.size(), store.set_aside_file().filename().string());
-  }
+  std::string text(localization::row_in(language_code, "store_set_aside_notice").text);
+  // The name alone, next to the save in the data dir: a path would not fit, and its leading '/' would
+  // stray to the far end of a right-to-left line.
+  fill_slot(text, "{file}", store.set_aside_file().filename().string());
   return text;
 }
 
 void save_notice_log::watch(const engine::settings_store& store) {
-  std::string notice = save_notice(store);
+  std::string notice = save_notice(store, "ENGLISH");
   if (notice == shown_) {
     return;
   }

@@ -115,12 +115,16 @@ void build_story_objects(engine::scene& s) {
   }
   build_box(s, *layer, "left", event_script::left_rest_x);
   build_box(s, *layer, "right", 130);
-  picture(s, "event_bottom_black_bg_obj", layer, {0, -615, -0.05f}, {720, 110}, {0, 0, 0, 0.85f});
-  button(s, "event_next_btn", layer, {255, 125, -0.3f}, {170, 70}, "next_btn_text", {0.25f, 0.55f, 0.3f, 1},
-         false)
+  // At its lower height it reaches the screen's foot.
+  picture(s, "event_bottom_black_bg_obj", layer, {0, -615, -0.05f}, {720, 50}, {0, 0, 0, 0.85f});
+  // The dialogue's buttons and the countdown stand in a row below the lowest box (the big-attack hint's)
+  // and below the reward buttons down the right edge.
+  constexpr float button_row_y = 0;
+  button(s, "event_next_btn", layer, {255, button_row_y, -0.3f}, {170, 70}, "next_btn_text",
+         {0.25f, 0.55f, 0.3f, 1}, false)
       .add_listener("event_ok_btn_click", [event] { event->event_ok_btn_click(); });
-  label(s, "skip_text", layer, {60, 125, -0.2f}, {200, 40}, 24);
-  button(s, "event_skip_stop_btn", layer, {-255, 125, -0.3f}, {170, 70}, "story_stop_btn_text",
+  label(s, "skip_text", layer, {60, button_row_y, -0.2f}, {200, 30}, 24);
+  button(s, "event_skip_stop_btn", layer, {-255, button_row_y, -0.3f}, {170, 70}, "story_stop_btn_text",
          {0.5f, 0.25f, 0.25f, 1})
       .add_listener("event_skip_stop", [event] { event->event_skip_stop(); });
 

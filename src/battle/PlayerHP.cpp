@@ -345,12 +345,13 @@ void PlayerHP::UpdateTimerUI() {
       TimerImage->set_active(true);
     }
     const float remaining = HealthRegenInterval - timeSinceLastRegen;
-    HealthTimerText->set_text(remaining > 0 ? countdown_text(remaining) : "Health ready!");
+    HealthTimerText->set_text(remaining > 0 ? countdown_text(remaining) : "Health ready!",
+                              engine::text_language::ENGLISH);
   } else {
     if (TimerImage != nullptr) {
       TimerImage->set_active(false);
     }
-    HealthTimerText->set_text("MAX HEALTH");
+    HealthTimerText->set_text("MAX HEALTH", engine::text_language::ENGLISH);
   }
 }
 

@@ -27,6 +27,7 @@ using bars = battle_bar_math;
 using engine::decimal;
 using engine::float_math;
 
+using engine::linked::set_english_text;
 using engine::linked::set_text;
 
 // Moves an object's local x toward target by Lerp; y kept, z set to 0.
@@ -80,7 +81,7 @@ void battle_ui_script::start() {
   monster_hp_percent = decimal(1);
   player_hp_percent = decimal(1);
   exp_percent = 1;
-  set_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
+  set_english_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
   monstart_attack_x_pos = bars::attack_timer_start;
   start_routine(warning_rise_corou());
 }
@@ -419,10 +420,10 @@ void battle_ui_script::player_exp_set() {
 }
 
 void battle_ui_script::player_exp_pass(bool first_of_gain) {
-  set_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
+  set_english_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
   if (state_.player_level >= bars::max_level) {
-    set_text(lv_text_Text, "Lv.99999");
-    set_text(exp_text_Text, "MAX LEVEL");
+    set_english_text(lv_text_Text, "Lv.99999");
+    set_english_text(exp_text_Text, "MAX LEVEL");
     exp_bar_x_pos = -172;
     return;
   }
@@ -431,7 +432,7 @@ void battle_ui_script::player_exp_pass(bool first_of_gain) {
     exp_percent = 1;
     state_.player_now_exp = bars::level_up_remainder(next_exp, state_.player_now_exp, first_of_gain);
     state_.player_level += 1;
-    set_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
+    set_english_text(lv_text_Text, "Lv." + std::to_string(state_.player_level));
     next_exp_set();
     place_local_x(exp_bar_obj, -376);
     level_up_hp_full = true;

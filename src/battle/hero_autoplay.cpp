@@ -13,6 +13,7 @@
 #include "engine/skeleton_animation.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "localization/written_text.h"
 #include "loot/gold_get_script.h"
 
 namespace {
@@ -58,6 +59,28 @@ void hero_autoplay::auto_play_no_pop_close() {
   show(auto_play_no_pop, false);
   runtime().time().set_time_scale(1.0f);
   set_pop_name("");
+}
+
+void hero_autoplay::stop_autoplay_pop_open() {
+  engine::game_time& time = runtime().time();
+  // Another pop-up holding the game, or the fever's slowed time, keeps the question shut.
+  if (!state_.auto_play || time.time_scale() != 1.0f || !state_.home.pop_open_name.empty()) {
+    return;
+  }
+  show(stop_autoplay_pop, true);
+  set_pop_name("stop_auto");
+  time.set_time_scale(0.0f);
+}
+
+void hero_autoplay::stop_autoplay_pop_close() {
+  show(stop_autoplay_pop, false);
+  runtime().time().set_time_scale(1.0f);
+  set_pop_name("");
+}
+
+void hero_autoplay::stop_autoplay_stop() {
+  stop_autoplay_pop_close();
+  auto_play_end();
 }
 
 void hero_autoplay::show_running_texts() {
@@ -140,8 +163,8 @@ void hero_autoplay::auto_play_end() {
     if (gold->autofillButtonImage != nullptr) {
       gold->autofillButtonImage->set_fill_amount(0);
     }
-    if (gold->buttontext != nullptr && gold->buttontext->text() != gold->boost_initial_label) {
-      gold->buttontext->set_text(gold->boost_initial_label);
+    if (gold->buttontext != nullptr) {
+      localization::write_row(*gold->buttontext, gold_get_script::boost_label_key);
     }
   }
   if (hero->monster != nullptr) {

@@ -20,6 +20,10 @@ class hero_autoplay : public engine::behaviour {
   void auto_play_pop_open();
   void auto_play_pop_close();
   void auto_play_no_pop_close();
+  // The question the autoplay bar asks while autoplay runs: its open, its "continue" and its "stop".
+  void stop_autoplay_pop_open();
+  void stop_autoplay_pop_close();
+  void stop_autoplay_stop();
   void auto_play_btn();
   void auto_play_start();
   void auto_play_end();
@@ -38,6 +42,7 @@ class hero_autoplay : public engine::behaviour {
   engine::game_object* auto_play_pop = nullptr;
   engine::game_object* auto_play_video = nullptr;
   engine::game_object* auto_play_no_pop = nullptr;
+  engine::game_object* stop_autoplay_pop = nullptr;
   engine::game_object* auto_play_text_1 = nullptr;
   engine::game_object* auto_play_text_2 = nullptr;
   engine::game_object* auto_play_boss_icon = nullptr;

@@ -688,7 +688,7 @@ engine::routine player_act::battle_next_corou() {
       boss_music_on();
     }
     set_text(hp_monster_text, "?/?");
-    set_text(lv_monster_text, "lv. ?");
+    set_english_text(lv_monster_text, "lv. ?");
     co_await engine::wait_seconds{2.0};
     halt();
     if (monster != nullptr) {
@@ -708,7 +708,7 @@ engine::routine player_act::battle_next_corou() {
     co_return;
   }
   set_text(hp_monster_text, "?/?");
-  set_text(lv_monster_text, "lv. ?");
+  set_english_text(lv_monster_text, "lv. ?");
   engine::logger::info("NEXT!!!");
   if (!rush) {
     co_await engine::wait_seconds{1.5};
@@ -841,11 +841,11 @@ void player_act::start_friend_attack_loops() {
 
 // ---- Leaving battle and going home
 
-void player_act::battle_out_pop_open() {
+bool player_act::battle_out_pop_open() {
   engine::game_time& time = runtime().time();
   const bool hp_left = battle_ui == nullptr || battle_ui->hp_player_now > engine::decimal();
   if (state_.intro_chk != 100 || !hp_left || time.time_scale() != 1.0f) {
-    return;
+    return false;
   }
   auto open_confirmation = [&] {
     state_.home.pop_open_name = "home_back";
@@ -863,6 +863,7 @@ void player_act::battle_out_pop_open() {
   if (state_.player.adven_bool) {
     open_confirmation();
   }
+  return true;
 }
 
 void player_act::battle_out_pop_close() {
@@ -1455,6 +1456,10 @@ void player_act::auto_play_pop_close() {
 
 void player_act::auto_play_no_pop_close() {
   forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.auto_play_no_pop_close(); });
+}
+
+void player_act::stop_autoplay_pop_close() {
+  forward<hero_autoplay>(object(), [](hero_autoplay& a) { a.stop_autoplay_pop_close(); });
 }
 
 void player_act::auto_play_btn() {

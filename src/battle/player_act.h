@@ -137,8 +137,9 @@ class player_act : public engine::behaviour {
   void stage_clear();
   void next_stage_corou_start();
 
-  // Going home.
-  void battle_out_pop_open();
+  // Going home. The open is refused while time runs slowed or the hero has no health left; it tells
+  // whether its question or notice opened.
+  bool battle_out_pop_open();
   void battle_out_pop_close();
   void battle_out();
   void ResetStageToFirst();
@@ -168,6 +169,7 @@ class player_act : public engine::behaviour {
   void auto_play_pop_open();
   void auto_play_pop_close();
   void auto_play_no_pop_close();
+  void stop_autoplay_pop_close();
   void auto_play_btn();
   void auto_play_end_event();
   void auto_play_event_end_re_show();

@@ -41,6 +41,7 @@ inline bool king_stage(int stage) {
 
 using engine::linked::play;
 using engine::linked::queue;
+using engine::linked::set_english_text;
 using engine::linked::set_text;
 using engine::linked::set_x;
 using engine::linked::show;

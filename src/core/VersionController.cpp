@@ -137,10 +137,10 @@ engine::routine VersionController::CheckForUpdate() {
   engine::logger::info("Sunucudaki sürüm: " + store_version);
   engine::logger::info("Uygulamanın mevcut sürümü: " + current_version);
   if (storeversionText != nullptr) {
-    storeversionText->set_text("Store version: " + store_version);
+    storeversionText->set_text("Store version: " + store_version, engine::text_language::ENGLISH);
   }
   if (currentversionText != nullptr) {
-    currentversionText->set_text("Current version: " + current_version);
+    currentversionText->set_text("Current version: " + current_version, engine::text_language::ENGLISH);
   }
   if (store_version == current_version) {
     engine::logger::info("Uygulama güncel.");

@@ -11,6 +11,10 @@ void autosave_script::start() {
   last_stage_ = state_.stage_num;
   // tools/kill-soak sets it to show that its check fails when play is not saved.
   off_ = std::getenv("HALDO_NO_PLAY_SAVE") != nullptr;
+  if (off_) {
+    engine::logger::warning(
+        "HALDO_NO_PLAY_SAVE is set: the whole save every 30 s and at each new stage is off");
+  }
 }
 
 void autosave_script::update() {

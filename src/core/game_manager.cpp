@@ -50,6 +50,7 @@ constexpr int stat_most = level_most;
 constexpr int prologue_level = 4159;
 constexpr int x2_effect_length = 600;
 
+using engine::linked::set_english_text;
 using engine::linked::set_text;
 using engine::linked::show;
 
@@ -565,7 +566,10 @@ void game_manager::blacksmith_make_time_go() {
   if (blacksmith != nullptr) {
     blacksmith->blacksmith_make_end();
   }
-  set_text(blacksmith_maje_time_text_home, "Hazır!");
+  if (blacksmith_maje_time_text_home != nullptr) {
+    // Turkish in every language.
+    blacksmith_maje_time_text_home->set_text("Hazır!", engine::text_language::TURKEY);
+  }
   state_.blacksmith_time_progress = state_.blacksmith_time_total;
   runtime().store().set_int(stored_keys::blacksmith_time_progress, state_.blacksmith_time_progress);
 }
@@ -891,7 +895,7 @@ void game_manager::miss_func() {
     player->camera_miss();
   }
   if (battle_ui != nullptr && battle_ui->player_hp_percent > engine::decimal()) {
-    set_text(text_Text, "DAMAGE !");
+    set_english_text(text_Text, "DAMAGE !");
     if (haptics != nullptr) {
       haptics->impact_medium();
     }
@@ -910,7 +914,7 @@ void game_manager::first_command_roll() {
     player->pet_combo_set();
     player->monster_kill_chk();
   }
-  set_text(text_Text, "START!");
+  set_english_text(text_Text, "START!");
   start_routine(command_roll_corou());
 }
 

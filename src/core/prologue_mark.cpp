@@ -7,7 +7,7 @@
 #include "engine/logger.h"
 #include "engine/settings_store.h"
 
-int read_prologue_mark(const engine::settings_store& store) {
+int read_prologue_mark(engine::settings_store& store) {
   constexpr int done = 100;
   if (!store.has_key(stored_keys::intro_chk)) {
     return 0;
@@ -25,5 +25,7 @@ int read_prologue_mark(const engine::settings_store& store) {
   engine::logger::warning(
       "stored INTRO_CHK " + shown + ", using " +
       (played ? "100: the store is past the prologue" : "0: the store is not past the prologue"));
-  return played ? done : 0;
+  const int mark = played ? done : 0;
+  store.set_int(stored_keys::intro_chk, mark);
+  return mark;
 }

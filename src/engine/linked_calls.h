@@ -26,6 +26,13 @@ inline void set_text(ui_text* label, std::string_view text) {
   }
 }
 
+// A text of the game's own that reads the same in every language: it is laid out as the English it is.
+inline void set_english_text(ui_text* label, std::string_view text) {
+  if (label != nullptr) {
+    label->set_text(text, text_language::ENGLISH);
+  }
+}
+
 // World x.
 inline void set_x(game_object* object, float x) {
   if (object != nullptr) {

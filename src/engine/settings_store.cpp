@@ -56,34 +56,44 @@ std::string errno_text(int number) {
 }
 
 // A cause a player can act on, naming the directory when the directory is at fault.
-std::string describe_failure(const fs::path& file, int rc, int sys_errno, const std::string& message) {
+struct failure_cause {
+  std::string text;
+  save_trouble trouble;
+};
+
+failure_cause describe_failure(const fs::path& file, int rc, int sys_errno, const std::string& message) {
   const fs::path dir = file.parent_path();
+  using kind = save_trouble_kind;
   if ((rc & 0xff) == SQLITE_FULL || sys_errno == ENOSPC || sys_errno == EDQUOT) {
-    return "the disk holding " + dir.string() + " is full";
+    return {"the disk holding " + dir.string() + " is full", {kind::disk_full, dir}};
   }
   if (sys_errno == EFBIG) {
-    return "the file size limit stops writing " + file.string();
+    return {"the file size limit stops writing " + file.string(), {kind::file_too_large, file}};
   }
   if (is_busy(rc)) {
-    return file.string() + " is in use by another program";
+    return {file.string() + " is in use by another program", {kind::file_in_use, file}};
   }
   std::error_code ec;
   if (const fs::file_status status = fs::status(dir, ec); status.type() != fs::file_type::directory) {
-    return "the data dir " + dir.string() +
-           (status.type() == fs::file_type::not_found ? " is missing" : " is not a directory");
+    const bool missing = status.type() == fs::file_type::not_found;
+    return {"the data dir " + dir.string() + (missing ? " is missing" : " is not a directory"),
+            {missing ? kind::data_dir_missing : kind::data_dir_not_folder, dir}};
   }
   struct statvfs volume {};
   if (::statvfs(dir.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0) {
-    return "the data dir " + dir.string() + " is on a read-only file system";
+    return {"the data dir " + dir.string() + " is on a read-only file system",
+            {kind::data_dir_read_only, dir}};
   }
   if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-    return "the data dir " + dir.string() + " is not writable (" + errno_text(errno) + ")";
+    return {"the data dir " + dir.string() + " is not writable (" + errno_text(errno) + ")",
+            {kind::data_dir_not_writable, dir}};
   }
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0 && ::access(file.c_str(), R_OK | W_OK) != 0) {
-    return file.string() + " is not writable (" + errno_text(errno) + ")";
+    return {file.string() + " is not writable (" + errno_text(errno) + ")", {kind::file_not_writable, file}};
   }
-  return file.string() + ": " + (sys_errno != 0 ? errno_text(sys_errno) : message);
+  return {file.string() + ": " + (sys_errno != 0 ? errno_text(sys_errno) : message),
+          {kind::write_failed, file}};
 }
 
 // A key as the log shows it: text as it is, other bytes escaped.
@@ -200,7 +210,42 @@ void bind_entry(sqlite3_stmt* stmt, const std::string& key, const settings_store
   }
 }
 
+// Per kind, in the enum's order: its name and whether its place is the data dir.
+struct trouble_row {
+  std::string_view name;
+  bool names_dir;
+};
+constexpr std::array<trouble_row, 13> trouble_rows = {{
+    {"none", false},
+    {"data_dir_not_created", true},
+    {"data_dir_missing", true},
+    {"data_dir_not_folder", true},
+    {"data_dir_not_writable", true},
+    {"data_dir_read_only", true},
+    {"disk_full", true},
+    {"file_in_use", false},
+    {"file_not_writable", false},
+    {"file_too_large", false},
+    {"file_unusable", false},
+    {"leftover_log", false},
+    {"write_failed", false},
+}};
+static_assert(trouble_rows.size() == static_cast<std::size_t>(save_trouble_kind::write_failed) + 1);
+
+const trouble_row& trouble_row_of(save_trouble_kind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  return trouble_rows[index < trouble_rows.size() ? index : 0];
+}
+
 }  // namespace
+
+std::string_view save_trouble_name(save_trouble_kind kind) {
+  return trouble_row_of(kind).name;
+}
+
+bool save_trouble_names_dir(save_trouble_kind kind) {
+  return trouble_row_of(kind).names_dir;
+}
 
 struct settings_store::database {
   sqlite3* handle = nullptr;
@@ -518,14 +563,15 @@ std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path
   if (ec) {
     logger::error("settings: cannot create " + dir.string() + ": " + ec.message() +
                   "; settings are kept in memory only");
-    store->set_save_problem("cannot create the data dir " + dir.string() + " (" + ec.message() + ")");
+    store->set_save_problem("cannot create the data dir " + dir.string() + " (" + ec.message() + ")",
+                            {save_trouble_kind::data_dir_not_created, dir});
     return store;
   }
   const fs::path path = dir / file_name;
   if (const auto error = store->attach(path, true)) {
     logger::error("settings: " + error->detail + "; " + path.string() +
                   " is left as it is and settings are kept in memory only");
-    store->set_save_problem(error->cause);
+    store->set_save_problem(error->cause, error->trouble);
     if (store->can_retry_) {
       store->path_ = path;
     }
@@ -542,7 +588,8 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
       logger::warning("settings: moved a leftover " + path.string() + "-wal to " + aside->string() + "-wal");
     } else {
       return problem{"cannot move the leftover " + path.string() + "-wal",
-                     "leftover " + path.string() + "-wal: " + error};
+                     "leftover " + path.string() + "-wal: " + error,
+                     {save_trouble_kind::leftover_log, with_suffix(path, "-wal")}};
     }
   }
 
@@ -550,8 +597,8 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
   database::open_result opened = database::open(path, loaded);
   if (!opened.db && (!opened.damaged || !existed)) {
     // Not the file's fault: it stays as it is. What could be read is still the player's game.
-    problem failure{describe_failure(path, opened.rc, opened.sys_errno, opened.error), ""};
-    failure.detail = failure.cause + " [" + opened.error + "]";
+    failure_cause described = describe_failure(path, opened.rc, opened.sys_errno, opened.error);
+    problem failure{described.text, described.text + " [" + opened.error + "]", std::move(described.trouble)};
     if (load && opened.loaded) {
       entries_ = std::move(loaded);
       pending_.clear();
@@ -568,7 +615,8 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
     const auto aside = set_aside(path, error);
     if (!aside) {
       const std::string cause = path.string() + " is unusable and could not be moved aside";
-      return problem{cause, cause + " (" + opened.error + "; " + error + ")"};
+      return problem{
+          cause, cause + " (" + opened.error + "; " + error + ")", {save_trouble_kind::file_unusable, path}};
     }
     logger::error("settings: " + path.string() + " is unusable (" + opened.error + "); moved it to " +
                   aside->string() + " and started a new file");
@@ -580,8 +628,10 @@ std::optional<settings_store::problem> settings_store::attach(const std::filesys
     }
     opened = database::open(path, loaded);
     if (!opened.db) {
-      problem failure{describe_failure(path, opened.rc, opened.sys_errno, opened.error), ""};
-      failure.detail = "cannot create a new file: " + failure.cause + " [" + opened.error + "]";
+      failure_cause described = describe_failure(path, opened.rc, opened.sys_errno, opened.error);
+      problem failure{described.text,
+                      "cannot create a new file: " + described.text + " [" + opened.error + "]",
+                      std::move(described.trouble)};
       can_retry_ = true;
       return failure;
     }
@@ -730,7 +780,7 @@ void settings_store::queue_full_rewrite() {
 }
 
 void settings_store::commit_if_dirty() {
-  if (dirty_ && (db_ || path_.empty() || std::chrono::steady_clock::now() >= next_attach_)) {
+  if (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_)) {
     flush();
   }
 }
@@ -754,7 +804,6 @@ void settings_store::flush() {
   }
   if (!db_) {
     if (const auto error = attach(path_, false)) {
-      next_attach_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
       flush_failed(*error);
       return;
     }
@@ -768,7 +817,7 @@ void settings_store::flush() {
                  " failed attempts");
     failed_flushes_ = 0;
   }
-  set_save_problem("");
+  set_save_problem("", {});
   pending_.clear();
   pending_delete_all_ = false;
   dirty_ = false;
@@ -780,11 +829,15 @@ void settings_store::flush_failed(const problem& error) {
                   std::to_string(pending_.size()) + " changes to retry");
   }
   ++failed_flushes_;
-  set_save_problem(error.cause);
+  // A file that cannot be opened costs a check each try, and a full disk a rolled-back transaction: the
+  // end of a frame waits a while before the next one.
+  next_try_ = std::chrono::steady_clock::now() + retry_pause;
+  set_save_problem(error.cause, error.trouble);
 }
 
-void settings_store::set_save_problem(std::string cause) {
+void settings_store::set_save_problem(std::string cause, save_trouble trouble) {
   save_problem_ = std::move(cause);
+  trouble_ = std::move(trouble);
 }
 
 std::optional<settings_store::problem> settings_store::write_pending() {
@@ -807,8 +860,8 @@ std::optional<settings_store::problem> settings_store::write_pending() {
     if (error.empty()) {
       error = "unknown error";
     }
-    const std::string cause = describe_failure(path_, error_rc, error_errno, error);
-    return problem{cause, cause + " [" + error + "]"};
+    failure_cause cause = describe_failure(path_, error_rc, error_errno, error);
+    return problem{cause.text, cause.text + " [" + error + "]", std::move(cause.trouble)};
   };
   if (!run(db.begin)) {
     return failure();

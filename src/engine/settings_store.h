@@ -14,6 +14,34 @@
 
 namespace engine {
 
+// Why changes cannot reach the store's file, in a form a notice can word in any language.
+enum class save_trouble_kind {
+  none,
+  data_dir_not_created,
+  data_dir_missing,
+  data_dir_not_folder,
+  data_dir_not_writable,
+  data_dir_read_only,
+  disk_full,
+  file_in_use,
+  file_not_writable,
+  file_too_large,
+  file_unusable,
+  leftover_log,
+  write_failed,
+};
+
+// "data_dir_missing", ...: the kind as a text key's tail.
+std::string_view save_trouble_name(save_trouble_kind kind);
+// Whether the place of the kind is the data dir (else it is a file).
+bool save_trouble_names_dir(save_trouble_kind kind);
+
+// The kind and the folder or file it is about.
+struct save_trouble {
+  save_trouble_kind kind = save_trouble_kind::none;
+  std::filesystem::path place;
+};
+
 // The game's key-value store: typed int / float / string entries. Reads and writes act on memory at once;
 // changes reach the SQLite file in one transaction on commit (end of frame), flush, pause, focus loss and
 // quit. A file that is not a database, fails its integrity check or holds another schema is renamed aside
@@ -43,8 +71,9 @@ class settings_store {
 
   // Writes pending changes now (one transaction).
   void flush();
-  // End of frame: writes pending changes if there are any. While the file cannot be opened, a new try is
-  // made every few seconds, not every frame.
+  static constexpr std::chrono::seconds retry_pause{2};
+  // End of frame: writes pending changes if there are any. After a failed write (the file cannot be
+  // opened, the disk is full) the next try comes retry_pause later, not at the next frame.
   void commit_if_dirty();
   bool dirty() const { return dirty_; }
   std::size_t size() const { return entries_.size(); }
@@ -53,6 +82,8 @@ class settings_store {
   // Why changes are not reaching the file right now (memory only, or the last write failed); empty while
   // saving works. A store made without a file for tests has no problem.
   const std::string& save_problem() const { return save_problem_; }
+  // The same, as a kind and a place; kind none while saving works.
+  const save_trouble& trouble() const { return trouble_; }
   // Where this run moved an unusable file to before starting a new one; empty when it moved none.
   const std::filesystem::path& set_aside_file() const { return set_aside_file_; }
 
@@ -75,6 +106,7 @@ class settings_store {
   struct problem {
     std::string cause;
     std::string detail;
+    save_trouble trouble;
   };
 
   // Opens (or creates) the file at path; a file that is not a sound store is set aside first. Returns the
@@ -86,7 +118,7 @@ class settings_store {
   // After the file vanished: the next write rebuilds it from memory.
   void queue_full_rewrite();
   void flush_failed(const problem& error);
-  void set_save_problem(std::string cause);
+  void set_save_problem(std::string cause, save_trouble trouble);
   // Stores v under key unless the entry already holds it; it is entries_.find(key).
   void put(entry_map::iterator it, std::string_view key, value v);
   // Whether it holds exactly v; end() holds nothing.
@@ -104,11 +136,12 @@ class settings_store {
   // Flushes failed in a row; only the first of a run is logged so a full disk does not flood the log.
   int failed_flushes_ = 0;
   std::string save_problem_;
+  save_trouble trouble_;
   std::filesystem::path set_aside_file_;
   // After a failed attach: whether the file may be attached later in this run.
   bool can_retry_ = true;
-  // No new try to open the file before this (a file that failed to open costs a check each try).
-  std::chrono::steady_clock::time_point next_attach_{};
+  // No new try at the end of a frame before this.
+  std::chrono::steady_clock::time_point next_try_{};
   // Keys already warned about for a read of the wrong kind.
   mutable std::set<std::string, std::less<>> warned_keys_;
 };

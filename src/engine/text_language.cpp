@@ -11,7 +11,17 @@ constexpr std::array<std::string_view, text_language_count> codes = {
     "FRANCE", "GERMANY", "PORTUGAL", "INDONESIA", "SPAIN",  "TURKEY", "EGYPT",
 };
 
+text_language writing = text_language::ENGLISH;
+
 }  // namespace
+
+text_language writing_language() {
+  return writing;
+}
+
+void set_writing_language(text_language language) {
+  writing = language;
+}
 
 std::string_view language_code(text_language language) {
   const auto index = static_cast<std::size_t>(language);

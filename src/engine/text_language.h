@@ -33,4 +33,9 @@ std::optional<text_language> language_from_code(std::string_view code);
 // Written right to left.
 bool right_to_left(text_language language);
 
+// The language the game writes its texts in now (English until it has chosen one): a label whose text
+// changes takes it, unless the writer names the text's language.
+text_language writing_language();
+void set_writing_language(text_language language);
+
 }  // namespace engine

@@ -7,6 +7,16 @@ void ui_text::set_text(std::string_view text) {
     return;
   }
   text_.assign(text);
+  language_ = writing_language();
+  changed();
+}
+
+void ui_text::set_text(std::string_view text, text_language language) {
+  if (text_ == text && language_ == language) {
+    return;
+  }
+  text_.assign(text);
+  language_ = language;
   changed();
 }
 

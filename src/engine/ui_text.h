@@ -27,8 +27,10 @@ enum class text_alignment {
 class ui_text : public component {
  public:
   const std::string& text() const { return text_; }
-  // Many labels are rewritten every frame with the same string, so an unchanged one costs a compare.
+  // Many labels are rewritten every frame with the same string, so an unchanged one costs a compare. A
+  // changed text is taken to be in the game's writing language; the second form names its language.
   void set_text(std::string_view text);
+  void set_text(std::string_view text, text_language language);
 
   engine::color color() const { return color_; }
   void set_color(engine::color c);

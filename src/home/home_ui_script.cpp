@@ -19,11 +19,11 @@
 #include "home/dark_shop_script.h"
 #include "home/home_formulas.h"
 #include "home/scene_helpers.h"
+#include "home/shop_script.h"
 #include "home/summon_script.h"
 #include "home/treasure_script.h"
-#include "localization/language_code.h"
 #include "localization/text_script.h"
-#include "localization/text_table.h"
+#include "localization/written_text.h"
 #include "loot/gold_get_script.h"
 #include "services/AnalyticsInit.h"
 
@@ -125,8 +125,10 @@ bool home_ui_script::pop_up_shown() const {
 }
 
 void home_ui_script::backdrop_at_hero(bool shown_now) {
+  // The backdrop dims the screen: it goes where the hero stands in the camera's view.
   if (bg_black_bg_state_pop != nullptr && player != nullptr) {
-    bg_black_bg_state_pop->transform().set_x(player->object().transform().position().x);
+    const float view_x = camera_obj != nullptr ? camera_obj->transform().position().x : 0.0f;
+    bg_black_bg_state_pop->transform().set_x(player->object().transform().position().x - view_x);
   }
   if (shown_now) {
     show(bg_black_bg_state_pop, true);
@@ -151,13 +153,8 @@ void home_ui_script::add_own_text(engine::ui_text& label, std::string key) {
 
 void home_ui_script::apply_own_texts() {
   own_texts_language_ = localization::text_script::language_string;
-  const auto code = localization::parse_language_code(own_texts_language_);
-  const localization::text_table& table =
-      localization::text_table::of_language(code.value_or(localization::language_code::english));
-  const localization::text_table& english =
-      localization::text_table::of_language(localization::language_code::english);
   for (auto& [label, key] : own_texts_) {
-    label->set_text(table.get(key, english.get(key, key)));
+    localization::write_row(*label, key);
   }
 }
 
@@ -204,14 +201,15 @@ void home_ui_script::back_key() {
     bool opened = false;
     if (state_.command_start) {
       if (state_.intro_chk == 100) {
-        key = "home_back";
-        if (player != nullptr) {
-          player->battle_out_pop_open();
+        // Refused while time runs slowed (the fever) or held: then nothing opened and nothing changes.
+        opened = player != nullptr && player->battle_out_pop_open();
+        if (opened) {
+          key = "home_back";
         }
       } else {
         end_pop_open();
+        opened = true;
       }
-      opened = true;
     } else if (at_home()) {
       end_pop_open();
       opened = true;
@@ -231,6 +229,10 @@ void home_ui_script::back_key() {
   } else if (key == "auto_no") {
     if (player != nullptr) {
       player->auto_play_no_pop_close();
+    }
+  } else if (key == "stop_auto") {
+    if (player != nullptr) {
+      player->stop_autoplay_pop_close();
     }
   } else if (key == "home_back") {
     if (player != nullptr) {
@@ -511,8 +513,18 @@ void home_ui_script::pop_close() {
   sound_click();
   sound_open();
   hide_all_pop_ups();
+  // A buy or upgrade pop-up left open would pay on the menu's next open with no new tap.
   if (sword != nullptr) {
     sword->weapon_list_closed();
+  }
+  if (treasure != nullptr) {
+    treasure->treasure_list_closed();
+  }
+  if (dark_shop != nullptr) {
+    dark_shop->gem_no_pop_close();
+  }
+  if (shop != nullptr) {
+    shop->shop_closed();
   }
   if (shown(state_pop_obj)) {
     state_pop_click();

@@ -22,6 +22,7 @@ class treasure_script;
 class summon_script;
 class archive_script;
 class dark_shop_script;
+class shop_script;
 class effect_script;
 class event_script;
 class npc_script;
@@ -178,6 +179,7 @@ class home_ui_script : public engine::behaviour {
   summon_script* summon = nullptr;
   archive_script* archive = nullptr;
   dark_shop_script* dark_shop = nullptr;
+  shop_script* shop = nullptr;
   effect_script* effect = nullptr;
   event_script* event = nullptr;
   npc_script* npc = nullptr;

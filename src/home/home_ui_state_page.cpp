@@ -21,6 +21,7 @@
 #include "localization/text_script.h"
 #include "services/AnalyticsInit.h"
 
+using home_scene::set_english_text;
 using home_scene::set_text;
 using home_scene::show;
 using home_scene::shown;
@@ -505,7 +506,7 @@ void home_ui_script::state_set() {
   hp_x2 = damage_x2;
   exp_x2 = state_.artifact_shop[4] == 1 ? " , X 2" : "";
 
-  set_text(state_level_text, "LEVEL " + num(state_.player_level));
+  set_english_text(state_level_text, "LEVEL " + num(state_.player_level));
   if (state_.player_now_exp < engine::decimal()) {
     state_.player_now_exp = engine::decimal();
   }

@@ -14,6 +14,7 @@ namespace home_scene {
 
 using engine::linked::play;
 using engine::linked::queue;
+using engine::linked::set_english_text;
 using engine::linked::set_text;
 using engine::linked::show;
 using engine::linked::shown;

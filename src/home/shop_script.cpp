@@ -205,6 +205,13 @@ void shop_script::shop_no_gem_pop_close() {
   show(shop_no_gem_pop_obj, false);
 }
 
+void shop_script::shop_closed() {
+  show(shop_buy_pop_obj, false);
+  show(shop_no_gem_pop_obj, false);
+  show(consumables_gold_pop_obj, false);
+  show(consumables_iron_pop_obj, false);
+}
+
 engine::routine shop_script::effect_corou(engine::ui_image* image, const sprite_script* sprites) {
   if (image == nullptr || sprites == nullptr) {
     co_return;

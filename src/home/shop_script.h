@@ -40,6 +40,8 @@ class shop_script : public engine::behaviour {
   void shop_buy_pop_close();
   void shop_no_gem_pop_open();
   void shop_no_gem_pop_close();
+  // The shop was closed: its buy and notice pop-ups go with it.
+  void shop_closed();
 
   void top_detail_show();
   void top_detail_hide();

@@ -283,6 +283,11 @@ void treasure_script::treasure_get_pop_close() {
   show(treasure_get_pop_obj, false);
 }
 
+void treasure_script::treasure_list_closed() {
+  show(treasure_upgrade_pop_obj, false);
+  show(treasure_get_pop_obj, false);
+}
+
 void treasure_script::treasure_set_no_pop_open(int k) {
   show(treasure_upgrade_pop_obj, false);
   show(treasure_get_pop_obj, true);

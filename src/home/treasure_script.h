@@ -54,6 +54,8 @@ class treasure_script : public engine::behaviour {
   void upgrade_pop_open_set();
   void treasure_upgrade_btn_ok_click();
   void treasure_upgrade_pop_close();
+  // The list was closed: its upgrade and notice pop-ups go with it.
+  void treasure_list_closed();
 
   // Closes the menu and opens the state page.
   void detail_view_click();
@@ -138,5 +140,4 @@ class treasure_script : public engine::behaviour {
   // Used by localization.
   // Rewrites the names and effect lines of rows 1..24 and 27..33 in the current language.
   void treasure_text_set();
-
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "localization/language_code.h"
+#include "localization/written_text.h"
 
 namespace localization {
 
@@ -13,10 +14,7 @@ namespace localization {
 // frame: the lookups are made once per language and kept, so a frame costs only the writes.
 class label_set {
  public:
-  struct label {
-    std::string_view text;
-    language_code language;
-  };
+  using label = written_text;
 
   explicit label_set(std::span<const std::string_view> keys) : keys_(keys) {}
 

@@ -80,8 +80,7 @@ std::string clipped_for_log(std::string_view code) {
 
 void write(engine::ui_text* target, std::string_view text, language_code code) {
   if (target != nullptr) {
-    target->set_text(text);
-    target->set_language(to_text_language(code));
+    target->set_text(text, to_text_language(code));
   }
 }
 
@@ -146,7 +145,8 @@ void text_script::stage_num_set() {
   if (state == nullptr || stage_num_text_Text == nullptr) {
     return;
   }
-  stage_num_text_Text->set_text(state->intro_chk < 100 ? std::string("PROLOGUE") : stage_text());
+  stage_num_text_Text->set_text(state->intro_chk < 100 ? std::string("PROLOGUE") : stage_text(),
+                                engine::text_language::ENGLISH);
 }
 
 void text_script::stage_text_view() {
@@ -154,7 +154,7 @@ void text_script::stage_text_view() {
     return;
   }
   if (stage_num != nullptr) {
-    stage_num->set_text(stage_text());
+    stage_num->set_text(stage_text(), engine::text_language::ENGLISH);
   }
   stage_name_language_set();
   if (state->stage_sub_num >= 5) {
@@ -166,7 +166,7 @@ void text_script::stage_text_view() {
     start_routine(stage_view_ani_corou());
   }
   if (state->intro_chk < 100 && stage_num != nullptr) {
-    stage_num->set_text("PROLOGUE");
+    stage_num->set_text("PROLOGUE", engine::text_language::ENGLISH);
   }
 }
 
@@ -309,6 +309,8 @@ void text_script::text_egypt_set() {
 
 void text_script::apply_language(language_code code) {
   language_string = std::string(language_code_name(code));
+  // What the game writes from now on is in this language.
+  engine::set_writing_language(to_text_language(code));
   btn_language_set(flag_of(code));
 
   const text_table& table = text_table::of_language(code);
@@ -338,8 +340,7 @@ void text_script::apply_language(language_code code) {
                source && target != nullptr && interface_texts_[*source] != nullptr) {
       // A copy takes what its source holds now, which this pass has already written.
       const engine::ui_text& from = *interface_texts_[*source];
-      target->set_text(from.text());
-      target->set_language(from.language());
+      target->set_text(from.text(), from.language());
     }
     if (row.field == "sword_pop_close") {
       set_string(use_lv_no, "use_lv_no");

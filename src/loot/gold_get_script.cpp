@@ -39,6 +39,11 @@ using body_type = engine::rigid_body_2d::body_type;
 
 using engine::linked::show;
 
+// The full boost's label is the same English words in every language.
+void write_full_boost_label(engine::ui_text& label) {
+  label.set_text(gold_get_script::full_boost_label, engine::text_language::ENGLISH);
+}
+
 void set_scale(engine::game_object* object, float s) {
   if (object != nullptr) {
     object->transform().set_local_scale({s, s, 1.0f});
@@ -85,7 +90,7 @@ void gold_get_script::fixed_update(float step) {
   show(autoplayImage, false);
   autoToggleCount = maxToggleCount;
   if (buttontext != nullptr && buttontext->text() != full_boost_label) {
-    buttontext->set_text(full_boost_label);
+    write_full_boost_label(*buttontext);
     if (autofillButtonImage != nullptr) {
       autofillButtonImage->set_fill_amount(1.0f);
     }
@@ -197,7 +202,7 @@ void gold_get_script::gem_total_set() {
 void gold_get_script::AutoplayUpgrade() {
   autoToggleCount = maxToggleCount;
   if (buttontext != nullptr) {
-    buttontext->set_text(full_boost_label);
+    write_full_boost_label(*buttontext);
   }
   start_routine(SmoothFill(1.0f));
   if (autoButtonText != nullptr) {

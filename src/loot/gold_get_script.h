@@ -242,8 +242,9 @@ class gold_get_script : public engine::behaviour {
   engine::ui_text* autoButtonText = nullptr;
   engine::ui_image* autofillButtonImage = nullptr;
   engine::game_object* autoplayImage = nullptr;
-  // The label the scene gives the button; the end of autoplay writes it back.
-  std::string boost_initial_label;
+  // The row of the label the scene gives the button, in the game's language; the end of autoplay writes it
+  // back.
+  static constexpr const char* boost_label_key = "gold_boost_btn_text";
   static constexpr const char* full_boost_label = "Full Boost";
 
   // The monster manager, whose current monster decides the drops.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/monster_script.h"
 #include "battle/player_act.h"
 #include "core/game_state.h"
 #include "core/headless_game.h"
@@ -27,6 +28,11 @@ bool overlap(const engine::screen_rect& p, const engine::screen_rect& q) {
   constexpr float touch = 0.5f;  // boxes that share an edge are apart
   return p.x + p.w > q.x + touch && q.x + q.w > p.x + touch && p.y + p.h > q.y + touch &&
          q.y + q.h > p.y + touch;
+}
+
+// A cover over the whole screen, as a pop-up's backdrop, is not cut by its edges.
+bool covers_screen(const engine::screen_rect& r) {
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= screen_w && r.y + r.h >= screen_h;
 }
 
 bool on_screen(const engine::screen_rect& r) {
@@ -70,9 +76,47 @@ bool catches_pointer(const engine::draw_item& item) {
   return image != nullptr && image->enabled() && image->blocks_pointer();
 }
 
+// Inside, clear of the edges.
+bool within(const engine::screen_rect& inner, const engine::screen_rect& outer) {
+  constexpr float slack = -4;
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.x + inner.w <= outer.x + outer.w + slack && inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+// The drawn panel of the nearest holder that catches the pointer: the pop-up a button belongs to.
+const engine::draw_item* pop_up_of(const engine::draw_list& list, const engine::game_object& object) {
+  for (const engine::game_object* p = object.parent(); p != nullptr; p = p->parent()) {
+    const auto* image = p->get_component<engine::ui_image>();
+    if (image != nullptr && image->blocks_pointer()) {
+      for (const engine::draw_item& item : list.items()) {
+        if (item.object == p) {
+          return &item;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Whether a pointer catcher drawn between the item at lower and the button upper holds the point: a
+// pop-up that covers the one and carries the other.
+bool covered_between(const std::vector<engine::draw_item>& items, std::size_t lower,
+                     const engine::button* upper, engine::vec2 point) {
+  for (std::size_t k = lower + 1; k < items.size(); ++k) {
+    if (items[k].object == &upper->object()) {
+      return false;
+    }
+    if (catches_pointer(items[k]) && items[k].rect.contains(point)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Fails on an element cut by the screen's edge (world pictures wider than the screen are the scenery and
-// are left out; world texts, the damage numbers, are not), on two buttons a press can reach that overlap
-// where both are uncovered, and on a button whose caption is not centred over it, drawn above its
+// are left out; world texts, the damage numbers, are not), on a button whose centre another button
+// covers with no pop-up between them, on two buttons a press can reach that overlap where both are
+// uncovered, and on a button whose caption is not centred over it, drawn above its
 // picture's name.
 void check_layout(headless_game& game, const std::string& moment) {
   engine::draw_list list;
@@ -84,8 +128,16 @@ void check_layout(headless_game& game, const std::string& moment) {
     const auto* b = item.object->get_component<engine::button>();
     if (b != nullptr && b->can_press()) {
       const engine::vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
-      if (engine::pointer_router::pick(list, centre) == b) {
+      if (const engine::draw_item* panel = pop_up_of(list, *item.object); panel != nullptr) {
+        EXPECT_TRUE(within(item.rect, panel->rect))
+            << moment << ": " << describe(item) << " hangs out of its pop-up " << describe(*panel);
+      }
+      const engine::button* picked = engine::pointer_router::pick(list, centre);
+      if (picked == b) {
         reachable.push_back(i);
+      } else if (picked != nullptr && !covered_between(items, i, picked, centre)) {
+        ADD_FAILURE() << moment << ": " << describe(item) << " lies under the button "
+                      << picked->object().name();
       }
       for (const engine::game_object* child : item.object->children()) {
         const auto* caption = child->get_component<engine::ui_text>();
@@ -97,7 +149,8 @@ void check_layout(headless_game& game, const std::string& moment) {
       }
     }
     const bool checked = item.ui || item.object->get_component<engine::ui_text>() != nullptr;
-    if (checked && visible(item) && !on_screen(item.rect) && overlap(item.rect, {0, 0, screen_w, screen_h})) {
+    if (checked && visible(item) && !on_screen(item.rect) && !covers_screen(item.rect) &&
+        overlap(item.rect, {0, 0, screen_w, screen_h})) {
       ADD_FAILURE() << moment << ": " << describe(item) << " is cut by the screen's edge";
     }
   }
@@ -161,10 +214,13 @@ const engine::draw_item* item_of(const engine::draw_list& list, std::string_view
 struct play_layout : ::testing::Test {
   void SetUp() override {
     game.store_prologue_done();
+    seed_store();
     game.start_play();
     game.step_seconds(1);
     click("LogInBonus_close_btn");
   }
+  // What a fixture's store holds besides the finished prologue.
+  virtual void seed_store() {}
   void click(const char* name) {
     game.runtime.input().click_named(name);
     game.step_frames(2);
@@ -222,6 +278,167 @@ TEST_F(play_layout, a_battle_by_hand_and_by_autoplay_fits_the_screen) {
   for (int n = 0; n < 4; ++n) {
     check_layout(game, "autoplay " + std::to_string(n));
     game.step_seconds(0.7);
+  }
+}
+
+// From stage 4 on both pets fight beside the hero: their skill buttons take places of their own at home
+// and in the battle view, and a tap on the Village and Auto buttons reaches them.
+struct play_layout_with_pets : play_layout {
+  void seed_store() override {
+    game.store().set_int("EVENT_OK_COUNT", 400);
+    game.store().set_int("STAGE_NUM", 420);
+    game.store().set_int("PET_1_LEVEL", 1);
+    game.store().set_int("PET_2_LEVEL", 1);
+  }
+};
+
+TEST_F(play_layout_with_pets, a_battle_keeps_every_button_apart) {
+  check_layout(game, "home with pets");
+  click("PlayButton");
+  game.step_seconds(1);
+  click("Countiune");  // the new stage's go-home-or-continue question
+  game.step_seconds(3);
+  ASSERT_TRUE(game.object("pet_heal_obj").active_in_hierarchy());
+  ASSERT_TRUE(game.object("pet_magic_obj").active_in_hierarchy());
+  check_layout(game, "battle with pets");
+  check_fighters_clear(game, "battle with pets");
+}
+
+// No button drawn above the named object's box overlaps it.
+void expect_uncovered_by_buttons(const engine::draw_list& list, std::string_view name,
+                                 const std::string& moment) {
+  const std::vector<engine::draw_item>& items = list.items();
+  const auto at = std::find_if(items.begin(), items.end(),
+                               [&](const engine::draw_item& i) { return i.object->name() == name; });
+  ASSERT_NE(at, items.end()) << moment << ": " << name << " is not drawn";
+  for (auto above = at + 1; above != items.end(); ++above) {
+    const auto* b = above->object->get_component<engine::button>();
+    EXPECT_FALSE(b != nullptr && visible(*above) && overlap(at->rect, above->rect))
+        << moment << ": " << describe(*above) << " covers " << describe(*at);
+  }
+}
+
+// The prologue's hint on the boss's big attack comes lower than any other line: its box and line lie under
+// no button, the skip-stop button of the story layer included.
+TEST(play_layout_prologue, the_big_attack_hint_lies_under_no_button) {
+  headless_game game;
+  game.start_play();
+  const engine::game_object& next = game.object("event_next_btn");
+  const engine::game_object& box = game.object("event_pop_left");
+  const auto hint_up = [&] { return game.state.intro_chk == 2 && box.transform().local_position().y == 130; };
+  for (int n = 0; n < 60 * 90 && !(hint_up() && next.active_in_hierarchy()); ++n) {
+    if (next.active_in_hierarchy() && game.state.intro_chk != 2) {
+      game.runtime.input().click_named("event_next_btn");
+    }
+    game.step_frames(1);
+  }
+  ASSERT_TRUE(hint_up() && next.active_in_hierarchy()) << "the hint waits for its press";
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  for (const char* name : {"event_pop_left", "event_text_left", "event_text_left_name_text"}) {
+    expect_uncovered_by_buttons(list, name, "the hint");
+  }
+  check_layout(game, "the hint");
+}
+
+bool inside(const engine::game_object& o, const engine::game_object& holder) {
+  for (const engine::game_object* p = &o; p != nullptr; p = p->parent()) {
+    if (p == &holder) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Nothing shown from outside the holder is drawn over the named panel.
+void expect_on_top(const engine::draw_list& list, std::string_view panel, const engine::game_object& holder,
+                   const std::string& moment) {
+  const std::vector<engine::draw_item>& items = list.items();
+  const auto at = std::find_if(items.begin(), items.end(),
+                               [&](const engine::draw_item& i) { return i.object->name() == panel; });
+  ASSERT_NE(at, items.end()) << moment << ": " << panel << " is not drawn";
+  for (auto above = at + 1; above != items.end(); ++above) {
+    EXPECT_FALSE(!inside(*above->object, holder) && visible(*above) && overlap(at->rect, above->rect))
+        << moment << ": " << describe(*above) << " is drawn over " << describe(*at);
+  }
+}
+
+// The state page opened from home and from the battle view shows whole, under nothing else.
+TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
+  const engine::game_object& page = game.object("state_pop_obj");
+  click("btn_state");
+  game.step_seconds(1.5);  // the walk to its spot
+  ASSERT_TRUE(page.active_in_hierarchy());
+  check_layout(game, "state page from home");
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  expect_on_top(list, "state_pop_panel", page, "state page from home");
+  click("btn_state_pop_close");
+  ASSERT_FALSE(page.active_in_hierarchy());
+
+  click("PlayButton");
+  game.step_seconds(3);
+  click("btn_state_auto");
+  ASSERT_TRUE(page.active_in_hierarchy());
+  check_layout(game, "state page from battle");
+  list.build(game.runtime.scenes());
+  expect_on_top(list, "state_pop_panel", page, "state page from battle");
+}
+
+// The boss's big-attack panel, its six arrows and time bar: down over the dimmed command line-up while the
+// attack runs, clear of every caption and button; at rest above the screen, off the top rows' captions.
+TEST_F(play_layout, the_big_attack_panel_covers_no_caption_down_or_at_rest) {
+  click("PlayButton");
+  game.step_seconds(3);
+  engine::game_object& panel = game.object("command_attack_set_obj");
+  panel.set_active(true);
+  // (It rests at 500 only before the first attack, hidden.)
+  for (const int height : {0, 550}) {
+    game.find<monster_script>().command_attack_y_pos = height;
+    game.step_seconds(2);
+    const std::string moment = "the big-attack panel at " + std::to_string(height);
+    engine::draw_list list;
+    list.build(game.runtime.scenes());
+    int parts = 0;
+    for (const engine::draw_item& part : list.items()) {
+      if (!inside(*part.object, panel) || !visible(part)) {
+        continue;
+      }
+      ++parts;
+      if (height != 0) {
+        EXPECT_FALSE(overlap(part.rect, {0, 0, screen_w, screen_h})) << moment << ": " << describe(part);
+        continue;
+      }
+      EXPECT_TRUE(on_screen(part.rect)) << moment << ": " << describe(part);
+      for (const engine::draw_item& other : list.items()) {
+        const bool caption = other.object->get_component<engine::ui_text>() != nullptr ||
+                             other.object->get_component<engine::button>() != nullptr;
+        EXPECT_FALSE(other.ui && caption && visible(other) && !inside(*other.object, panel) &&
+                     overlap(part.rect, other.rect))
+            << moment << ": " << describe(part) << " covers " << describe(other);
+      }
+    }
+    EXPECT_EQ(parts, 7) << moment << ": six arrows and the time bar (the flashes are clear)";
+  }
+}
+
+// While commands are not taken, the covers dim both bars of the line-up where the fight has slid them.
+TEST_F(play_layout, the_command_covers_lie_over_the_line_up) {
+  click("PlayButton");
+  game.step_seconds(3);
+  game.state.command_start = false;
+  game.step_frames(2);
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  const engine::draw_item* left = item_of(list, "command_hide_1_obj");
+  const engine::draw_item* right = item_of(list, "command_hide_2_obj");
+  ASSERT_TRUE(left != nullptr && right != nullptr);
+  for (int n = 1; n <= 6; ++n) {
+    for (const auto& [icon, cover] : {std::pair{"command_1_", left}, std::pair{"command_2_", right}}) {
+      const engine::draw_item* item = item_of(list, icon + std::to_string(n));
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(within(item->rect, cover->rect)) << describe(*item) << " outside " << describe(*cover);
+    }
   }
 }
 

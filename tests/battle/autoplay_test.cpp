@@ -108,6 +108,57 @@ TEST(autoplay, the_bar_asks_before_autoplay_stops_and_the_button_holds_nothing) 
   EXPECT_FALSE(game.state.auto_play);
 }
 
+// The back key on the stop question answers "continue"; on the fever's slowed time it opens nothing and
+// changes nothing. Either way the game runs on and Options open after.
+TEST(autoplay, the_back_key_closes_the_stop_question_and_leaves_the_slowed_fever_alone) {
+  autoplay_game game;
+  const auto back = [&game] {
+    game.runtime.input().press(engine::key::back);
+    game.step_frames(1);
+    game.runtime.input().release(engine::key::back);
+    game.step_frames(1);
+  };
+  const auto click = [&game](const char* name) {
+    game.runtime.input().click_named(name);
+    game.step_frames(2);
+  };
+  game.hero().auto_play_btn();
+  game.step_seconds(1);
+  click("auto_play_bottom_obj");
+  ASSERT_TRUE(game.shown("StopAutoplayPopUp"));
+  EXPECT_EQ(game.state.home.pop_open_name, "stop_auto");
+  back();
+  EXPECT_FALSE(game.shown("StopAutoplayPopUp"));
+  EXPECT_FALSE(game.shown("home_back_pop_obj"));
+  EXPECT_EQ(game.state.home.pop_open_name, "");
+  EXPECT_EQ(game.time_scale(), 1.0f);
+  EXPECT_TRUE(game.state.auto_play);
+  game.step_seconds(0.5);
+  click("option_open_btn");
+  EXPECT_TRUE(game.shown("option_pop"));
+  back();
+  EXPECT_FALSE(game.shown("option_pop"));
+  click("auto_play_bottom_obj");
+  click("AutoplayStopButton");
+  ASSERT_FALSE(game.state.auto_play);
+  game.step_seconds(0.5);
+
+  // A fever starts: time runs at 0.02 for its flash.
+  game.bars().fever_num = 99;
+  game.bars().fever_plus();
+  ASSERT_EQ(game.time_scale(), 0.02f);
+  back();
+  EXPECT_FALSE(game.shown("home_back_pop_obj"));
+  EXPECT_EQ(game.state.home.pop_open_name, "");
+  EXPECT_EQ(game.time_scale(), 0.02f);
+  game.step_seconds(2);
+  EXPECT_EQ(game.time_scale(), 1.0f);
+  // Once time runs again the back key asks whether to go home.
+  back();
+  EXPECT_TRUE(game.shown("home_back_pop_obj"));
+  EXPECT_EQ(game.state.home.pop_open_name, "home_back");
+}
+
 TEST(autoplay, the_pop_up_opens_only_while_commands_run_and_says_no_in_a_dungeon) {
   autoplay_game game;
   game.state.command_start = false;

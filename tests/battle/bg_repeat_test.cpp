@@ -2,7 +2,10 @@
 
 #include "../core/headless_game.h"
 #include "battle/bg_repeat_script.h"
+#include "battle/hero_follower.h"
+#include "battle/player_act.h"
 #include "engine/button.h"
+#include "engine/camera.h"
 #include "engine/sprite_renderer.h"
 
 namespace {
@@ -116,6 +119,8 @@ TEST_F(background_scene, a_passed_tile_leaps_exactly_one_tile_beyond_its_twin) {
   engine::game_object& ground_1 = game.object("ground_set_1");
   engine::game_object& ground_2 = game.object("ground_set_2");
   engine::game_object& collider = game.object("bg_col");
+  // Held where the test puts it, not behind the hero.
+  collider.get_component<hero_follower>()->set_enabled(false);
   ground_2.transform().set_local_x(1800);
   // The hero's collider reaches the far edge of the first tile.
   collider.transform().set_local_x(874.5f);
@@ -127,6 +132,63 @@ TEST_F(background_scene, a_passed_tile_leaps_exactly_one_tile_beyond_its_twin) {
   EXPECT_FLOAT_EQ(ground_1.transform().local_position().x, 0);
   EXPECT_FLOAT_EQ(ground_2.transform().local_position().x, 1745);
   EXPECT_FLOAT_EQ(game.object("bg_2_set_2").transform().local_position().x, 1745);
+}
+
+// Autoplay runs the hero through waves and stages for over a game minute, thousands of units to the
+// right: every layer's two tiles keep leaping ahead of him, so the camera's view never shows past them.
+TEST_F(background_scene, the_tiles_stay_under_the_view_through_a_minute_of_autoplay) {
+  game.step_seconds(0.2);
+  auto& hero = game.find<player_act>();
+  hero.battle_start();
+  for (int n = 0; n < 600 && !game.state.command_start; ++n) {
+    game.step_frames(1);
+  }
+  hero.auto_play_btn();
+  ASSERT_TRUE(game.state.auto_play);
+  const engine::game_object& camera_object = game.object("camera_obj");
+  const engine::camera& camera = *camera_object.get_component<engine::camera>();
+  const float start_x = game.object("player_spine").transform().position().x;
+  constexpr float half_tile = 1749 / 2.0f;
+  const std::pair<const char*, const char*> layers[] = {{"ground_set_1", "ground_set_2"},
+                                                        {"wood_set_1", "wood_set_2"},
+                                                        {"bg_1_set_1", "bg_1_set_2"},
+                                                        {"bg_2_set_1", "bg_2_set_2"}};
+  int looks = 0;
+  float furthest = start_x;
+  for (double t = 0; t < 70; t += 0.25) {
+    game.step_seconds(0.25);
+    furthest = std::max(furthest, game.object("player_spine").transform().position().x);
+    if (!game.state.battle_start) {
+      continue;  // the walk home puts the tiles back
+    }
+    const float half_view = camera.orthographic_size() * 720 / 1280;
+    const float view_left = camera_object.transform().position().x - half_view;
+    const float view_right = camera_object.transform().position().x + half_view;
+    for (const auto& [first, second] : layers) {
+      const float a = game.object(first).transform().position().x;
+      const float b = game.object(second).transform().position().x;
+      const float left = std::min(a, b) - half_tile;
+      const float right = std::max(a, b) + half_tile;
+      ASSERT_LE(left, view_left + 1) << first << " at " << t << " s, hero at "
+                                     << game.object("player_spine").transform().position().x;
+      ASSERT_GE(right, view_right - 1) << first << " at " << t << " s";
+      ASSERT_LE(std::abs(a - b), 1749 + 1) << first << ": the twins stand apart";
+    }
+    ++looks;
+  }
+  EXPECT_GT(looks, 200);
+  EXPECT_GT(furthest, start_x + 4000) << "the hero ran through several tiles";
+}
+
+// At home the collider trails the hero too, yet from the town's far end it stops short of the first
+// tile's edge: walking among the menus moves no tile.
+TEST_F(background_scene, a_walk_to_the_far_end_of_town_moves_no_tile) {
+  game.state.home.ui_select_pos_x = 1900;  // the summon menu's spot
+  game.step_seconds(4);
+  ASSERT_NEAR(game.object("player_spine").transform().position().x, 1800, 1);
+  EXPECT_FLOAT_EQ(game.object("ground_set_1").transform().local_position().x, 0);
+  EXPECT_FLOAT_EQ(game.object("wood_set_1").transform().local_position().x, 0);
+  EXPECT_FLOAT_EQ(game.object("bg_1_set_1").transform().local_position().x, 0);
 }
 
 }  // namespace

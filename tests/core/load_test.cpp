@@ -89,7 +89,13 @@ TEST(load, a_damaged_prologue_mark_on_a_played_store_keeps_the_run) {
     game.runtime.send_pause(true);
     EXPECT_EQ(game.store().get_int("STAGE_NUM"), r.stage);
     EXPECT_EQ(game.store().get_int("PLAYER_LEVEL"), 300);
-    EXPECT_TRUE(log.contains(engine::log_level::warning, "INTRO_CHK = 5 is neither 0 nor 100, using 100"));
+    EXPECT_EQ(game.store().get_int("INTRO_CHK"), 100);
+    int warnings = 0;
+    for (const engine::log_line& line : log.lines()) {
+      warnings +=
+          line.text.find("INTRO_CHK = 5 is neither 0 nor 100, using 100") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 1);
   }
 }
 

@@ -606,6 +606,7 @@ TEST_F(settings_store_test, a_busy_file_is_kept_and_the_store_runs_in_memory) {
   EXPECT_TRUE(log.contains(log_level::error, "kept in memory only"));
   EXPECT_TRUE(set_aside_files(dir_).empty());
   EXPECT_NE(store->save_problem().find("in use"), std::string::npos) << store->save_problem();
+  EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::file_in_use);
   store->set_int("STAGE_NUM", 8);
   store->flush();
   store.reset();
@@ -631,6 +632,7 @@ TEST_F(settings_store_test, a_full_disk_at_start_keeps_the_file_which_loads_once
       EXPECT_TRUE(log.contains(log_level::error, "kept in memory only"));
       EXPECT_FALSE(log.contains(log_level::error, "moved it to"));
       EXPECT_NE(store->save_problem().find("is full"), std::string::npos) << store->save_problem();
+      EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::disk_full);
       store->set_int("STAGE_NUM", 1);
       store->flush();
       EXPECT_FALSE(store->save_problem().empty());
@@ -643,8 +645,36 @@ TEST_F(settings_store_test, a_full_disk_at_start_keeps_the_file_which_loads_once
     auto store = settings_store::open(dir);
     EXPECT_FALSE(has_errors(log));
     EXPECT_TRUE(store->save_problem().empty());
+    EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::none);
     EXPECT_EQ(store->get_int("STAGE_NUM"), 12);
     EXPECT_EQ(store->get_string("GOLD").size(), 2000u);
+  });
+}
+
+TEST_F(settings_store_test, a_disk_that_fills_during_play_is_tried_again_after_a_pause_not_every_frame) {
+  const fs::path dir = dir_ / "small";
+  RUN_IN_OWN_TMPFS(dir, [&] {
+    logger::capture log;
+    auto store = settings_store::open(dir);
+    store->set_int("STAGE_NUM", 12);
+    store->flush();
+    const fs::path filler = fill_disk(dir);
+    store->set_string("GOLD", std::string(64 * 1024, '9'));
+    store->commit_if_dirty();
+    ASSERT_NE(store->save_problem().find("is full"), std::string::npos) << store->save_problem();
+    // A second of frames, and the disk has room again at once: still no new try before the pause.
+    for (int frame = 0; frame < 60; ++frame) {
+      store->commit_if_dirty();
+    }
+    fs::remove(filler);
+    store->commit_if_dirty();
+    EXPECT_TRUE(store->dirty());
+    std::this_thread::sleep_for(settings_store::retry_pause + std::chrono::milliseconds(100));
+    store->commit_if_dirty();
+    EXPECT_FALSE(store->dirty());
+    EXPECT_TRUE(log.contains(log_level::info, "after 1 failed attempts"))
+        << (log.lines().empty() ? "" : log.lines().back().text);
+    EXPECT_TRUE(store->save_problem().empty());
   });
 }
 
@@ -666,6 +696,8 @@ TEST_F(settings_store_test, a_read_only_data_dir_is_named_and_its_file_kept) {
       EXPECT_NE(store->save_problem().find("the data dir " + d.string() + " is on a read-only file system"),
                 std::string::npos)
           << store->save_problem();
+      EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::data_dir_read_only);
+      EXPECT_EQ(store->trouble().place, d);
       store->set_int("STAGE_NUM", 1);
       store->flush();
       EXPECT_EQ(store->get_int("STAGE_NUM"), 1);
@@ -745,12 +777,13 @@ TEST_F(settings_store_test, failed_write_keeps_the_changes_for_the_next_flush) {
     EXPECT_TRUE(store->dirty());
     EXPECT_TRUE(log.contains(log_level::error, "could not save"));
     EXPECT_NE(store->save_problem().find("file size limit"), std::string::npos) << store->save_problem();
-    store->commit_if_dirty();
+    EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::file_too_large);
+    store->flush();
     EXPECT_TRUE(store->dirty());
     EXPECT_EQ(log.lines().size(), 1u) << "a run of failures is logged once";
     EXPECT_EQ(store->get_int("before"), 2);
   }
-  store->commit_if_dirty();
+  store->flush();
   EXPECT_FALSE(store->dirty());
   EXPECT_TRUE(log.contains(log_level::info, "saved again"));
   EXPECT_TRUE(store->save_problem().empty());

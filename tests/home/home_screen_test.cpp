@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "engine/logger.h"
 #include "engine/ui_image.h"
+#include "engine/ui_text.h"
 #include "home/home_game.h"
 #include "home/summon_script.h"
 
@@ -249,6 +250,56 @@ TEST(home_close, closing_the_weapon_list_closes_its_upgrade_pop_up) {
   EXPECT_EQ(game.state.sword_level[0], level);
 }
 
+// The same for the treasure list, the merchant and the shop, closed by their buttons or by the back key:
+// their buy and upgrade pop-ups close with them and pay nothing on the next open.
+TEST(home_close, closing_a_menu_closes_its_buy_and_upgrade_pop_ups) {
+  const struct {
+    const char* menu;
+    const char* row;
+    const char* pop;
+    const char* close;  // empty: the back key
+    const char* confirm;
+  } rows[] = {
+      {"btn_artifact", "treasure_box_1_btn", "treasure_upgrade_pop_obj", "btn_artifact_pop_close",
+       "treasure_upgrade_btn_ok_obj"},
+      {"btn_artifact", "treasure_box_1_btn", "treasure_upgrade_pop_obj", "", "treasure_upgrade_btn_ok_obj"},
+      {"btn_dark", "box_1_btn", "dark_buy_pop_obj", "dark_pop_close_btn", "dark_item_buy_obj"},
+      {"btn_dark", "box_1_btn", "dark_buy_pop_obj", "", "dark_item_buy_obj"},
+      {"btn_shop", "shop_item_1_btn", "shop_buy_pop_obj", "btn_shop_close", "shop_buy_ok_btn"},
+      {"btn_shop", "shop_item_1_btn", "shop_buy_pop_obj", "", "shop_buy_ok_btn"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.pop) + (*r.close == '\0' ? " by back" : " by its button"));
+    home_game game(500, 50, 100000, 1500);
+    game.store().set_string("TREASURE_SAVE_STRING", "a");
+    game.store().set_int("ARTIFACT_1_LEVEL", 1);
+    game.start();
+    const auto press = [&game](const char* name) {
+      game.runtime.input().click_named(name);
+      game.step_seconds(1.2);
+    };
+    press(r.menu);
+    press(r.row);
+    ASSERT_TRUE(game.object(r.pop).active_in_hierarchy());
+    if (*r.close == '\0') {
+      game.runtime.input().press(engine::key::back);
+      game.step_frames(1);
+      game.runtime.input().release(engine::key::back);
+      game.step_seconds(0.5);
+    } else {
+      press(r.close);
+    }
+    EXPECT_FALSE(game.shown(r.pop));
+    press(r.menu);
+    EXPECT_FALSE(game.object(r.pop).active_in_hierarchy());
+    const int gems = game.state.gem_total;
+    const int level = game.state.artifact_level[1];
+    press(r.confirm);
+    EXPECT_EQ(game.state.gem_total, gems);
+    EXPECT_EQ(game.state.artifact_level[1], level);
+  }
+}
+
 TEST(dark_merchant, the_visit_roll) {
   {
     home_game game(400, 50, 0, 352);
@@ -289,6 +340,37 @@ TEST(dark_merchant, the_visit_roll) {
     EXPECT_TRUE(game.object("dark_pop_no_text_3").active_self());
     EXPECT_FALSE(game.object("dark_pop_no_text_1").active_self());
     EXPECT_EQ(game.key(), "");
+  }
+}
+
+// The away notice tells each thing once and only what holds: before 351 that the merchant comes from stage
+// 351 on, from then on that he comes at random, more often the higher the stage.
+TEST(dark_merchant, the_away_notice_shows_the_lines_of_the_progress) {
+  struct row {
+    int progress;
+    std::vector<std::string> lines;
+  };
+  const row rows[] = {{300, {"Dark_Merchant_Title", "dark_pop_no_text_3"}},
+                      {400, {"Dark_Merchant_Title", "dark_pop_no_text_1", "dark_pop_no_text_2"}}};
+  for (const row& r : rows) {
+    home_game game(r.progress, 50, 0, 352);  // no visit is rolled at stage 352
+    game.start();
+    ASSERT_FALSE(game.state.home.dark_shop_open_bool);
+    game.runtime.input().click_named("btn_dark_click");
+    game.step_frames(2);
+    const engine::game_object& away = game.object("dark_no_pop_obj");
+    ASSERT_TRUE(away.active_in_hierarchy()) << r.progress;
+    std::vector<std::string> shown;
+    for (const engine::game_object* child : away.children()) {
+      const auto* text = child->get_component<engine::ui_text>();
+      if (child->active_self() && text != nullptr && !text->text().empty()) {
+        shown.push_back(child->name());
+        if (r.progress >= 351) {
+          EXPECT_EQ(text->text().find("351"), std::string::npos) << child->name() << ": " << text->text();
+        }
+      }
+    }
+    EXPECT_EQ(shown, r.lines) << r.progress;
   }
 }
 

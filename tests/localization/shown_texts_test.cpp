@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/player_act.h"
 #include "core/headless_game.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -176,6 +177,105 @@ TEST(shown_texts, the_pop_ups_read_korean) {
     const engine::game_object& label = korean.game.object(object);
     EXPECT_TRUE(reaches_the_screen(label)) << object;
     EXPECT_EQ(label.get_component<engine::ui_text>()->text(), table.find(key)) << object;
+  }
+}
+
+// The captions of ours on the battle screen and the state page read their rows in every language, carrying
+// the language of the row.
+TEST(shown_texts, the_last_captions_of_ours_read_their_rows_in_every_language) {
+  const std::pair<const char*, const char*> captions[] = {
+      {"new_battle_home_obj", "home_new_text"},
+      {"auto_stat_btn_obj_caption", "text_auto"},
+      {"HealtButton_caption", "full_heal_btn_text"},
+  };
+  for (const language_code code : localization::all_language_codes) {
+    const std::string_view name = localization::language_code_name(code);
+    played_scene scene(name);
+    const text_table& table = text_table::of_language(code);
+    const auto reads_row = [&](const char* object, const char* key) {
+      const engine::ui_text* label = scene.game.object(object).get_component<engine::ui_text>();
+      ASSERT_NE(label, nullptr) << object;
+      EXPECT_EQ(label->text(), table.find(key).value_or("(no row)")) << name << " " << object;
+      EXPECT_EQ(label->language(), localization::to_text_language(code)) << name << " " << object;
+    };
+    for (const auto& [object, key] : captions) {
+      reads_row(object, key);
+    }
+    // The gold boost's first label, which the end of autoplay writes back until the next physics step.
+    scene.game.find<player_act>().auto_play_end();
+    reads_row("buttontext", "gold_boost_btn_text");
+  }
+}
+
+// The characters of a language's own script: Hangul; kana and Han; Han; Arabic; Cyrillic.
+bool in_own_script(language_code code, char32_t c) {
+  const bool han = c >= 0x4E00 && c <= 0x9FFF;
+  switch (code) {
+    case language_code::korea:
+      return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+    case language_code::japan:
+      return han || (c >= 0x3040 && c <= 0x30FF);
+    case language_code::china:
+    case language_code::taiwan:
+      return han;
+    case language_code::egypt:
+      return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFEFC);
+    case language_code::rusia:
+      return c >= 0x0400 && c <= 0x04FF;
+    default:
+      return false;
+  }
+}
+
+bool written_in_own_script(language_code code, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    }
+    if (in_own_script(code, c)) {
+      return true;
+    }
+    i += static_cast<std::size_t>(length);
+  }
+  return false;
+}
+
+// Every label a player reads in the script of their language carries that language, so the window lays it
+// out and picks its face by it: a Chinese caption carrying ENGLISH is drawn with the Japanese face. The
+// labels of the home screen and its pop-ups, and the prologue's lines as they come.
+TEST(shown_texts, every_text_in_the_players_script_carries_the_players_language) {
+  for (const language_code code : {language_code::korea, language_code::japan, language_code::china,
+                                   language_code::taiwan, language_code::egypt, language_code::rusia}) {
+    const std::string_view name = localization::language_code_name(code);
+    int checked = 0;
+    const auto check = [&](engine::scene& scene) {
+      for (const auto& o : scene.objects()) {
+        const auto* t = o->get_component<engine::ui_text>();
+        const std::string place = path_of(*o);
+        if (t == nullptr || !written_in_own_script(code, t->text()) ||
+            place.starts_with("texts_canvas/language_panel/")) {
+          continue;
+        }
+        ++checked;
+        EXPECT_EQ(t->language(), localization::to_text_language(code))
+            << name << ": " << place << " \"" << t->text() << "\" carries "
+            << engine::language_code(t->language());
+      }
+    };
+    played_scene home(name);
+    check(home.game.scene());
+    headless_game prologue;
+    text_script::language_string.clear();
+    prologue.store().set_string("LANGUAGE_STRING", name);
+    prologue.start_play();
+    for (int second = 0; second < 8; ++second) {
+      prologue.step_seconds(1);
+      check(prologue.scene());
+    }
+    EXPECT_GT(checked, 100) << name;
   }
 }
 

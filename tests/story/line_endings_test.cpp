@@ -153,7 +153,8 @@ void check_group(std::string_view group, const ending_row* rows, std::size_t cou
     const std::string language(localization::language_code_name(code));
     const auto bytes = engine::find_embedded_file("text/" + std::string(group) + "/" + language + ".tsv");
     if (!bytes) {
-      continue;  // still in translation; the text tests name the missing file
+      ADD_FAILURE() << group << ": no " << language << " file";
+      continue;
     }
     const localization::text_table table = localization::text_table::parse(*bytes, group);
     for (const auto& entry : table.entries()) {

@@ -148,11 +148,16 @@ TEST(story_stages_330_500_beats, rions_gift_arrives_as_gems_and_iron) {
   EXPECT_EQ(game.state.iron_total, iron + engine::decimal(7 * pickup));
 }
 
-// A step played alone from its start; the unscaled seconds until its next button shows.
-double seconds_to_button(story_game& game, int stage, int k) {
+// Starts a step to play alone.
+void start_step(story_game& game, int stage, int k) {
   event_script& e = game.event();
   game.object("event_pop_obj").set_active(true);
   e.start_routine(e.run_step(step_of(stage, k), story::step_routine_name(*story::find_scene(stage), k)));
+}
+
+// A step played alone from its start; the unscaled seconds until its next button shows.
+double seconds_to_button(story_game& game, int stage, int k) {
+  start_step(game, stage, k);
   return game.step_until([&] { return game.shown("event_next_btn"); }, 10);
 }
 
@@ -168,9 +173,7 @@ TEST(story_stages_330_500_beats, the_smiths_last_words_stay_two_seconds_then_the
 TEST(story_stages_330_500_beats, the_king_shows_through_the_smith_a_second_before_he_speaks) {
   story_game game(499, 498);
   game.object("event_pop_right").set_active(true);
-  event_script& e = game.event();
-  game.object("event_pop_obj").set_active(true);
-  e.start_routine(e.run_step(step_of(499, 15), story::step_routine_name(*story::find_scene(499), 15)));
+  start_step(game, 499, 15);
   EXPECT_FALSE(game.shown("event_pop_right"));
   EXPECT_FALSE(game.shown("event_pop_left"));
   const double box = game.step_until([&] { return game.shown("event_pop_right"); });

@@ -14,8 +14,10 @@
 #include "engine/camera.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
+#include "engine/settings_store.h"
 #include "localization/language_code.h"
 #include "localization/text_script.h"
+#include "localization/text_table.h"
 
 namespace {
 
@@ -86,10 +88,10 @@ TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
     SCOPED_TRACE(c.name);
     engine::runtime rt(c.failing ? engine::settings_store::open(dir / "not a dir" / "data")
                                  : engine::settings_store::open(dir / "good"));
-    const std::string notice = app::save_notice(rt.store());
+    const std::string notice = app::save_notice(rt.store(), "ENGLISH");
     EXPECT_EQ(notice.empty(), !c.failing);
     if (c.failing) {
-      EXPECT_EQ(notice.rfind("Progress cannot be saved: cannot create the data dir ", 0), 0u) << notice;
+      EXPECT_EQ(notice.rfind("Progress cannot be saved: the data folder ", 0), 0u) << notice;
     }
     load_empty_play(rt);
 
@@ -112,6 +114,51 @@ TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
   engine::logger::set_stderr_enabled(true);
   std::error_code ec;
   fs::remove_all(dir, ec);
+}
+
+// Each language words the notice and its cause with rows of its own, the folder or file named in it.
+TEST(save_notice, worded_in_every_language_with_its_cause_and_place) {
+  engine::logger::set_stderr_enabled(false);
+  const fs::path dir = fs::temp_directory_path() / ("haldo_notice_words_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "not a dir") << "x";
+  const auto store = engine::settings_store::open(dir / "not a dir" / "data");
+  engine::logger::set_stderr_enabled(true);
+  ASSERT_EQ(store->trouble().kind, engine::save_trouble_kind::data_dir_not_created);
+  const std::string place = (dir / "not a dir" / "data").string();
+  std::set<std::string> texts;
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string_view name = localization::language_code_name(code);
+    const std::string notice = app::save_notice(*store, name);
+    EXPECT_EQ(notice.find('{'), std::string::npos) << name << ": " << notice;
+    EXPECT_NE(notice.find(place), std::string::npos) << name << ": " << notice;
+    texts.insert(notice);
+  }
+  EXPECT_EQ(texts.size(), localization::all_language_codes.size()) << "each language has its own words";
+  // Read left to right as one piece inside an Arabic line.
+  EXPECT_NE(app::save_notice(*store, "EGYPT").find("\u2066" + place + "\u2069"), std::string::npos);
+  EXPECT_EQ(app::save_notice(*store, "nonsense"), app::save_notice(*store, "ENGLISH"));
+  fs::remove_all(dir);
+}
+
+// Every cause the store can give has its row in every language, with the slot of its place.
+TEST(save_notice, every_cause_has_a_row_with_its_slot_in_every_language) {
+  for (int k = 1; k <= static_cast<int>(engine::save_trouble_kind::write_failed); ++k) {
+    const auto kind = static_cast<engine::save_trouble_kind>(k);
+    const std::string key = "save_problem_" + std::string(engine::save_trouble_name(kind));
+    const std::string_view slot = engine::save_trouble_names_dir(kind) ? "{dir}" : "{file}";
+    for (const localization::language_code code : localization::all_language_codes) {
+      const auto row = localization::text_table::of_language(code).find(key);
+      ASSERT_TRUE(row) << localization::language_code_name(code) << " lacks " << key;
+      EXPECT_NE(row->find(slot), std::string_view::npos)
+          << localization::language_code_name(code) << " " << key;
+    }
+  }
+  for (const localization::language_code code : localization::all_language_codes) {
+    const auto row = localization::text_table::of_language(code).find("save_problem_notice");
+    ASSERT_TRUE(row) << localization::language_code_name(code);
+    EXPECT_NE(row->find("{cause}"), std::string_view::npos) << localization::language_code_name(code);
+  }
 }
 
 TEST(set_aside_notice, names_the_kept_file_in_every_language) {
@@ -204,7 +251,7 @@ TEST(save_notice, logged_once_when_it_appears_and_once_when_it_clears) {
   store->flush();
   watch.watch(*store);
   EXPECT_TRUE(log.contains(engine::log_level::info, "Progress is saved again"));
-  EXPECT_TRUE(app::save_notice(*store).empty());
+  EXPECT_TRUE(app::save_notice(*store, "ENGLISH").empty());
   store.reset();
   fs::remove_all(dir);
 }

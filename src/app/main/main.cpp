@@ -21,6 +21,14 @@ int main(int argc, char** argv) {
     std::fputs(app::app_usage, stdout);
     return 0;
   }
+  if (!options.log_file.empty()) {
+    if (const std::string problem = app::log_file_problem(options.log_file); !problem.empty()) {
+      std::fprintf(stderr, "haldo: the log file %s %s\n",
+                   engine::logger::escaped(options.log_file.string()).c_str(),
+                   engine::logger::escaped(problem).c_str());
+      return 2;
+    }
+  }
   app::input_script script;
   if (!options.input_file.empty()) {
     app::script_parse_outcome loaded = app::input_script::load(options.input_file);

@@ -127,6 +127,12 @@ scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logi
   set_aside_text_.set_best_fit(true);
   set_aside_text_.set_best_fit_max_size(22);
   set_aside_text_.set_best_fit_min_size(12);
+  notice_text_.set_supports_rich_text(false);
+  notice_text_.set_alignment(engine::text_alignment::middle_left);
+  notice_text_.set_font_size(16);
+  notice_text_.set_best_fit(true);
+  notice_text_.set_best_fit_max_size(16);
+  notice_text_.set_best_fit_min_size(9);
 }
 
 scene_painter::~scene_painter() {
@@ -139,15 +145,19 @@ scene_painter::~scene_painter() {
 
 void scene_painter::paint(engine::runtime& rt) {
   list_.build(rt.scenes(), {static_cast<float>(width_), static_cast<float>(height_)});
-  notice_ = save_notice(rt.store());
-  // The play scene sets the language; before it (the title's second) the notice waits.
+  // The play scene sets the language; before it (the title's second) the set-aside notice waits, and the save
+  // notice is in English.
   const std::string& language = localization::text_script::language_string;
+  const engine::text_language written_in =
+      engine::language_from_code(language).value_or(engine::text_language::ENGLISH);
+  notice_text_.set_text(save_notice(rt.store(), language));
+  notice_text_.set_language(written_in);
   const std::string set_aside =
       !language.empty() && rt.time().realtime_since_startup() < set_aside_notice_seconds
           ? set_aside_notice(rt.store(), language)
           : std::string();
   set_aside_text_.set_text(set_aside);
-  set_aside_text_.set_language(engine::language_from_code(language).value_or(engine::text_language::ENGLISH));
+  set_aside_text_.set_language(written_in);
   // Straight onto the output, which the renderer scales from the logical size: no frame of our own to
   // clear and to stretch over the window every frame.
   record_frame(now_);
@@ -248,7 +258,7 @@ void scene_painter::record_frame(draw_record& out) {
       draw_item(items[i]);
     }
   }
-  draw_save_notice(notice_, draw_set_aside_notice());
+  draw_save_notice(draw_set_aside_notice());
   texts_->record_into(nullptr);
   record_ = nullptr;
 }
@@ -287,13 +297,13 @@ float scene_painter::draw_set_aside_notice() {
   return set_aside_notice_height;
 }
 
-void scene_painter::draw_save_notice(const std::string& notice, float top) {
-  if (notice.empty()) {
+void scene_painter::draw_save_notice(float top) {
+  if (notice_text_.text().empty()) {
     return;
   }
   const auto width = static_cast<float>(width_);
   fill(*record_, {0, top, width, save_notice_height}, save_notice_color);
-  texts_->draw_label(notice, 8, top + 7, width - 16, 16, {255, 255, 255, 255});
+  texts_->draw(notice_text_, {8, top + 4, width - 16, save_notice_height - 8}, 1);
 }
 
 void scene_painter::draw_item(const engine::draw_item& item) {

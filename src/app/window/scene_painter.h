@@ -33,7 +33,8 @@ class scene_painter {
   // The frame of the last paint, drawn again in the logical size and saved as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
   const engine::draw_list& list() const { return list_; }
-  // While progress cannot be saved: a band across the top of the screen with the notice in one line.
+  // While progress cannot be saved: a band across the top of the screen with the notice in one line, in the
+  // game's language once the game has chosen it.
   static constexpr float save_notice_height = 30;
   static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 0.92f};
   // For the first seconds of a run that found its store unusable: a band at the top naming where the old
@@ -59,7 +60,8 @@ class scene_painter {
   // Clears an output of a new size; returns whether it did.
   bool start_output();
   void draw_item(const engine::draw_item& item);
-  void draw_save_notice(const std::string& notice, float top);
+  // Draws the save notice when there is one, below what starts at top.
+  void draw_save_notice(float top);
   // Draws the set-aside notice when there is one; returns the height it took.
   float draw_set_aside_notice();
   // The object's own box is filled opaque, hiding whatever was drawn under it.
@@ -67,7 +69,7 @@ class scene_painter {
   void fill_pieces(const std::vector<engine::screen_rect>& pieces, const engine::screen_rect& within);
 
   SDL_Renderer& renderer_;
-  std::string notice_;  // the save notice of the last paint
+  engine::ui_text notice_text_;  // the save notice of the last paint
   engine::ui_text set_aside_text_;
   int width_;
   int height_;

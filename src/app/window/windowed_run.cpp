@@ -83,7 +83,7 @@ int run_windowed(game_app& game) {
   }
   game.finish();
   engine::audio_log::set_listener(nullptr);
-  return 0;
+  return game.exit_code();
 }
 
 }  // namespace app
