@@ -18,6 +18,7 @@
 #include "app/window/text_layout.h"
 #include "core/headless_game.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/draw_list.h"
 #include "engine/game_object.h"
 #include "engine/pointer_router.h"
@@ -55,35 +56,26 @@ struct known_fault {
 };
 
 constexpr known_fault known_faults[] = {
-    // The pets' buttons lie over Village and Auto.
-    {1, "", "", "tap home_btn reaches pet_heal_obj", ""},
-    {1, "", "", "tap auto_btn reaches pet_magic_obj", ""},
-    // The prologue's hint lies under the Stop button.
-    {3, "", "prologue hint", "cover event_text_left \"",
-     "lies under battle_canvas/event_pop_obj/event_skip_stop_btn"},
-    {3, "", "prologue hint", "overlap event_text_left \"", "runs into event_skip_stop_btn_text"},
-    // The state page opened from the battle is cut at the top, the Options button over it.
-    {4, "", "battle state page", "off screen state_level_text", ""},
-    {4, "", "", "over pop-up option_open_btn is drawn over home_canvas/state_pop_obj", ""},
+    // The command line-up's covers lie over the Village and Auto captions.
+    {1, "", "", "cover text_battle_out \"", "lies under battle_canvas/command_area/command_hide_1_obj"},
+    {1, "", "", "cover text_auto \"", "lies under battle_canvas/command_area/command_hide_2_obj"},
+    // The Options button is drawn, and can be pressed, over the state page's backdrop.
     {4, "", "", "over pop-up option_open_btn is drawn over popup_canvas/bg_black_bg_state_pop", ""},
-    // The owned-item detail's two-line rows in Arabic.
-    {7, "EGYPT", "shop owned detail", "fit top_shop_icon_detail_", ""},
     // The Options button is drawn over every pop-up of the popup canvas.
     {0, "", "", "over pop-up option_open_btn is drawn over popup_canvas/", ""},
-    // The battle's arrow buttons stay pressable at home, under the menu buttons.
-    {0, "", "", "tap btn_left reaches btn_blacksmith", ""},
-    {0, "", "", "tap btn_right reaches btn_dungeon", ""},
-    {0, "", "prologue hint", "tap bonus_ad_atk_btn_obj_2 reaches event_next_btn", ""},
-    // The summons' corner close hangs out of its panel over the home's boost button.
-    {0, "", "summons", "tap shop_ad_atk_btn_obj reaches summon_corner_close", ""},
-    // The home's boost buttons show through the pop-ups that draw no solid panel, and the state page
-    // through the stat detail.
+    // The test panel's caption lies under the command line-up's covers.
+    {0, "", "", "cover test_btn_on_off_btn_caption \"",
+     "lies under battle_canvas/command_area/command_hide_"},
+    // The home's boost buttons and the battle's captions show through the pop-ups that draw no solid panel,
+    // and the state page through the stat detail.
     {0, "", "", "overlap shop_ad_", ""},
-    {0, "", "", "cover shop_ad_", ""},
     {0, "", "", "overlap shop_bullet_text_2", ""},
     {0, "", "", "cover shop_bullet_text_2", ""},
     {0, "", "", "overlap shop_item_1_get_text", ""},
     {0, "", "", "overlap text_state ", ""},
+    {0, "", "dungeon detail", "overlap text_auto ", "runs into DungeonDes"},
+    {0, "", "dungeon detail", "overlap text_battle_out ", "runs into DungeonDes"},
+    {0, "EGYPT", "", "overlap gem_num_obj ", "runs into btn_shop_pop_close_text"},
     {0, "", "stat detail", "overlap state_detail_text ", ""},
     {0, "", "stat detail", "overlap state_text_1_Text ", ""},
     {0, "", "", "overlap option_text_google_off \"", "runs into cloud_save_text"},
@@ -131,17 +123,29 @@ bool catches_pointer(const engine::game_object& object) {
   return image != nullptr && image->enabled() && image->blocks_pointer();
 }
 
+// What a box that catches the pointer may belong to beside itself: its holder (a pop-up's panel and its
+// buttons are often siblings), unless it stands right on a canvas.
+const engine::game_object& pop_up_of(const engine::game_object& box) {
+  const engine::game_object* holder = box.parent();
+  return holder != nullptr && holder->get_component<engine::canvas>() == nullptr ? *holder : box;
+}
+
 // Whether the item drawn at `later` belongs to a pop-up opened over the object drawn at `earlier`: a box
-// that catches the pointer, drawn after the object and not holding it, holds the later item, and where the
-// two meet lies on that box (a piece of the pop-up hanging out of it covers what is beside the pop-up).
+// that catches the pointer, drawn after the object, is (or belongs to) a pop-up that holds the later item
+// and not the object, and where the two meet lies on that box (a piece of the pop-up hanging out of it covers
+// what is beside the pop-up).
 bool in_a_pop_up_over(const std::vector<engine::draw_item>& items, std::size_t earlier, std::size_t later) {
   const engine::game_object& under = *items[earlier].object;
   const engine::screen_rect meeting = cut(items[earlier].rect, items[later].rect);
   for (std::size_t k = earlier + 1; k <= later; ++k) {
     const engine::game_object& p = *items[k].object;
-    if (catches_pointer(p) && !within(under, p) && within(*items[later].object, p) &&
-        inside(meeting, items[k].rect)) {
-      return true;
+    if (!catches_pointer(p) || !inside(meeting, items[k].rect)) {
+      continue;
+    }
+    for (const engine::game_object* pop_up : {&p, &pop_up_of(p)}) {
+      if (!within(under, *pop_up) && within(*items[later].object, *pop_up)) {
+        return true;
+      }
     }
   }
   return false;
@@ -268,8 +272,7 @@ void find_buttons_over_pop_ups(const engine::draw_list& list, std::vector<std::s
     for (std::size_t k = p + 1; k < items.size(); ++k) {
       const engine::game_object& other = *items[k].object;
       const auto* b = other.get_component<engine::button>();
-      const engine::game_object* holder = pop_up.parent() != nullptr ? pop_up.parent() : &pop_up;
-      if (b != nullptr && b->can_press() && !within(other, *holder) &&
+      if (b != nullptr && b->can_press() && !within(other, pop_up) && !within(other, pop_up_of(pop_up)) &&
           overlap(items[k].rect, items[p].rect) && !in_a_pop_up_over(items, p, k)) {
         faults.push_back("over pop-up " + other.name() + " is drawn over " + path_of(pop_up));
       }
