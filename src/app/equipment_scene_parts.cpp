@@ -232,7 +232,8 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
   adopt(s, "sword_pop_close", *s.find("btn_blacksmith_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
 
   picture(s, "blacksmith_make_bg", &pop, {0, 330, -1}, {620, 300}, "blacksmith_make_bg_0");
-  engine::game_object& prompt = node(s, "blacksmith_make_text_obj", &pop, {0, 330, -1.1f}, {600, 60});
+  // Below the chosen weapon's box, which it would otherwise run under.
+  engine::game_object& prompt = node(s, "blacksmith_make_text_obj", &pop, {0, 240, -1.1f}, {600, 60});
   adopt(s, "blacksmith_make_text", prompt, {0, 0, -0.1f}, {600, 60}, 28);
   // The two overlays frame the chosen weapon from behind, so the picture stays in sight.
   picture(s, "weapon_box_make_back", &pop, {-200, 380, -1.1f}, {150, 150}, "weapon_box_make_back")

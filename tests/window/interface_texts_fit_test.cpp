@@ -21,9 +21,15 @@
 #include "home/home_ui_script.h"
 #include "localization/language_code.h"
 #include "localization/text_script.h"
+#include "window/drawn_boxes.h"
 #include "window/loaded_fonts.h"
 
 namespace {
+
+using drawn_boxes::inside;
+using drawn_boxes::overlap;
+using drawn_boxes::solid;
+using drawn_boxes::within;
 
 // A text as it is drawn when it and its holders are shown, with the texts drawn on the same backdrop.
 struct placed_text {
@@ -35,28 +41,8 @@ struct placed_text {
   std::vector<std::pair<const engine::game_object*, engine::screen_rect>> covers;
 };
 
-bool inside(const engine::screen_rect& inner, const engine::screen_rect& outer) {
-  return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.x + inner.w <= outer.x + outer.w + 1 &&
-         inner.y + inner.h <= outer.y + outer.h + 1;
-}
-
-// Overlapping by more than a pixel each way.
-bool overlap(const engine::screen_rect& a, const engine::screen_rect& b) {
-  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 1 &&
-         std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 1;
-}
-
 bool same_box(const engine::screen_rect& a, const engine::screen_rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-// A box drawn solid enough to hide what lies under it.
-bool solid(const engine::game_object& object) {
-  if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
-    return image->color().a >= 0.5f;
-  }
-  const auto* sprite = object.get_component<engine::sprite_renderer>();
-  return sprite != nullptr && sprite->enabled() && sprite->color().a >= 0.5f;
 }
 
 // The last solid box drawn before item i that holds it whole: what the text is drawn on.
@@ -67,15 +53,6 @@ const engine::game_object* backdrop(const std::vector<engine::draw_item>& items,
     }
   }
   return nullptr;
-}
-
-bool within(const engine::game_object& object, const engine::game_object& holder) {
-  for (const engine::game_object* p = &object; p != nullptr; p = p->parent()) {
-    if (p == &holder) {
-      return true;
-    }
-  }
-  return false;
 }
 
 bool draws_text(const engine::game_object& object) {

@@ -1,7 +1,10 @@
-// Scene lines in several scripts, drawn in the window and saved as pictures (kept under HALDO_SHOT_DIR).
+// Scene lines in several scripts and a few whole screens, drawn in the window and compared with their kept
+// pictures (the frames are kept under HALDO_SHOT_DIR; HALDO_UPDATE_PICTURES=1 keeps them as the new
+// pictures).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -15,6 +18,8 @@
 #include "localization/text_script.h"
 #include "localization/text_table.h"
 #include "story/event_script.h"
+#include "window/player_screens.h"
+#include "window/reference_picture.h"
 
 namespace {
 
@@ -106,8 +111,8 @@ TEST_P(scene_line_shot, the_line_is_drawn_in_its_script) {
   const fs::path shot = keep != nullptr ? fs::path(keep) / name
                                         : fs::temp_directory_path() / (std::to_string(::getpid()) + name);
   ASSERT_TRUE(window.save_screenshot(shot));
-  EXPECT_GT(fs::file_size(shot), 0u);
   window.close();
+  reference_picture::expect_matches(shot, "scene_" + std::to_string(c.stage) + "_" + std::string(c.language));
   if (keep == nullptr) {
     std::error_code ec;
     fs::remove(shot, ec);
@@ -117,6 +122,62 @@ TEST_P(scene_line_shot, the_line_is_drawn_in_its_script) {
 INSTANTIATE_TEST_SUITE_P(lines, scene_line_shot, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<shot_case>& info) {
                            return std::to_string(info.param.stage) + "_" + std::string(info.param.language);
+                         });
+
+struct screen_case {
+  std::string_view screen;
+  std::string_view language;
+};
+
+constexpr screen_case screen_cases[] = {
+    {"home", "KOREA"},       {"home", "EGYPT"},       {"battle", "KOREA"}, {"battle", "RUSIA"},
+    {"state page", "JAPAN"}, {"state page", "CHINA"}, {"shop", "KOREA"},   {"shop owned detail", "EGYPT"},
+};
+
+void PrintTo(const screen_case& c, std::ostream* os) {
+  *os << c.screen << " in " << c.language;
+}
+
+std::string file_name(std::string_view text) {
+  std::string name(text);
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
+
+class screen_shot : public ::testing::TestWithParam<screen_case> {};
+
+TEST_P(screen_shot, the_screen_is_drawn_as_kept) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    GTEST_SKIP() << "no display";
+  }
+  const screen_case& c = GetParam();
+  const player_screens::screen& screen = player_screens::named(c.screen);
+  ASSERT_EQ(screen.name, c.screen);
+  headless_game game;
+  player_screens::start_game(game, screen.from, c.language);
+  ASSERT_TRUE(screen.open(game));
+  app::window_backend window;
+  app::window_options options;
+  options.window_height = 1280;
+  ASSERT_TRUE(window.open(options));
+  window.render(game.runtime);
+  const char* keep = std::getenv("HALDO_SHOT_DIR");
+  const std::string name = "screen_" + file_name(c.screen) + "_" + std::string(c.language);
+  const fs::path shot = keep != nullptr
+                            ? fs::path(keep) / (name + ".png")
+                            : fs::temp_directory_path() / (std::to_string(::getpid()) + name + ".png");
+  ASSERT_TRUE(window.save_screenshot(shot));
+  window.close();
+  reference_picture::expect_matches(shot, name);
+  if (keep == nullptr) {
+    std::error_code ec;
+    fs::remove(shot, ec);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(screens, screen_shot, ::testing::ValuesIn(screen_cases),
+                         [](const ::testing::TestParamInfo<screen_case>& info) {
+                           return file_name(info.param.screen) + "_" + std::string(info.param.language);
                          });
 
 }  // namespace
