@@ -2,17 +2,48 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "battle/monster_formulas.h"
 #include "battle/player_act.h"
+#include "core/game_state.h"
 #include "core/headless_game.h"
+#include "core/stored_keys.h"
+#include "engine/settings_store.h"
 
 // Where a frame benchmark's battle is fought: the stage, and the hero alone or with every companion and
 // pet.
 struct battle_setup {
   int stage = 1;
   bool full_party = false;
+  // A hero strong enough to clear the stages from there on (see store_fighting_hero), who keeps his own
+  // damage.
+  bool fighting_hero = false;
 };
+
+// The hero a player who fights at stage 400 has: level 1000, every stat 3000, every sword level 200 and the
+// last sword in hand (with the first he cannot fell a monster there).
+inline void store_fighting_hero(engine::settings_store& store) {
+  store.set_int(stored_keys::sword_now_num, game_state::sword_count - 1);
+  store.set_int(stored_keys::player_level, 1000);
+  for (std::string_view stat :
+       {stored_keys::stat_hp, stored_keys::stat_atk, stored_keys::stat_cri, stored_keys::stat_lucky}) {
+    store.set_int(stat, 3000);
+  }
+  for (int n = 0; n < game_state::sword_count; ++n) {
+    store.set_int(stored_keys::sword_level(n), 200);
+  }
+}
+
+// Every companion and pet.
+inline void store_full_party(engine::settings_store& store) {
+  for (int n = 1; n <= 5; ++n) {
+    store.set_int(stored_keys::friend_get_bool(n), 1);
+  }
+  store.set_int("PET_1_LEVEL", 1);
+  store.set_int("PET_2_LEVEL", 1);
+  store.set_int("PET_4_LEVEL", 1);
+}
 
 // Before the play scene is built: a store past the prologue at the setup's stage, every scene before it
 // seen, the hero as tough as the store allows.
@@ -20,27 +51,26 @@ inline void store_battle_setup(headless_game& game, const battle_setup& setup) {
   game.store_prologue_done();
   engine::settings_store& store = game.store();
   if (setup.full_party) {
-    for (int n = 1; n <= 5; ++n) {
-      store.set_int("FRIEND_" + std::to_string(n) + "_GET_BOOL", 1);
-    }
-    store.set_int("PET_1_LEVEL", 1);
-    store.set_int("PET_2_LEVEL", 1);
-    store.set_int("PET_4_LEVEL", 1);
+    store_full_party(store);
   }
   if (setup.stage > 1) {
-    store.set_int("STAGE_NUM", setup.stage);
+    store.set_int(stored_keys::stage_num, setup.stage);
     store.set_int("EVENT_OK_COUNT", setup.stage - 1);
-    store.set_int("STAT_HP", std::numeric_limits<int>::max());
+  }
+  if (setup.fighting_hero) {
+    store_fighting_hero(store);
+  } else if (setup.stage > 1) {
+    store.set_int(stored_keys::stat_hp, std::numeric_limits<int>::max());
     // A hero of the level players reach there, who does not level up at every blow.
-    store.set_int("PLAYER_LEVEL", setup.stage * 10);
+    store.set_int(stored_keys::player_level, setup.stage * 10);
   }
 }
 
 // The damage a hero past stage 1 deals, kept by the benchmarks: a normal monster of the stage falls at
-// one blow, below the damage at which he would rush through the stage without fighting. Stage 1
-// keeps the new hero's own damage.
+// one blow, below the damage at which he would rush through the stage without fighting. Stage 1 and the
+// fighting hero keep the hero's own damage.
 inline engine::decimal battle_strength(const battle_setup& setup) {
-  if (setup.stage <= 1) {
+  if (setup.stage <= 1 || setup.fighting_hero) {
     return engine::decimal();
   }
   const int level = monster_formulas::normal_level_draw(setup.stage, 1).high;
@@ -63,7 +93,16 @@ inline player_act& start_autoplay_battle(headless_game& game, const battle_setup
   const engine::decimal strength = battle_strength(setup);
   keep_battle_strength(game.state, strength);
   hero.battle_start();
-  game.step_seconds(3);
+  // Autoplay is switched on once the battle runs: a press while it is being set up is ended by the first
+  // command roll. Past stage 1 the battle waits, paused, for an answer to the pop-up that asks whether to
+  // go home or on.
+  for (int frame = 0; frame < 20 * 60 && !game.state.command_start; ++frame) {
+    if (game.runtime.time().time_scale() == 0.0f) {
+      game.runtime.input().click_named("Countiune");
+    }
+    game.runtime.step_frame(headless_game::frame);
+  }
+  game.step_seconds(0.5);
   hero.auto_play_btn();
   game.step_seconds(2);
   return hero;

@@ -4,8 +4,11 @@
 //     striking on his interval, the damage numbers, effects and bars of each hit.
 //   battle_wave: the same start played on for ten game minutes by a patient player who, every three
 //     seconds, goes on to the next stage, answers the continue pop-up and switches autoplay back on;
-//     the frames of boss fights, stage changes and the scenes between stages are timed too.
+//     the frames of boss fights, stage changes and the scenes between stages are timed too. At stage 400
+//     the hero is one who clears stages (a weaker one stays at the first king boss).
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "autoplay_battle.h"
 #include "battle/PlayerHP.h"
@@ -34,6 +37,11 @@ void report(benchmark::State& bench, headless_game& game, player_act& hero, int 
   bench.counters["party"] = hero.friend_total;
 }
 
+// One timed frame, kept out of line so that an instruction profile can count it apart from the set-up.
+[[gnu::noinline]] void timed_frame(headless_game& game) {
+  game.runtime.step_frame(headless_game::frame);
+}
+
 void battle_frame(benchmark::State& bench, battle_setup setup) {
   engine::logger::set_stderr_enabled(false);
   headless_game game;
@@ -41,13 +49,20 @@ void battle_frame(benchmark::State& bench, battle_setup setup) {
   game_state& state = game.state;
   const int first_stage = state.stage_num;
   const engine::decimal strength = battle_strength(setup);
+  long long frames_without_autoplay = 0;
   for (auto _ : bench) {
     state.stage_monster_kill = 0;
     keep_battle_strength(state, strength);
-    game.runtime.step_frame(headless_game::frame);
+    timed_frame(game);
+    frames_without_autoplay += state.auto_play ? 0 : 1;
     benchmark::DoNotOptimize(state.combo_count);
   }
   report(bench, game, hero, first_stage);
+  if (frames_without_autoplay > 0) {
+    const std::string problem =
+        "autoplay was off in " + std::to_string(frames_without_autoplay) + " timed frames";
+    bench.SkipWithError(problem.c_str());
+  }
 }
 
 void battle_wave(benchmark::State& bench, battle_setup setup) {
@@ -66,6 +81,9 @@ void battle_wave(benchmark::State& bench, battle_setup setup) {
     benchmark::DoNotOptimize(game.state.combo_count);
   }
   report(bench, game, hero, first_stage);
+  if (setup.fighting_hero && game.state.stage_num == first_stage) {
+    bench.SkipWithError("the hero cleared no stage");
+  }
 }
 
 BENCHMARK_CAPTURE(battle_frame, stage_1_alone, battle_setup{1, false})->Unit(benchmark::kMicrosecond);
@@ -77,7 +95,7 @@ BENCHMARK_CAPTURE(battle_wave, stage_1_alone, battle_setup{1, false})
 BENCHMARK_CAPTURE(battle_wave, stage_100_full_party, battle_setup{100, true})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(wave_frames);
-BENCHMARK_CAPTURE(battle_wave, stage_400_full_party, battle_setup{400, true})
+BENCHMARK_CAPTURE(battle_wave, stage_400_full_party_fighting_hero, battle_setup{400, true, true})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(wave_frames);
 

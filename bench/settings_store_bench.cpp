@@ -33,6 +33,8 @@ class temp_store {
   temp_store(const temp_store&) = delete;
   temp_store& operator=(const temp_store&) = delete;
   engine::settings_store& operator*() const { return *store_; }
+  // Another store on the same file, which reads what reached it.
+  std::unique_ptr<engine::settings_store> reopen() const { return engine::settings_store::open(dir_); }
 
  private:
   fs::path dir_;
@@ -92,14 +94,15 @@ void whole_state_save(benchmark::State& state) {
   temp_store store;
   const std::vector<whole_save::entry>& entries = whole_save::entries();
   const int changed = static_cast<int>(state.range(0));
+  const auto value = [&](int i, int round) { return i < changed ? round : 0; };
+  const auto text = [](int v) { return "1234567890123456789" + std::to_string(v); };
   const auto save = [&](int round) {
     for (int i = 0; i < whole_save::entry_count; ++i) {
       const whole_save::entry& e = entries[static_cast<std::size_t>(i)];
-      const int v = i < changed ? round : 0;
       if (e.kind == whole_save::kind::int_entry) {
-        (*store).set_int(e.key, v);
+        (*store).set_int(e.key, value(i, round));
       } else {
-        (*store).set_string(e.key, "1234567890123456789" + std::to_string(v));
+        (*store).set_string(e.key, text(value(i, round)));
       }
     }
     (*store).commit_if_dirty();
@@ -109,8 +112,20 @@ void whole_state_save(benchmark::State& state) {
   for (auto _ : state) {
     save(round++);
   }
-  if (!(*store).save_problem().empty() || (*store).dirty() || !fs::exists((*store).file_path())) {
-    state.SkipWithError("the save did not reach the file");
+  // The file, read afresh, holds the last round.
+  const std::unique_ptr<engine::settings_store> read = store.reopen();
+  int wrong = 0;
+  for (int i = 0; i < whole_save::entry_count; ++i) {
+    const whole_save::entry& e = entries[static_cast<std::size_t>(i)];
+    const bool same = e.kind == whole_save::kind::int_entry
+                          ? read->get_int(e.key, -1) == value(i, round - 1)
+                          : read->get_string(e.key) == text(value(i, round - 1));
+    wrong += same ? 0 : 1;
+  }
+  if (!(*store).save_problem().empty() || (*store).dirty() || wrong > 0) {
+    const std::string problem =
+        "the save did not reach the file: " + std::to_string(wrong) + " entries differ";
+    state.SkipWithError(problem.c_str());
   }
   engine::logger::set_stderr_enabled(true);
 }

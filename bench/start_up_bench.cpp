@@ -2,23 +2,21 @@
 // built in under 1 ms warm and under 3 ms in the whole program.
 //   play_scene_start_up: a build in a process that has built it before (warm).
 //   play_scene_start_up_cold: the first build in a fresh process (this program run again); the
-//     counter process_ms is that whole process, from fork to exit.
+//     counter process_ms is that whole process, from fork to exit, and child_cpu_ms its CPU time (the CPU
+//     column is the parent's).
 //   haldo_headless_to_play_scene: the game itself, started headless and stopped once the title has
-//     handed over to the play scene and it ran its first frames.
+//     handed over to the play scene and it ran its first frames; child_cpu_ms is its CPU time.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "child_process.h"
 #include "core/headless_game.h"
 #include "core/title_script.h"
 #include "engine/logger.h"
@@ -51,62 +49,26 @@ void play_scene_start_up(benchmark::State& bench) {
 }
 BENCHMARK(play_scene_start_up)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Runs a program to its end with its standard output in a pipe; returns what it wrote, or nothing when it
-// failed.
-std::string run(const std::string& program, const std::vector<std::string>& args, bool cold_child) {
-  std::array<int, 2> out{};
-  if (pipe(out.data()) != 0) {
-    return {};
-  }
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDERR_FILENO);
-    close(out[0]);
-    close(out[1]);
-    if (cold_child) {
-      setenv(cold_child_variable, "1", 1);
-    }
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) {
-      argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  std::string text;
-  std::array<char, 256> buffer{};
-  ssize_t n = 0;
-  while ((n = read(out[0], buffer.data(), buffer.size())) > 0) {
-    text.append(buffer.data(), static_cast<std::size_t>(n));
-  }
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return {};
-  }
-  return text.empty() ? std::string(" ") : text;
-}
-
 void play_scene_start_up_cold(benchmark::State& bench) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe");
   double process_seconds = 0;
+  double child_cpu_seconds = 0;
   for (auto _ : bench) {
     const clock_type::time_point start = clock_type::now();
-    const std::string answer = run(self, {}, true);
+    const child_run child = run_child(self, {}, cold_child_variable);
     process_seconds += seconds_since(start);
-    if (answer.empty()) {
+    if (!child.ok || child.out.empty()) {
       bench.SkipWithError("the cold build failed");
       return;
     }
-    bench.SetIterationTime(std::strtod(answer.c_str(), nullptr));
+    child_cpu_seconds += child.cpu_seconds;
+    bench.SetIterationTime(std::strtod(child.out.c_str(), nullptr));
   }
   bench.counters["process_ms"] =
       benchmark::Counter(process_seconds * 1000, benchmark::Counter::kAvgIterations);
+  // The CPU column is this program's; the child's own time is here.
+  bench.counters["child_cpu_ms"] =
+      benchmark::Counter(child_cpu_seconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(play_scene_start_up_cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
@@ -119,20 +81,21 @@ void haldo_headless_to_play_scene(benchmark::State& bench) {
     store->set_int("INTRO_CHK", 100);
     store->flush();
   }
-  // The game is built beside the benchmarks: build/<preset>/src/haldo.
-  const std::string haldo =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "haldo")
-          .string();
+  const std::string haldo = haldo_program();
   // The title hands over after its delay; two frames more build the play scene and run its first frame.
   const std::string seconds = std::to_string(title_script::load_delay + 2.0 / 60);
+  double child_cpu_seconds = 0;
   for (auto _ : bench) {
-    const std::string answer =
-        run(haldo, {"--headless", "--data-dir", dir.string(), "--seconds", seconds}, false);
-    if (answer.empty()) {
+    const child_run child =
+        run_child(haldo, {"--headless", "--data-dir", dir.string(), "--seconds", seconds});
+    if (!child.ok) {
       bench.SkipWithError("haldo failed");
       break;
     }
+    child_cpu_seconds += child.cpu_seconds;
   }
+  bench.counters["child_cpu_ms"] =
+      benchmark::Counter(child_cpu_seconds * 1000, benchmark::Counter::kAvgIterations);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(haldo_headless_to_play_scene)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

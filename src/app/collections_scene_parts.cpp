@@ -211,7 +211,7 @@ void build_archive(engine::scene& s) {
         "archive_btn_click", [archive, n] { archive->archive_btn_click(n); }, false);
   }
   effect_image(s, "archive_effect_Image", pop, {0, 0, -1}, {640, 90}, "archive_effect_", 8);
-  close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -515, -0.2f});
+  close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -505, -0.2f});
   // The rows reach the top right corner; this one takes the bottom left.
   corner_close(s, "archive_corner_close", "Close_Text_2", *pop, -515, -255);
 }

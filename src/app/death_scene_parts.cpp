@@ -207,7 +207,7 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
   }
   adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -295, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");
-  ui_button(s, "dungeon_pop_close_btn", &pop, {0, -350, -0.2f}, {200, 60},
+  ui_button(s, "dungeon_pop_close_btn", &pop, {0, -340, -0.2f}, {200, 60},
             {"dungeon_close_btn_text", "Close"}, "pop_close", [] {});
 
   // The modes' guide, over the pop-up: what each mode holds, with its own entry.

@@ -225,20 +225,24 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
       .object()
       .transform()
       .set_local_scale({2, 2, 2});
-  ui_picture(s, "command_hide_1_obj", &ui, {-180, command_area_y, -2}, {360, 90}, "command_cover")
+  // The covers dim the two bars wherever the line-up has slid to (in the line-up's units).
+  constexpr float cover_x = 180 / command_area_scale;
+  constexpr engine::vec2 cover_size{360 / command_area_scale, 90 / command_area_scale};
+  ui_picture(s, "command_hide_1_obj", &area, {-cover_x, 0, -2}, cover_size, "command_cover")
       .set_color({0, 0, 0, 0.55f});
-  ui_picture(s, "command_hide_2_obj", &ui, {180, command_area_y, -2}, {360, 90}, "command_cover")
+  ui_picture(s, "command_hide_2_obj", &area, {cover_x, 0, -2}, cover_size, "command_cover")
       .set_color({0, 0, 0, 0.55f});
   ui_picture(s, "command_hide_3_obj", &ui, {0, -230, -2}, {100, 100}, "command_cover")
       .set_color({0, 0, 0, 0.55f});
 
-  // The boss's command attack: six arrows above the screen until its panel comes down.
-  engine::game_object& panel = node(s, "command_attack_panel", &ui, {0, 700, -3}, {720, 120});
-  for (int n = 0; n < game_manager::command_pairs; ++n) {
+  // The boss's command attack: six arrows in the monster's big-attack panel, which brings them down with its
+  // time bar (in the panel's own units, drawn larger).
+  engine::game_object* panel = s.find_checked("command_attack_set_obj");
+  for (int n = 0; panel != nullptr && n < game_manager::command_pairs; ++n) {
     const std::string number = std::to_string(n + 1);
-    const engine::vec3 at{-250.0f + 100.0f * static_cast<float>(n), 0, 0};
-    ui_picture(s, "command_attack_" + number, &panel, at, {80, 80}, "attack_left");
-    ui_picture(s, "command_attack_effect_" + number, &panel, {at.x, at.y, -0.1f}, {80, 80}, "flash_0")
+    const engine::vec3 at{-150.0f + 60.0f * static_cast<float>(n), 0, -0.1f};
+    ui_picture(s, "command_attack_" + number, panel, at, {36, 36}, "attack_left");
+    ui_picture(s, "command_attack_effect_" + number, panel, {at.x, at.y, -0.2f}, {36, 36}, "flash_0")
         .set_color({1, 1, 1, 0});
   }
 
@@ -292,7 +296,7 @@ void build_screen(engine::scene& s, engine::game_object& ui, player_act& hero) {
   adopt_text(s, "home_pop_wait_text", &wait, {0, 0, 0}, {600, 70}, 24);
   // A pop-up catches the pointer, so the fight under it takes no press meant for it.
   engine::ui_image& continue_backdrop =
-      node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 320}, false).add_component<engine::ui_image>();
+      node(s, "continue_pop_obj", &ui, {0, 0, -5}, {520, 360}, false).add_component<engine::ui_image>();
   continue_backdrop.set_color({0.15f, 0.17f, 0.22f, 0.95f});
   continue_backdrop.set_blocks_pointer(true);
   node(s, "event_pop_obj", &ui, {0, 300, -6}, {700, 300}, false);

@@ -264,7 +264,7 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   // row is hidden. Its panel spans what both places show: from below the Options button at the higher one
   // to the screen's foot at the lower one; its rows hang in the body a little below the page's height.
   engine::game_object& page = node(s, "state_pop_obj", &canvas, {0, 61, -6}, {680, 1046}, false);
-  panel(s, "state_pop_back", &page, {0, -178, 0}, {680, 1046}, true);
+  panel(s, "state_pop_panel", &page, {0, -178, 0}, {680, 1046}, true);
   engine::game_object& body = node(s, "state_page_body", &page, {0, -130, 0}, {680, 1000});
   engine::game_object* p = &body;
   label(s, "state_level_text", p, {-150, 450, -0.1f}, {300, 40}, "LEVEL 1", 30);
@@ -495,16 +495,26 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
       std::vector<std::string>{"shop_fx_0", "shop_fx_1", "shop_fx_2", "shop_fx_3", "shop_fx_4"});
 
   // The detail panel of the owned items.
-  engine::game_object& detail = panel(s, "top_shop_icon_detail_obj", pop, {0, 300, -2}, {620, 280});
+  // Below the row of owned icons, which it hides while it shows.
+  engine::game_object& detail = panel(s, "top_shop_icon_detail_obj", pop, {0, 175, -2}, {620, 480});
+  // The rows stand 25 apart in their holder, each an item's two-line effect: the holder draws them at twice
+  // their size, so that two lines of a readable size fit each row.
+  constexpr float row_scale = 2;
+  engine::game_object& rows = node(s, "top_shop_icon_detail_rows", &detail, {0, 175, -0.1f}, {300, 10});
+  rows.transform().set_local_scale({row_scale, row_scale, 1});
   for (int n = 1; n <= shop_script::item_count; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     const std::string name = "top_shop_icon_detail_" + std::to_string(n);
-    engine::game_object& row = node(s, name, &detail, {0, -5, -0.1f}, {600, 24}, false);
+    engine::game_object& row = node(s, name, &rows, {0, -5, 0}, {300, 24}, false);
     shop.top_shop_icon_detail[i] = &row;
-    shop.top_shop_icon_detail_text[i] = &label(s, name + "_text", &row, {0, 0, 0}, {600, 24}, "", 16);
+    engine::ui_text& text = label(s, name + "_text", &row, {0, 0, 0}, {300, 24}, "", 8);
+    text.set_best_fit(true);
+    text.set_best_fit_max_size(8);
+    text.set_best_fit_min_size(5);
+    shop.top_shop_icon_detail_text[i] = &text;
   }
   button(
-      s, "top_shop_icon_detail_close", &detail, {240, 110, -0.1f}, {110, 40}, "top_detail_hide",
+      s, "top_shop_icon_detail_close", &detail, {240, 210, -0.1f}, {110, 40}, "top_detail_hide",
       [&shop] { shop.top_detail_hide(); }, "CloseText5");
   shop.top_shop_icon_detail_obj = &detail;
   detail.set_active(false);

@@ -104,11 +104,17 @@ void build_monster_side(engine::scene& s, engine::game_object& ui) {
   make_text(s, "monster_lv_text", &ui);
   place(make_image(s, "monster_face", &ui, "monster_face_empty").object(), {42, 462, 0}, {36, 36});
 
-  // The boss's command attack: its time bar comes down with the panel, over the fight.
-  engine::game_object& panel = make(s, "command_attack_set_obj", &ui, false);
-  panel.transform().set_local_position({0, 500, -3});
-  place(make_image(s, "command_attack_time_bar", &panel, "command_attack_time_bar").object(), {0, -80, 0},
-        {600, 20});
+  // The boss's command attack: the panel of six arrows (the hero's screen puts them in it) and its time
+  // bar comes down over the dimmed command line-up, from above the screen and back. The logic moves the
+  // panel between heights 500, 0 and 550 of its holder, which draws it at 1.85 times its units so that
+  // both resting heights lie above the screen.
+  engine::game_object& view = make(s, "command_attack_view", &ui);
+  view.transform().set_local_position({0, -300, -3});
+  view.transform().set_local_scale({1.85f, 1.85f, 1});
+  engine::game_object& panel = make(s, "command_attack_set_obj", &view, false);
+  panel.transform().set_local_position({0, 500, 0});
+  place(make_image(s, "command_attack_time_bar", &panel, "command_attack_time_bar").object(), {0, -30, 0},
+        {330, 8});
 
   engine::sprite_renderer& overlay =
       make(s, "bg_black_skill", nullptr).add_component<engine::sprite_renderer>();

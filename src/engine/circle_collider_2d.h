@@ -10,7 +10,10 @@ class circle_collider_2d : public collider_2d {
   explicit circle_collider_2d(physics_world& world, float radius = 0.5f);
 
   float radius() const { return radius_; }
-  void set_radius(float radius) { radius_ = radius; }
+  void set_radius(float radius) {
+    radius_ = radius;
+    reshaped();
+  }
 
   outline outline_for(vec3 world_scale) const override;
 

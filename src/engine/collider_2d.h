@@ -25,7 +25,10 @@ class collider_2d : public component {
   void set_trigger(bool trigger) { trigger_ = trigger; }
 
   vec2 offset() const { return offset_; }
-  void set_offset(vec2 offset) { offset_ = offset; }
+  void set_offset(vec2 offset) {
+    offset_ = offset;
+    reshaped_ = true;
+  }
 
   // The rigid body this collider is part of, or null while it is static on its own or not yet placed.
   rigid_body_2d* attached_body() const { return attached_; }
@@ -42,6 +45,8 @@ class collider_2d : public component {
 
  protected:
   explicit collider_2d(physics_world& world);
+  // A size the outline is made from was set: physics reads the outline again.
+  void reshaped() { reshaped_ = true; }
 
  private:
   friend class physics_world;
@@ -58,6 +63,8 @@ class collider_2d : public component {
   bool trigger_ = false;
   // Moved, made or resized since the last overlap test.
   bool moved_ = false;
+  // Offset or size set since physics last read the outline.
+  bool reshaped_ = false;
 };
 
 }  // namespace engine

@@ -40,11 +40,14 @@ void game_object::set_parent(game_object* parent) {
   if (shown != shown_) {
     set_shown(shown);
   }
+  transform_.mark_moved();
 }
 
 void game_object::set_shown(bool shown) {
   shown_ = shown;
   if (shown) {
+    // Physics last read it while hidden, if ever; every shown child follows below.
+    transform_.moved_ = true;
     scene_->object_shown(*this);
   }
   // Children with their own flag off stay hidden either way.

@@ -39,6 +39,9 @@ constexpr int velocity_iterations = 8;
 // Boxes farther apart than this hold shapes that do not overlap: far beyond the exact test's tolerance
 // and the rounding of the boxes (metres).
 constexpr float clear_gap = 0.001f;
+// Cores of two boxes that cross each other by more than this on both axes overlap beyond any doubt of the
+// exact test (metres).
+constexpr float deep_overlap = 0.01f;
 constexpr int position_iterations = 3;
 
 std::vector<std::pair<const runtime*, physics_world*>>& attached_worlds() {
@@ -216,6 +219,7 @@ void physics_world::step(double dt) {
   bind_pending();
   sync_bodies();
   sync_colliders();
+  clear_moved();
   sync_joints();
   // With no shown body that moves, Box2D has nothing to pair or move: only our overlap test is left.
   bool any_moving = false;
@@ -387,6 +391,7 @@ void physics_world::sync_bodies() {
   for (rigid_body_2d* b : bodies_) {
     const game_object& object = b->object();
     const bool wanted = b->simulated_ && object.active_in_hierarchy();
+    bool moved = object.transform().moved();
     if (b->body_->IsEnabled() != wanted) {
       for (collider_2d* c : colliders_) {
         if (c->attached_ == b) {
@@ -397,12 +402,14 @@ void physics_world::sync_bodies() {
       quiet_ends_ = true;
       b->body_->SetEnabled(wanted);
       quiet_ends_ = false;
+      moved = true;
     }
     // A body out of the world follows its transform when it comes back.
     if (!wanted) {
       continue;
     }
-    if (move_to_transform(*b->body_, object, b->synced_)) {
+    // Only a transform written since the last read (or one coming back) can stand elsewhere.
+    if (moved && move_to_transform(*b->body_, object, b->synced_)) {
       moved_bodies_.push_back(b);
     }
     b->body_->SetSleepingAllowed(may_sleep(*b->body_));
@@ -433,7 +440,10 @@ void physics_world::sync_colliders() {
       }
       continue;
     }
-    if (c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {
+    // Where it stands and its outline change only with a transform write, a new size or a new fixture.
+    const bool moved =
+        object.transform().moved() || std::exchange(c->reshaped_, false) || c->fixture_ == nullptr;
+    if (moved && c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {
       c->moved_ = true;
     }
     if (c->fixture_ == nullptr) {
@@ -443,6 +453,9 @@ void physics_world::sync_colliders() {
     if (c->fixture_->IsSensor() != c->trigger_) {
       destroy_fixture(*c, true);
       create_fixture(*c);
+      continue;
+    }
+    if (!moved) {
       continue;
     }
     const collider_2d::outline wanted = in_metres(c->outline_for(object.transform().lossy_scale()));
@@ -466,6 +479,21 @@ void physics_world::sync_colliders() {
       c->attached_->apply_mass();
     }
     c->moved_ = true;
+  }
+}
+
+// Every object in the world has been read: its transform's flag (and its parents') is cleared, so that the
+// next write marks it again.
+void physics_world::clear_moved() {
+  for (rigid_body_2d* b : bodies_) {
+    if (b->body_->IsEnabled()) {
+      b->object().transform().clear_moved();
+    }
+  }
+  for (collider_2d* c : colliders_) {
+    if (c->fixture_ != nullptr) {
+      c->object().transform().clear_moved();
+    }
   }
 }
 
@@ -600,30 +628,109 @@ void physics_world::write_back() {
   mark_colliders_of_moved_bodies();
 }
 
+namespace {
+
+b2AABB aabb_of(const float (&box)[4]) {
+  b2AABB a;
+  a.lowerBound = {box[0], box[1]};
+  a.upperBound = {box[2], box[3]};
+  return a;
+}
+
+// Whether the overlap test pairs these fixtures: of two bodies, the other not dynamic, one a trigger.
+bool pairs_with(const b2Fixture& self, const b2Fixture& other) {
+  const b2Body* body = other.GetBody();
+  return body != self.GetBody() && body->GetType() != b2_dynamicBody && (other.IsSensor() || self.IsSensor());
+}
+
+// The core (the box without Box2D's skin) of an unrotated box on an unrotated body, in world metres; false
+// for anything else.
+bool upright_core(const b2Fixture& fixture, b2AABB& core) {
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  if (fixture.GetType() != b2Shape::e_polygon || xf.q.s != 0.0f || xf.q.c != 1.0f) {
+    return false;
+  }
+  const auto& box = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+  const b2Vec2* v = box.m_vertices;
+  if (box.m_count != 4 || v[0].y != v[1].y || v[1].x != v[2].x || v[2].y != v[3].y || v[3].x != v[0].x) {
+    return false;
+  }
+  core.lowerBound = {std::min(v[0].x, v[1].x) + xf.p.x, std::min(v[0].y, v[2].y) + xf.p.y};
+  core.upperBound = {std::max(v[0].x, v[1].x) + xf.p.x, std::max(v[0].y, v[2].y) + xf.p.y};
+  return true;
+}
+
+// Whether two fixtures whose boxes (tight, about their shapes) are given overlap. Boxes clearly apart
+// cannot; two upright boxes whose cores cross each other deeply do, as Box2D's exact test finds; the rest
+// takes the exact test.
+bool touching(const b2Fixture& self, const b2AABB& self_box, const b2Fixture& other,
+              const b2AABB& other_box) {
+  // The tree holds boxes grown by a margin: shapes whose own boxes stand clearly apart cannot overlap.
+  if (other_box.lowerBound.x - self_box.upperBound.x > clear_gap ||
+      self_box.lowerBound.x - other_box.upperBound.x > clear_gap ||
+      other_box.lowerBound.y - self_box.upperBound.y > clear_gap ||
+      self_box.lowerBound.y - other_box.upperBound.y > clear_gap) {
+    return false;
+  }
+  b2AABB a;
+  b2AABB b;
+  if (upright_core(self, a) && upright_core(other, b)) {
+    const float across_x = std::min(a.upperBound.x - b.lowerBound.x, b.upperBound.x - a.lowerBound.x);
+    const float across_y = std::min(a.upperBound.y - b.lowerBound.y, b.upperBound.y - a.lowerBound.y);
+    if (across_x > deep_overlap && across_y > deep_overlap) {
+      return true;
+    }
+  }
+  return b2TestOverlap(self.GetShape(), 0, other.GetShape(), 0, self.GetBody()->GetTransform(),
+                       other.GetBody()->GetTransform());
+}
+
+}  // namespace
+
+void physics_world::list_overlap_candidates() {
+  candidates_.clear();
+  for (collider_2d* c : colliders_) {
+    b2Fixture* fixture = c->fixture_;
+    if (fixture != nullptr && fixture->GetBody()->IsEnabled() &&
+        fixture->GetBody()->GetType() != b2_dynamicBody) {
+      candidates_.push_back({c, fixture, fixture->IsSensor(), false, {}});
+    }
+  }
+}
+
+namespace {
+
+template <typename Candidate>
+b2AABB box_of(Candidate& e) {
+  if (!e.boxed) {
+    b2AABB box;
+    e.fixture->GetShape()->ComputeAABB(&box, e.fixture->GetBody()->GetTransform(), 0);
+    e.box[0] = box.lowerBound.x;
+    e.box[1] = box.lowerBound.y;
+    e.box[2] = box.upperBound.x;
+    e.box[3] = box.upperBound.y;
+    e.boxed = true;
+  }
+  return aabb_of(e.box);
+}
+
+}  // namespace
+
 // Box2D pairs a body only with dynamic ones; triggers on static and kinematic bodies that move are tested
-// here against the static and kinematic colliders they overlap.
+// here against the static and kinematic colliders they overlap. The colliders in the world are few: they
+// are tested from one list with their boxes made once a step. Several new overlaps of one collider in a
+// step enter in the order Box2D's tree gives them.
 void physics_world::test_overlaps() {
   class query : public b2QueryCallback {
    public:
     query(const b2Fixture& self, const b2AABB& box) : self_(self), box_(box) {}
     bool ReportFixture(b2Fixture* fixture) override {
-      const b2Body* body = fixture->GetBody();
-      if (body == self_.GetBody() || body->GetType() == b2_dynamicBody ||
-          !(fixture->IsSensor() || self_.IsSensor())) {
+      if (!pairs_with(self_, *fixture)) {
         return true;
       }
-      // The tree holds boxes grown by a margin: shapes whose own boxes stand clearly apart cannot
-      // overlap, and the exact test is spared.
       b2AABB other;
-      fixture->GetShape()->ComputeAABB(&other, body->GetTransform(), 0);
-      if (other.lowerBound.x - box_.upperBound.x > clear_gap ||
-          box_.lowerBound.x - other.upperBound.x > clear_gap ||
-          other.lowerBound.y - box_.upperBound.y > clear_gap ||
-          box_.lowerBound.y - other.upperBound.y > clear_gap) {
-        return true;
-      }
-      if (b2TestOverlap(self_.GetShape(), 0, fixture->GetShape(), 0, self_.GetBody()->GetTransform(),
-                        body->GetTransform())) {
+      fixture->GetShape()->ComputeAABB(&other, fixture->GetBody()->GetTransform(), 0);
+      if (touching(self_, box_, *fixture, other)) {
         found.push_back(collider_of(*fixture));
       }
       return true;
@@ -635,6 +742,7 @@ void physics_world::test_overlaps() {
     const b2AABB& box_;
   };
 
+  bool listed = false;
   for (collider_2d* c : colliders_) {
     if (c->fixture_ == nullptr) {
       continue;
@@ -645,27 +753,57 @@ void physics_world::test_overlaps() {
         !(moved || body.GetType() == b2_kinematicBody)) {
       continue;
     }
-    b2AABB box;
-    c->fixture_->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
-    query q(*c->fixture_, box);
-    world_->QueryAABB(&q, box);
-    // Pairs that stopped overlapping leave; new ones enter.
-    std::erase_if(overlaps_, [&](const overlap_pair& pair) {
-      collider_2d* other = pair.a == c ? pair.b : pair.b == c ? pair.a : nullptr;
-      if (other == nullptr || std::find(q.found.begin(), q.found.end(), other) != q.found.end()) {
-        return false;
+    if (!listed) {
+      list_overlap_candidates();
+      listed = true;
+    }
+    const auto self = std::find_if(candidates_.begin(), candidates_.end(),
+                                   [c](const candidate& e) { return e.collider == c; });
+    const b2AABB box = box_of(*self);
+    found_.clear();
+    // As pairs_with: of another body, not dynamic (none listed is), one a trigger.
+    for (candidate& e : candidates_) {
+      if ((e.sensor || self->sensor) && e.fixture->GetBody() != &body &&
+          touching(*c->fixture_, box, *e.fixture, box_of(e))) {
+        found_.push_back(e.collider);
       }
-      queue(pair.a, pair.b, true, false);
-      return true;
-    });
-    for (collider_2d* other : q.found) {
-      const bool known = std::any_of(overlaps_.begin(), overlaps_.end(), [&](const overlap_pair& pair) {
-        return (pair.a == c && pair.b == other) || (pair.a == other && pair.b == c);
-      });
-      if (!known) {
+    }
+    // The pairs it is in, in the order they are kept.
+    mine_.clear();
+    for (std::size_t i = 0; i < overlaps_.size(); ++i) {
+      if (overlaps_[i].a == c || overlaps_[i].b == c) {
+        mine_.push_back(i);
+      }
+    }
+    const auto other_of = [&](std::size_t i) {
+      return overlaps_[i].a == c ? overlaps_[i].b : overlaps_[i].a;
+    };
+    const auto known = [&](const collider_2d* other) {
+      return std::any_of(mine_.begin(), mine_.end(), [&](std::size_t i) { return other_of(i) == other; });
+    };
+    if (std::count_if(found_.begin(), found_.end(), [&](const collider_2d* other) { return !known(other); }) >
+        1) {
+      query q(*c->fixture_, box);
+      world_->QueryAABB(&q, box);
+      found_ = std::move(q.found);
+    }
+    // Pairs that stopped overlapping leave; new ones enter.
+    bool left = false;
+    for (std::size_t i : mine_) {
+      if (std::find(found_.begin(), found_.end(), other_of(i)) == found_.end()) {
+        queue(overlaps_[i].a, overlaps_[i].b, true, false);
+        overlaps_[i] = {nullptr, nullptr};
+        left = true;
+      }
+    }
+    for (collider_2d* other : found_) {
+      if (!known(other)) {
         overlaps_.push_back({c, other});
         queue(c, other, true, true);
       }
+    }
+    if (left) {
+      std::erase_if(overlaps_, [](const overlap_pair& pair) { return pair.a == nullptr; });
     }
   }
 }

@@ -7,6 +7,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace engine {
 
@@ -36,7 +37,8 @@ struct body_pose {
 // Each step (the fixed-step hook of the runtime):
 //   1. components added since the last step get their bodies;
 //   2. shown/hidden objects, enabled flags, trigger flags, sizes and scales are read; a position or
-//      rotation written to a transform by code moves its body there (velocity kept);
+//      rotation written to a transform by code moves its body there (velocity kept); only transforms
+//      marked moved (written, or a parent written, since the last step) are read again;
 //   3. Box2D steps;
 //   4. dynamic and kinematic bodies write their positions back to their transforms (depth kept);
 //   5. pairs Box2D never pairs (neither body dynamic, one a trigger) are tested for overlap whenever
@@ -106,11 +108,14 @@ class physics_world {
   void bind(rigid_body_2d& body);
   void sync_bodies();
   void sync_colliders();
+  void clear_moved();
   void sync_joints();
   void write_back();
   // Marks for the overlap test the colliders on the bodies listed in moved_bodies_, and empties it.
   void mark_colliders_of_moved_bodies();
   void test_overlaps();
+  // Fills candidates_ with the colliders in the world that the test can pair.
+  void list_overlap_candidates();
   void dispatch();
 
   bool may_sleep(const b2Body& body) const;
@@ -140,6 +145,18 @@ class physics_world {
   std::vector<collider_2d*> colliders_;
   std::vector<target_joint_2d*> joints_;
   std::vector<overlap_pair> overlaps_;
+  // The colliders the overlap test meets in a step, with their boxes, and what one of them overlaps.
+  struct candidate {
+    collider_2d* collider;
+    b2Fixture* fixture;
+    bool sensor;
+    // Its box in metres (lower x and y, upper x and y), made when first needed.
+    bool boxed;
+    float box[4];
+  };
+  std::vector<candidate> candidates_;
+  std::vector<collider_2d*> found_;
+  std::vector<std::size_t> mine_;
   std::vector<contact_event> events_;
 };
 

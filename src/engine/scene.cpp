@@ -83,6 +83,9 @@ void scene::register_component(component& c) {
 void scene::join(behaviour& b) {
   b.joined_ = ++joined_;
   behaviours_.push_back(&b);
+  if (b.started_) {
+    list_updates(b);
+  }
   queue_if_waiting(b);
 }
 
@@ -90,6 +93,20 @@ void scene::leave(behaviour& b) {
   to_wake_.erase(&b);
   to_start_.erase(&b);
   std::erase(behaviours_, &b);
+  std::erase(updaters_, &b);
+  std::erase(fixed_updaters_, &b);
+}
+
+void scene::list_updates(behaviour& b) {
+  const auto place = [&b](std::vector<behaviour*>& list) {
+    list.insert(std::upper_bound(list.begin(), list.end(), &b, joined_before{}), &b);
+  };
+  if (!b.no_update_) {
+    place(updaters_);
+  }
+  if (!b.no_fixed_update_) {
+    place(fixed_updaters_);
+  }
 }
 
 // Whether it can wake or start is decided when the lists are run; what is not ready then leaves the list
@@ -221,6 +238,7 @@ int scene::run_pending_starts() {
   for (behaviour* b : pending) {
     if (!b->started_ && !pending_destroy(b->object())) {
       b->started_ = true;
+      list_updates(*b);
       b->start();
       ++count;
     }
@@ -229,21 +247,23 @@ int scene::run_pending_starts() {
 }
 
 void scene::fixed_update_all(float step) {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    behaviour* b = behaviours_[i];
-    if (b->started_ && !b->no_fixed_update_ && runs(*b) && !pending_destroy(b->object())) {
+  for (std::size_t i = 0; i < fixed_updaters_.size(); ++i) {
+    behaviour* b = fixed_updaters_[i];
+    if (!b->no_fixed_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->fixed_update(step);
     }
   }
+  std::erase_if(fixed_updaters_, [](const behaviour* b) { return b->no_fixed_update_; });
 }
 
 void scene::update_all() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    behaviour* b = behaviours_[i];
-    if (b->started_ && !b->no_update_ && runs(*b) && !pending_destroy(b->object())) {
+  for (std::size_t i = 0; i < updaters_.size(); ++i) {
+    behaviour* b = updaters_[i];
+    if (!b->no_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->update();
     }
   }
+  std::erase_if(updaters_, [](const behaviour* b) { return b->no_update_; });
 }
 
 void scene::broadcast(const std::function<void(behaviour&)>& call) {
@@ -307,6 +327,8 @@ void scene::unload() {
     }
   }
   behaviours_.clear();
+  updaters_.clear();
+  fixed_updaters_.clear();
   tickers_.clear();
   buttons_.clear();
   to_wake_.clear();

@@ -118,10 +118,16 @@ class scene {
   void join(behaviour& b);
   void leave(behaviour& b);
   void queue_if_waiting(behaviour& b);
+  // Puts a started behaviour in the update lists, in joining order.
+  void list_updates(behaviour& b);
   engine::runtime& runtime_;
   std::string name_;
   std::vector<std::unique_ptr<game_object>> objects_;
   std::vector<behaviour*> behaviours_;
+  // The started behaviours not yet known to lack an update or a fixed_update, in joining order: the
+  // update loops walk these.
+  std::vector<behaviour*> updaters_;
+  std::vector<behaviour*> fixed_updaters_;
   std::vector<component*> tickers_;
   std::vector<button*> buttons_;
   std::set<behaviour*, joined_before> to_wake_;

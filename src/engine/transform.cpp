@@ -56,7 +56,23 @@ vec3 transform::deep_position() const {
           origin.z + local_position_.z * scale.z};
 }
 
+void transform::mark_moved_below() {
+  moved_ = true;
+  for (game_object* child : owner_.children()) {
+    if (child->active_in_hierarchy() && !child->transform().moved_) {
+      child->transform().mark_moved_below();
+    }
+  }
+}
+
+void transform::clear_moved() {
+  for (game_object* o = &owner_; o != nullptr && o->transform().moved_; o = o->parent()) {
+    o->transform().moved_ = false;
+  }
+}
+
 void transform::set_position(vec3 world) {
+  touch();
   const game_object* parent = owner_.parent();
   if (parent == nullptr) {
     local_position_ = world;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -128,6 +129,32 @@ class haldo_binary : public ::testing::Test {
     }
     return false;
   }
+  // A patient player until the seconds: every 3 s he presses play, goes on at each new stage and switches
+  // autoplay on when it is off.
+  std::filesystem::path autoplay_script(int until) {
+    const std::filesystem::path file = dir / "autoplay.txt";
+    std::ofstream script(file);
+    for (int t = 8; t < until; t += 3) {
+      for (const char* button :
+           {"PlayButton", "OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
+        script << t << " click " << button << "\n";
+      }
+    }
+    return file;
+  }
+  // A new store in dir/data past the prologue with every scene seen; a hero of the given attack and health
+  // (0: as a new hero has them).
+  void store_past_the_prologue(int stat = 0) {
+    std::filesystem::remove_all(dir / "data");
+    auto seeded = engine::settings_store::open(dir / "data");
+    seeded->set_int("INTRO_CHK", 100);
+    seeded->set_int("EVENT_OK_COUNT", 1000);
+    if (stat > 0) {
+      seeded->set_int("STAT_ATK", stat);
+      seeded->set_int("STAT_HP", stat);
+    }
+    seeded->flush();
+  }
   static int exit_code(pid_t pid) {
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -162,6 +189,32 @@ TEST_F(haldo_binary, each_launch_draws_from_a_new_seed_unless_one_is_given) {
   EXPECT_NE(first, second);
   EXPECT_EQ(seed_of_a_launch(" --seed 0"), "Random seed 0");
   EXPECT_EQ(seed_of_a_launch(" --seed 1450"), "Random seed 1450");
+
+  // What the seed draws shows in play: the kills and clears of an autoplay fight, each line with the
+  // experience it left, from the same strong hero each time.
+  const std::filesystem::path script = autoplay_script(90);
+  const auto fight = [&](const std::string& extra) {
+    std::filesystem::remove(dir / "log.txt");
+    store_past_the_prologue(100000);
+    EXPECT_EQ(run("--headless --seconds 90 --data-dir " + (dir / "data").string() + " --input " +
+                  script.string() + " --log " + (dir / "log.txt").string() + extra),
+              0);
+    std::istringstream log(read("log.txt"));
+    std::string kills;
+    int count = 0;
+    for (std::string line; std::getline(log, line);) {
+      if (line.find("Monster down: ") != std::string::npos || line.find(" cleared: ") != std::string::npos) {
+        kills += line + "\n";
+        ++count;
+      }
+    }
+    EXPECT_GE(count, 20) << "the hero fought";
+    return kills;
+  };
+  const std::string seeded = fight(" --seed 1450");
+  // Compared whole, not printed: the lines run to a hundred.
+  EXPECT_TRUE(fight(" --seed 1450") == seeded) << "the same seed draws the same";
+  EXPECT_FALSE(fight("") == fight("")) << "two launches without a seed draw differently";
 }
 
 TEST_F(haldo_binary, raw_control_bytes_from_a_script_a_store_or_an_option_reach_no_terminal_or_log) {
@@ -250,29 +303,13 @@ logged_progress last_progress(const std::string& log) {
 }
 
 TEST_F(haldo_binary, a_stop_signal_ends_a_headless_run_through_the_quit_save) {
-  // A patient player: he presses play, goes on at each new stage and switches autoplay on when it is off.
-  std::ofstream script(dir / "autoplay.txt");
-  for (int t = 8; t < 2000; t += 3) {
-    for (const char* button :
-         {"PlayButton", "OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
-      script << t << " click " << button << "\n";
-    }
-  }
-  script.close();
+  const std::filesystem::path script = autoplay_script(2000);
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(number);
-    std::filesystem::remove_all(dir / "data");
     std::filesystem::remove(dir / "log.txt");
-    {
-      // Past the prologue with every scene seen, and strong enough to clear a stage in about a minute.
-      auto seeded = engine::settings_store::open(dir / "data");
-      seeded->set_int("INTRO_CHK", 100);
-      seeded->set_int("EVENT_OK_COUNT", 1000);
-      seeded->set_int("STAT_ATK", 1000);
-      seeded->set_int("STAT_HP", 1000);
-      seeded->flush();
-    }
-    const pid_t game = start("log.txt", {"--input", (dir / "autoplay.txt").string()});
+    // Strong enough to clear a stage in about a minute.
+    store_past_the_prologue(1000);
+    const pid_t game = start("log.txt", {"--input", script.string()});
     ASSERT_GT(game, 0);
     // The stage clear saves; the kill after it changes what a save must hold again.
     const bool cleared = wait_for_log("log.txt", "Stage 1 cleared", 0, 120);
@@ -314,12 +351,7 @@ TEST_F(haldo_binary, a_second_copy_on_the_same_data_dir_exits_3_writing_nothing)
 }
 
 TEST_F(haldo_binary, a_run_whose_last_save_fails_exits_4_and_says_what_is_lost) {
-  {
-    auto seeded = engine::settings_store::open(dir / "data");
-    seeded->set_int("INTRO_CHK", 100);
-    seeded->set_int("EVENT_OK_COUNT", 1000);
-    seeded->flush();
-  }
+  store_past_the_prologue();
   const pid_t game = start("log.txt");
   ASSERT_GT(game, 0);
   ASSERT_TRUE(wait_for_log("log.txt", "Scene loaded: play"));

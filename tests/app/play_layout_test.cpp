@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/monster_script.h"
 #include "battle/player_act.h"
 #include "core/game_state.h"
 #include "core/headless_game.h"
@@ -75,6 +76,28 @@ bool catches_pointer(const engine::draw_item& item) {
   return image != nullptr && image->enabled() && image->blocks_pointer();
 }
 
+// Inside, clear of the edges.
+bool within(const engine::screen_rect& inner, const engine::screen_rect& outer) {
+  constexpr float slack = -4;
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.x + inner.w <= outer.x + outer.w + slack && inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+// The drawn panel of the nearest holder that catches the pointer: the pop-up a button belongs to.
+const engine::draw_item* pop_up_of(const engine::draw_list& list, const engine::game_object& object) {
+  for (const engine::game_object* p = object.parent(); p != nullptr; p = p->parent()) {
+    const auto* image = p->get_component<engine::ui_image>();
+    if (image != nullptr && image->blocks_pointer()) {
+      for (const engine::draw_item& item : list.items()) {
+        if (item.object == p) {
+          return &item;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
 // Whether a pointer catcher drawn between the item at lower and the button upper holds the point: a
 // pop-up that covers the one and carries the other.
 bool covered_between(const std::vector<engine::draw_item>& items, std::size_t lower,
@@ -105,6 +128,10 @@ void check_layout(headless_game& game, const std::string& moment) {
     const auto* b = item.object->get_component<engine::button>();
     if (b != nullptr && b->can_press()) {
       const engine::vec2 centre{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
+      if (const engine::draw_item* panel = pop_up_of(list, *item.object); panel != nullptr) {
+        EXPECT_TRUE(within(item.rect, panel->rect))
+            << moment << ": " << describe(item) << " hangs out of its pop-up " << describe(*panel);
+      }
       const engine::button* picked = engine::pointer_router::pick(list, centre);
       if (picked == b) {
         reachable.push_back(i);
@@ -345,7 +372,7 @@ TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
   check_layout(game, "state page from home");
   engine::draw_list list;
   list.build(game.runtime.scenes());
-  expect_on_top(list, "state_pop_back", page, "state page from home");
+  expect_on_top(list, "state_pop_panel", page, "state page from home");
   click("btn_state_pop_close");
   ASSERT_FALSE(page.active_in_hierarchy());
 
@@ -355,7 +382,64 @@ TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
   ASSERT_TRUE(page.active_in_hierarchy());
   check_layout(game, "state page from battle");
   list.build(game.runtime.scenes());
-  expect_on_top(list, "state_pop_back", page, "state page from battle");
+  expect_on_top(list, "state_pop_panel", page, "state page from battle");
+}
+
+// The boss's big-attack panel, its six arrows and time bar: down over the dimmed command line-up while the
+// attack runs, clear of every caption and button; at rest above the screen, off the top rows' captions.
+TEST_F(play_layout, the_big_attack_panel_covers_no_caption_down_or_at_rest) {
+  click("PlayButton");
+  game.step_seconds(3);
+  engine::game_object& panel = game.object("command_attack_set_obj");
+  panel.set_active(true);
+  // (It rests at 500 only before the first attack, hidden.)
+  for (const int height : {0, 550}) {
+    game.find<monster_script>().command_attack_y_pos = height;
+    game.step_seconds(2);
+    const std::string moment = "the big-attack panel at " + std::to_string(height);
+    engine::draw_list list;
+    list.build(game.runtime.scenes());
+    int parts = 0;
+    for (const engine::draw_item& part : list.items()) {
+      if (!inside(*part.object, panel) || !visible(part)) {
+        continue;
+      }
+      ++parts;
+      if (height != 0) {
+        EXPECT_FALSE(overlap(part.rect, {0, 0, screen_w, screen_h})) << moment << ": " << describe(part);
+        continue;
+      }
+      EXPECT_TRUE(on_screen(part.rect)) << moment << ": " << describe(part);
+      for (const engine::draw_item& other : list.items()) {
+        const bool caption = other.object->get_component<engine::ui_text>() != nullptr ||
+                             other.object->get_component<engine::button>() != nullptr;
+        EXPECT_FALSE(other.ui && caption && visible(other) && !inside(*other.object, panel) &&
+                     overlap(part.rect, other.rect))
+            << moment << ": " << describe(part) << " covers " << describe(other);
+      }
+    }
+    EXPECT_EQ(parts, 7) << moment << ": six arrows and the time bar (the flashes are clear)";
+  }
+}
+
+// While commands are not taken, the covers dim both bars of the line-up where the fight has slid them.
+TEST_F(play_layout, the_command_covers_lie_over_the_line_up) {
+  click("PlayButton");
+  game.step_seconds(3);
+  game.state.command_start = false;
+  game.step_frames(2);
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  const engine::draw_item* left = item_of(list, "command_hide_1_obj");
+  const engine::draw_item* right = item_of(list, "command_hide_2_obj");
+  ASSERT_TRUE(left != nullptr && right != nullptr);
+  for (int n = 1; n <= 6; ++n) {
+    for (const auto& [icon, cover] : {std::pair{"command_1_", left}, std::pair{"command_2_", right}}) {
+      const engine::draw_item* item = item_of(list, icon + std::to_string(n));
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(within(item->rect, cover->rect)) << describe(*item) << " outside " << describe(*cover);
+    }
+  }
 }
 
 // A bar's fill never shows outside its frame, whatever its level.

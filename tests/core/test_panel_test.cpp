@@ -48,12 +48,19 @@ TEST(test_panel, stage_buttons_move_stage_and_story_without_storing) {
 TEST(test_panel, the_panel_button_shows_and_hides_the_panel) {
   headless_game game;
   game.start_play();
+#ifdef NDEBUG
+  // A release build has no panel and no button for it; the call does nothing.
+  EXPECT_EQ(game.runtime.scenes().find("test_btn_set"), nullptr);
+  EXPECT_EQ(game.runtime.scenes().find("test_btn_on_off_btn"), nullptr);
+  game.manager().test_btn_on_off();
+#else
   engine::game_object& panel = game.object("test_btn_set");
   EXPECT_FALSE(panel.active_self());
   game.manager().test_btn_on_off();
   EXPECT_TRUE(panel.active_self());
   game.manager().test_btn_on_off();
   EXPECT_FALSE(panel.active_self());
+#endif
 }
 
 TEST(test_panel, a_reset_with_the_prologue_skipped_reloads_a_fresh_game_and_nothing_saves_over_it) {

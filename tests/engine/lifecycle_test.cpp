@@ -224,6 +224,54 @@ TEST(lifecycle, a_wake_that_moves_its_object_to_the_survivors_skips_no_other_wak
   EXPECT_EQ(trace, (std::vector<std::string>{"keeper.awake", "next.awake"}));
 }
 
+// The update loops walk only started behaviours that have an update: they follow one that moves to the
+// survivors in its start, pass over hidden and disabled ones until shown or enabled, and keep the joining
+// order.
+TEST(lifecycle, updates_follow_starts_moves_shows_and_enables_in_joining_order) {
+  std::vector<std::string> trace;
+  engine::runtime rt;
+  struct mover : recorder {
+    using recorder::recorder;
+    void start() override {
+      recorder::start();
+      runtime().scenes().dont_destroy_on_load(object());
+    }
+  };
+  mover* keeper = nullptr;
+  recorder* hidden = nullptr;
+  recorder* off = nullptr;
+  engine::game_object* panel = nullptr;
+  rt.scenes().register_scene("s", [&](engine::scene& s) {
+    keeper = &s.create_object("keeper").add_component<mover>(trace, "keeper");
+    panel = &s.create_object("panel");
+    hidden = &s.create_object("hidden", panel).add_component<recorder>(trace, "hidden");
+    panel->set_active(false);
+    off = &s.create_object("off").add_component<recorder>(trace, "off");
+    s.create_object("last").add_component<recorder>(trace, "last").log_updates = true;
+  });
+  rt.scenes().load_now("s");
+  for (recorder* r : std::initializer_list<recorder*>{keeper, hidden, off}) {
+    r->log_updates = true;
+  }
+  rt.step_frame(1.0 / 60);
+  off->set_enabled(false);
+  trace.clear();
+  rt.step_frame(1.0 / 60);
+  // The survivors' scene runs first.
+  EXPECT_EQ(trace, (std::vector<std::string>{"keeper.update", "last.update"}));
+  panel->set_active(true);
+  off->set_enabled(true);
+  trace.clear();
+  rt.step_frame(1.0 / 60);
+  rt.step_frame(1.0 / 60);
+  EXPECT_EQ(trace, (std::vector<std::string>{"hidden.awake", "hidden.start", "keeper.update", "hidden.update",
+                                             "off.update", "last.update", "keeper.update", "hidden.update",
+                                             "off.update", "last.update"}));
+  const int keeper_steps = keeper->fixed_steps;
+  rt.step_frame(0.1);
+  EXPECT_GT(keeper->fixed_steps, keeper_steps) << "the survivor's fixed update runs";
+}
+
 TEST(lifecycle, application_events_and_store_flush) {
   std::vector<std::string> trace;
   engine::runtime rt;

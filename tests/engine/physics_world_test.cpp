@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -382,4 +384,120 @@ TEST_F(physics, the_hero_runs_along_tiles_by_transform_and_jumps) {
   // v² / 2g = 2300² / (2 × 1962) ≈ 1348.
   EXPECT_NEAR(highest - ground_y, 1348.0f, 40.0f);
   EXPECT_NEAR(y_of(hero), ground_y, 1.0f) << "landed again";
+}
+
+// Each way of changing where a static trigger stands, or its size, brings it onto a wall 200 units away
+// at the next step, and the way back takes it off again: transform writes on the object and on any
+// parent, a parent's scale, a new parent, a move while hidden, and new sizes and offsets.
+TEST_F(physics, a_trigger_follows_every_change_to_its_place_and_size) {
+  struct change_case {
+    const char* name;
+    std::function<void(engine::game_object& probe, engine::game_object& parent, engine::game_object& root,
+                       engine::game_object& other_parent, bool onto)>
+        apply;
+  };
+  const float wall_x = 200.0f;
+  const std::vector<change_case> cases{
+      {"own local x", [&](auto& probe, auto&, auto&, auto&,
+                          bool onto) { probe.transform().set_local_x(onto ? wall_x : 0.0f); }},
+      {"own world position",
+       [&](auto& probe, auto&, auto&, auto&, bool onto) {
+         probe.transform().set_position({onto ? wall_x : 0.0f, 0.0f, -5.0f});
+       }},
+      {"parent", [&](auto&, auto& parent, auto&, auto&,
+                     bool onto) { parent.transform().set_local_x(onto ? wall_x : 0.0f); }},
+      {"grandparent",
+       [&](auto&, auto&, auto& root, auto&, bool onto) {
+         root.transform().set_local_position({onto ? wall_x : 0.0f, 0.0f, 0.0f});
+       }},
+      {"parent scale",
+       [&](auto&, auto& parent, auto&, auto&, bool onto) {
+         // The 20-unit box grows to 400 across, reaching the wall.
+         parent.transform().set_local_scale({onto ? 20.0f : 1.0f, 1.0f, 1.0f});
+       }},
+      {"new parent", [&](auto& probe, auto& parent, auto&, auto& other_parent,
+                         bool onto) { probe.set_parent(onto ? &other_parent : &parent); }},
+      // Hiding ends the contact without an exit call: only the way onto the wall is made hidden.
+      {"parent moved while hidden",
+       [&](auto&, auto& parent, auto&, auto&, bool onto) {
+         parent.set_active(!onto);
+         parent.transform().set_local_x(onto ? wall_x : 0.0f);
+         steps(2);
+         parent.set_active(true);
+       }},
+      {"size",
+       [&](auto& probe, auto&, auto&, auto&, bool onto) {
+         probe.template get_component<engine::box_collider_2d>()->set_size(
+             {onto ? 2 * wall_x : 20.0f, 20.0f});
+       }},
+      {"offset",
+       [&](auto& probe, auto&, auto&, auto&, bool onto) {
+         probe.template get_component<engine::box_collider_2d>()->set_offset({onto ? wall_x : 0.0f, 0.0f});
+       }},
+  };
+  for (const change_case& c : cases) {
+    fresh_scene();
+    engine::game_object& wall = make("wall", wall_x, 0.0f);
+    box(wall, 20.0f, 20.0f);
+    engine::game_object& root = make("root", 0.0f, 0.0f);
+    root.transform().set_local_z(0.0f);
+    engine::game_object& parent = rt.scenes().active()->create_object("parent", &root);
+    engine::game_object& other_parent = make("other_parent", wall_x, 0.0f);
+    other_parent.transform().set_local_z(0.0f);
+    engine::game_object& probe = rt.scenes().active()->create_object("probe", &parent);
+    box(probe, 20.0f, 20.0f, true);
+    // A second trigger under the same parent: a write stops at children already marked.
+    engine::game_object& twin = rt.scenes().active()->create_object("twin", &parent);
+    twin.transform().set_local_y(500.0f);
+    box(twin, 20.0f, 20.0f, true);
+    contact_log& probe_log = log(probe);
+    steps(3);
+    for (int round = 0; round < 2; ++round) {
+      c.apply(probe, parent, root, other_parent, true);
+      steps(1);
+      c.apply(probe, parent, root, other_parent, false);
+      steps(1);
+    }
+    EXPECT_EQ(probe_log.seen,
+              (calls{"trigger_enter:wall", "trigger_exit:wall", "trigger_enter:wall", "trigger_exit:wall"}))
+        << c.name;
+  }
+}
+
+TEST_F(physics, a_circle_trigger_follows_its_radius) {
+  engine::game_object& wall = make("wall", 200.0f, 0.0f);
+  box(wall, 20.0f, 20.0f);
+  engine::game_object& probe = make("probe", 0.0f, 0.0f);
+  auto& circle = probe.add_component<engine::circle_collider_2d>(world, 10.0f);
+  circle.set_trigger(true);
+  contact_log& probe_log = log(probe);
+  steps(2);
+  circle.set_radius(250.0f);
+  steps(1);
+  circle.set_radius(10.0f);
+  steps(1);
+  EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:wall", "trigger_exit:wall"}));
+}
+
+// Moved onto two walls at once, a trigger enters both in one step and leaves both in one step.
+TEST_F(physics, a_trigger_moved_onto_two_colliders_at_once_enters_both) {
+  engine::game_object& left = make("left_wall", 195.0f, 0.0f);
+  box(left, 20.0f, 20.0f);
+  engine::game_object& right = make("right_wall", 205.0f, 0.0f);
+  box(right, 20.0f, 20.0f, true);
+  engine::game_object& probe = make("probe", 0.0f, 0.0f);
+  box(probe, 20.0f, 20.0f, true);
+  contact_log& probe_log = log(probe);
+  steps(2);
+  probe.transform().set_local_x(200.0f);
+  steps(1);
+  calls entered = probe_log.seen;
+  std::sort(entered.begin(), entered.end());
+  EXPECT_EQ(entered, (calls{"trigger_enter:left_wall", "trigger_enter:right_wall"}));
+  probe.transform().set_local_x(0.0f);
+  steps(1);
+  ASSERT_EQ(probe_log.seen.size(), 4u);
+  calls left_walls(probe_log.seen.begin() + 2, probe_log.seen.end());
+  std::sort(left_walls.begin(), left_walls.end());
+  EXPECT_EQ(left_walls, (calls{"trigger_exit:left_wall", "trigger_exit:right_wall"}));
 }

@@ -1,5 +1,5 @@
-// Every text of the play scene, shown or hidden, fits its box, runs over no neighbour and lies under no box of
-// its holder in every language, laid out as the window lays it out when the text is shown.
+// Every text of the play scene, shown or hidden, fits its box, runs over no neighbour and lies under no box
+// of its holder in every language, laid out as the window lays it out when the text is shown.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -264,6 +264,50 @@ TEST(interface_texts, every_text_fits_its_box_over_no_neighbour_in_every_languag
     const std::string language = switch_language(game, code);
     open_every_menu(game);
     expect_texts_fit(fonts, texts, language);
+  }
+}
+
+// The shop's detail of owned items, all eight owned: each row holds its item's two-line effect in every
+// language.
+TEST(interface_texts, the_shop_detail_rows_fit_in_every_language) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  store_late_game(game);
+  for (int n = 1; n <= 8; ++n) {
+    game.store().set_int("ARTIFACT_SHOP_" + std::to_string(n), 1);
+  }
+  game.start_play();
+  game.step_seconds(3);
+  game.runtime.input().click_named("LogInBonus_close_btn");
+  game.step_seconds(0.5);
+  const auto open_detail = [&game] {
+    game.runtime.input().click_named("btn_shop_click");
+    game.step_seconds(1.5);
+    game.runtime.input().click_named("top_detail_show");
+    game.step_frames(2);
+  };
+  const auto close_shop = [&game] {
+    game.runtime.input().click_named("top_detail_hide");
+    game.step_frames(2);
+    game.runtime.input().click_named("btn_shop_close");
+    game.step_seconds(0.6);
+  };
+  open_detail();
+  ASSERT_TRUE(game.object("top_shop_icon_detail_obj").active_in_hierarchy());
+  int unplaced = 0;
+  std::vector<placed_text> rows;
+  for (placed_text& t : place_every_text(game.runtime, unplaced)) {
+    if (t.object->name().rfind("top_shop_icon_detail_", 0) == 0 && t.object->active_in_hierarchy()) {
+      rows.push_back(std::move(t));
+    }
+  }
+  ASSERT_EQ(rows.size(), 8u);
+  close_shop();
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    open_detail();
+    expect_texts_fit(fonts, rows, language);
+    close_shop();
   }
 }
 

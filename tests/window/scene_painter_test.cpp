@@ -2,6 +2,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -10,10 +11,14 @@
 #include <vector>
 
 #include "app/window/cover_map.h"
+#include "app/window/draw_record.h"
 #include "app/window/scene_painter.h"
 #include "battle/player_act.h"
 #include "core/headless_game.h"
+#include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/rect_size.h"
+#include "engine/runtime.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "window/software_canvas.h"
@@ -162,6 +167,98 @@ TEST(scene_painter, redrawing_what_changed_draws_the_same_picture_as_a_whole_fra
     }
   }
   TTF_Quit();
+  SDL_Quit();
+}
+
+// A box writes its picture's name in its corner only when neither it nor an object under it shows a text:
+// a button's caption, on the button or on a child, is never written over. The name shows again once the
+// caption is gone.
+TEST(scene_painter, writes_a_pictures_name_only_on_a_box_that_shows_no_text) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  ASSERT_EQ(TTF_Init(), 0);
+  struct box_case {
+    const char* name;
+    bool own_text;    // the caption is on the box itself, else on a child
+    bool child_text;  // a caption on a child of a child
+  };
+  for (const box_case& c : {box_case{"child caption", false, false}, box_case{"own caption", true, false},
+                            box_case{"grandchild caption", false, true}}) {
+    engine::runtime rt;
+    engine::ui_text* caption = nullptr;
+    rt.scenes().register_scene("play", [&](engine::scene& s) {
+      auto& ui = s.create_object("Canvas");
+      ui.add_component<engine::canvas>();
+      auto& box = s.create_object("HealtButton", &ui);
+      box.add_component<engine::rect_size>(engine::vec2{300, 100});
+      box.add_component<engine::ui_image>().set_sprite("HealtButton");
+      engine::game_object* holder = &box;
+      if (!c.own_text) {
+        holder = &s.create_object("Text", &box);
+        holder->add_component<engine::rect_size>(engine::vec2{200, 40});
+        if (c.child_text) {
+          holder = &s.create_object("Label", holder);
+          holder->add_component<engine::rect_size>(engine::vec2{200, 40});
+        }
+      }
+      caption = &holder->add_component<engine::ui_text>();
+      caption->set_text("Full heal");
+      caption->set_font_size(24);
+      caption->set_alignment(engine::text_alignment::middle_center);
+    });
+    rt.scenes().load_now("play");
+    const software_canvas canvas(720, 1280);
+    ASSERT_TRUE(canvas.ok());
+    app::scene_painter painter(canvas.renderer(), 720, 1280);
+    painter.set_redraw_changes_only(false);
+    // The box lies from (210, 590) to (510, 690); its name would be written from (213, 592).
+    const auto corner_colours = [&] {
+      painter.paint(rt);
+      const SDL_Surface& surface = canvas.surface();
+      std::vector<std::uint32_t> colours;
+      for (int y = 592; y < 610; ++y) {
+        for (int x = 212; x < 330; ++x) {
+          const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(
+              static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch + x * 4);
+          if (std::find(colours.begin(), colours.end(), p) == colours.end()) {
+            colours.push_back(p);
+          }
+        }
+      }
+      return colours.size();
+    };
+    EXPECT_EQ(corner_colours(), 1u) << c.name << ": the corner shows the box alone";
+    caption->set_text("");
+    EXPECT_GT(corner_colours(), 1u) << c.name << ": with no caption, the name is written";
+  }
+  TTF_Quit();
+  SDL_Quit();
+}
+
+// A picture's name that meets a text, of whatever object, is left out; one clear of every text stays, as do
+// the texts themselves.
+TEST(draw_record, leaves_out_the_pictures_names_that_meet_a_text) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  const software_canvas canvas(200, 200);
+  ASSERT_TRUE(canvas.ok());
+  SDL_Texture* texture =
+      SDL_CreateTexture(&canvas.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 60, 20);
+  ASSERT_NE(texture, nullptr);
+  app::draw_record record;
+  record.set_output(app::fit_output(200, 200, 200, 200));
+  const SDL_Rect whole{0, 0, 60, 20};
+  const SDL_Color white{255, 255, 255, 255};
+  record.copy(texture, 1, whole, 10, 10, white, true);    // under the caption below
+  record.copy(texture, 2, whole, 40, 20, white);          // a caption
+  record.copy(texture, 3, whole, 10, 150, white, true);   // clear of it
+  record.copy(texture, 4, whole, 100, 100, white, true);  // meets the caption drawn after it
+  record.copy(texture, 5, whole, 130, 110, white);
+  record.drop_names_over_texts();
+  std::vector<std::uint64_t> kept;
+  for (const app::draw_op& o : record.ops()) {
+    kept.push_back(o.texture_id);
+  }
+  EXPECT_EQ(kept, (std::vector<std::uint64_t>{2, 3, 5}));
+  SDL_DestroyTexture(texture);
   SDL_Quit();
 }
 

@@ -142,4 +142,45 @@ TEST(text_layout, a_caption_wider_than_its_box_shrinks_or_wraps_inside_it) {
   }
 }
 
+// The size searches of best-fit texts keep a few fonts open, however many sizes they try, and a text laid
+// out by fonts that were set to other sizes first is laid out as by fonts opened for it alone.
+TEST(text_layout, size_searches_keep_a_few_fonts_and_lay_out_as_fresh_fonts_do) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  const std::pair<engine::text_language, std::string_view> texts[] = {
+      {engine::text_language::KOREA, "전쟁의 북 10분 동안 공격력 X2"},
+      {engine::text_language::JAPAN, "毎日忘れずにログインしてください"},
+      {engine::text_language::CHINA, "完全治疗 锁定 每日奖励"},
+      {engine::text_language::ENGLISH, "Advertisement reward 50"},
+  };
+  for (const auto& [language, text] : texts) {
+    for (int box = 40; box <= 400; box += 40) {
+      app::text_spec spec;
+      spec.text = text;
+      spec.language = language;
+      spec.font_size = 40;
+      spec.best_fit = true;
+      spec.best_fit_min = 8;
+      spec.best_fit_max = 60;
+      spec.alignment = engine::text_alignment::middle_center;
+      spec.box_w = box;
+      spec.box_h = box / 3;
+      spec.pixels_per_unit = 1.5f;
+      const app::text_layout shared = app::lay_out_text(fonts, spec);
+      app::font_library fresh;
+      ASSERT_TRUE(fresh.load());
+      const app::text_layout alone = app::lay_out_text(fresh, spec);
+      EXPECT_EQ(shared.font_size, alone.font_size) << text << " in " << box;
+      EXPECT_EQ(shared.width, alone.width) << text << " in " << box;
+      EXPECT_EQ(shared.height, alone.height) << text << " in " << box;
+      ASSERT_EQ(shared.runs.size(), alone.runs.size()) << text << " in " << box;
+      for (std::size_t i = 0; i < shared.runs.size(); ++i) {
+        EXPECT_EQ(shared.runs[i].x, alone.runs[i].x) << text << " in " << box;
+        EXPECT_EQ(shared.runs[i].top, alone.runs[i].top) << text << " in " << box;
+      }
+    }
+  }
+  // A Latin face and one of each CJK face, at most their few sizes each.
+  EXPECT_LE(fonts.most_open_fonts(), 12);
+}
+
 }  // namespace

@@ -198,4 +198,43 @@ TEST_F(window_smoke, draws_every_script_buttons_and_shapes_and_saves_a_screensho
   window.close();
 }
 
+// A click lands on the button under it when the window is larger than the layout: window points are
+// mapped back through the window's own scale (1.5 at 1080 x 1920).
+TEST_F(window_smoke, a_click_reaches_the_button_under_it_at_the_windows_scale) {
+  engine::runtime rt;
+  int presses = 0;
+  rt.scenes().register_scene("play", [&](engine::scene& s) {
+    auto& ui = s.create_object("Canvas");
+    ui.add_component<engine::canvas>();
+    auto& box = s.create_object("event_ok_btn", &ui);
+    box.transform().set_local_position({-150, -120, 0});
+    box.add_component<engine::rect_size>(engine::vec2{100, 60});
+    box.add_component<engine::ui_image>().set_sprite("btn_green");
+    box.add_component<engine::button>().add_listener("event_ok_btn_click", [&] { ++presses; });
+  });
+  rt.scenes().load_now("play");
+  app::window_backend window;
+  app::window_options options;
+  options.window_height = 1920;
+  ASSERT_TRUE(window.open(options));
+  window.render(rt);
+  // The button's centre is layout point (210, 760); 80 layout pixels to its right lies off it.
+  for (const int x : {315, 315 + 120}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = x;
+    e.button.y = 1140;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(window.pump_events(rt));
+    rt.step_frame(1.0 / 60);
+  }
+  EXPECT_EQ(presses, 1);
+  window.close();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/logger.h"
@@ -31,28 +32,27 @@ bool is_hangul(char32_t ch) {
 }  // namespace
 
 font_library::~font_library() {
-  for (auto& [key, font] : fonts_) {
-    TTF_CloseFont(font);
-  }
-  if (config_ != nullptr) {
-    FcConfigDestroy(config_);
+  for (face_fonts& fonts : open_) {
+    for (opened_face& f : fonts) {
+      close(f);
+    }
   }
 }
 
 bool font_library::load() {
-  // A configuration of our own, freed with the library, rather than fontconfig's process-wide one.
-  config_ = FcInitLoadConfigAndFonts();
-  if (config_ == nullptr) {
+  // A configuration of our own rather than fontconfig's process-wide one.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) {
     engine::logger::error("Window: fontconfig could not start");
     return false;
   }
   bool any = false;
   for (int i = 0; i < font_face_count; ++i) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(families[i]));
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config_, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcChar8* family = nullptr;
     FcChar8* file = nullptr;
     int index = 0;
@@ -71,10 +71,9 @@ bool font_library::load() {
     FcPatternDestroy(pattern);
   }
   // Only the file names are kept: fontconfig's caches go before any font is opened.
-  FcConfigDestroy(config_);
-  config_ = nullptr;
+  FcConfigDestroy(config);
   for (int i = 0; i < font_face_count && !any; ++i) {
-    any = files_[i].found && probe(static_cast<font_face>(i)) != nullptr;
+    any = files_[i].found && font(static_cast<font_face>(i), probe_size) != nullptr;
   }
   if (!any) {
     engine::logger::error("Window: no font could be opened");
@@ -83,53 +82,115 @@ bool font_library::load() {
 }
 
 TTF_Font* font_library::font(font_face face, int pixel_size) {
-  const int f = static_cast<int>(face);
-  if (!files_[f].found) {
+  opened_face* f = open(face, pixel_size);
+  if (f == nullptr) {
     return nullptr;
   }
-  const auto key = std::make_pair(f, pixel_size);
-  if (auto it = fonts_.find(key); it != fonts_.end()) {
-    probe_lent_[f] = probe_lent_[f] || it->second == probes_[f];
-    return it->second;
+  if (f->pixel_size != pixel_size) {
+    if (TTF_SetFontSize(f->font, pixel_size) != 0) {
+      engine::logger::error(std::string("Window: cannot set a font's size: ") + TTF_GetError());
+      return nullptr;
+    }
+    f->pixel_size = pixel_size;
   }
-  if (probes_[f] != nullptr && !probe_lent_[f] && TTF_SetFontSize(probes_[f], pixel_size) == 0) {
-    // A probe that no text has drawn with yet becomes this size's font: a CJK face costs megabytes an
-    // instance, and the glyph test does not depend on the size.
-    fonts_.erase(std::make_pair(f, probe_pixels_[f]));
-    probe_pixels_[f] = pixel_size;
-    probe_lent_[f] = true;
-    fonts_.emplace(key, probes_[f]);
-    return probes_[f];
-  }
-  TTF_Font* opened = TTF_OpenFontIndex(files_[f].path.c_str(), pixel_size, files_[f].index);
-  if (opened == nullptr) {
-    engine::logger::error("Window: cannot open font " + files_[f].path + ": " + TTF_GetError());
-    files_[f].found = false;
-    return nullptr;
-  }
-  if (face == font_face::arabic) {
-    TTF_SetFontScriptName(opened, "Arab");
-    TTF_SetFontDirection(opened, TTF_DIRECTION_RTL);
-  }
-  fonts_.emplace(key, opened);
-  return opened;
+  return f->font;
 }
 
-TTF_Font* font_library::probe(font_face face) {
-  const int f = static_cast<int>(face);
-  if (!probed_[f]) {
-    probed_[f] = true;
-    // A text may already draw at the probe's size; that font then keeps its size.
-    probe_lent_[f] = fonts_.contains(std::make_pair(f, probe_size));
-    probes_[f] = font(face, probe_size);
-    probe_pixels_[f] = probe_size;
+int font_library::fonts_kept(font_face face) {
+  switch (face) {
+    case font_face::latin:
+      return most_kept;
+    case font_face::arabic:
+      return 3;
+    default:
+      return 2;
   }
-  return probes_[f];
+}
+
+font_library::opened_face* font_library::open(font_face face, int pixel_size) {
+  const int i = static_cast<int>(face);
+  if (!files_[i].found) {
+    return nullptr;
+  }
+  face_fonts& fonts = open_[i];
+  opened_face* free = nullptr;
+  opened_face* oldest = nullptr;
+  for (int k = 0; k < fonts_kept(face); ++k) {
+    opened_face& f = fonts[static_cast<std::size_t>(k)];
+    if (f.font == nullptr) {
+      free = free != nullptr ? free : &f;
+    } else if (f.pixel_size == pixel_size) {
+      f.used_at = ++uses_;
+      return &f;
+    } else if (oldest == nullptr || f.used_at < oldest->used_at) {
+      oldest = &f;
+    }
+  }
+  if (free == nullptr) {
+    oldest->used_at = ++uses_;
+    return oldest;
+  }
+  free->font = TTF_OpenFontIndex(files_[i].path.c_str(), pixel_size, files_[i].index);
+  if (free->font == nullptr) {
+    engine::logger::error("Window: cannot open font " + files_[i].path + ": " + TTF_GetError());
+    files_[i].found = false;
+    return nullptr;
+  }
+  free->pixel_size = pixel_size;
+  free->used_at = ++uses_;
+  free->used_in_frame = frame_;
+  if (face == font_face::arabic) {
+    TTF_SetFontScriptName(free->font, "Arab");
+    TTF_SetFontDirection(free->font, TTF_DIRECTION_RTL);
+  }
+  most_open_ = std::max(most_open_, open_fonts());
+  return free;
+}
+
+void font_library::close(opened_face& f) {
+  if (f.font != nullptr) {
+    TTF_CloseFont(f.font);
+    f.font = nullptr;
+  }
+}
+
+void font_library::end_frame() {
+  ++frame_;
+  for (face_fonts& fonts : open_) {
+    for (opened_face& f : fonts) {
+      if (f.font == nullptr) {
+        continue;
+      }
+      if (f.used_at > f.seen_used) {
+        f.seen_used = f.used_at;
+        f.used_in_frame = frame_;
+      } else if (frame_ - f.used_in_frame > idle_frames) {
+        close(f);
+      }
+    }
+  }
+}
+
+int font_library::open_fonts() const {
+  int n = 0;
+  for (const face_fonts& fonts : open_) {
+    n += static_cast<int>(
+        std::count_if(fonts.begin(), fonts.end(), [](const opened_face& f) { return f.font != nullptr; }));
+  }
+  return n;
 }
 
 bool font_library::provides(font_face face, char32_t ch) {
-  TTF_Font* opened = probe(face);
-  return opened != nullptr && TTF_GlyphIsProvided32(opened, ch) != 0;
+  const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | ch;
+  if (const auto it = provided_.find(key); it != provided_.end()) {
+    return it->second;
+  }
+  // Whether a face has a glyph does not depend on its size.
+  const opened_face* opened = open(face, probe_size);
+  const bool has = opened != nullptr && TTF_GlyphIsProvided32(opened->font, ch) != 0;
+  // A face that cannot be opened may be found again on the next run, not in this one.
+  provided_.emplace(key, has);
+  return has;
 }
 
 font_face font_library::primary_face(engine::text_language language) {

@@ -48,23 +48,19 @@ engine::color multiply(engine::color a, engine::color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-SDL_FRect to_frect(const engine::screen_rect& r) {
-  return {r.x, r.y, r.w, r.h};
-}
-
 SDL_Color to_sdl(engine::color c) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 void fill(draw_record& out, const engine::screen_rect& r, engine::color c) {
   if (channel(c.a) != 0) {
-    out.fill(to_frect(r), to_sdl(c));
+    out.fill(r, to_sdl(c));
   }
 }
 
 void outline(draw_record& out, const engine::screen_rect& r, engine::color c) {
   if (channel(c.a) != 0) {
-    out.outline(to_frect(r), to_sdl(c));
+    out.outline(r, to_sdl(c));
   }
 }
 
@@ -100,6 +96,18 @@ float figure_presence(const engine::skeleton_animation& figure) {
   return ended ? 0.35f : 1.0f;
 }
 
+// Whether the object, or a shown object under it, shows a text: a picture's name is not written over a
+// caption.
+bool shows_text(const engine::game_object& object) {
+  if (const auto* text = object.get_component<engine::ui_text>();
+      text != nullptr && text->enabled() && text->text().find_first_not_of(" \t\n") != std::string::npos) {
+    return true;
+  }
+  return std::any_of(
+      object.children().begin(), object.children().end(),
+      [](const engine::game_object* child) { return child->active_in_hierarchy() && shows_text(*child); });
+}
+
 int label_size(const engine::screen_rect& r) {
   return std::clamp(static_cast<int>(r.h * 0.4f), 9, 14);
 }
@@ -111,7 +119,6 @@ scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logi
       width_(logical_width),
       height_(logical_height),
       covers_(static_cast<float>(logical_width), static_cast<float>(logical_height)) {
-  SDL_RenderSetLogicalSize(&renderer_, width_, height_);
   SDL_RendererInfo info{};
   keeps_frame_ = SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -137,6 +144,12 @@ scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logi
 
 scene_painter::~scene_painter() {
   texts_.reset();
+  engine::logger::info("Window: at most " + std::to_string(fonts_->most_open_fonts()) +
+                       " fonts open at once");
+  if (stats_.frames > 0) {
+    engine::logger::info("Window: " + std::to_string(stats_.frames) + " frames, " +
+                         std::to_string(stats_.whole_frames * 100 / stats_.frames) + "% drawn whole");
+  }
   fonts_.reset();
   if (frame_ != nullptr) {
     SDL_DestroyTexture(frame_);
@@ -158,41 +171,53 @@ void scene_painter::paint(engine::runtime& rt) {
           : std::string();
   set_aside_text_.set_text(set_aside);
   set_aside_text_.set_language(written_in);
-  // Straight onto the output, which the renderer scales from the logical size: no frame of our own to
-  // clear and to stretch over the window every frame.
-  record_frame(now_);
+  // Straight onto the output, in its own pixels: no frame of our own to clear and to stretch over the
+  // window every frame.
+  int output_w = 0;
+  int output_h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &output_w, &output_h);
+  const output_map map = fit_output(width_, height_, output_w, output_h);
+  record_frame(now_, map);
   const bool cleared = start_output();
-  float scale_x = 1;
-  float scale_y = 1;
-  SDL_RenderGetScale(&renderer_, &scale_x, &scale_y);
-  // A software renderer's output keeps the last frame: only where the calls differ is drawn again. Below a
-  // third of the layout's size, the boxes cut just past the screen may reach onto it (see draw_record).
-  const bool again = redraw_changes_only_ && keeps_frame_ && have_last_ && !cleared &&
-                     scale_x == last_scale_x_ && scale_y == last_scale_y_ &&
-                     std::min(scale_x, scale_y) > 0.3f;
-  last_scale_x_ = scale_x;
-  last_scale_y_ = scale_y;
-  // Far enough apart that the areas' clips, cut to whole output pixels, never share one.
-  const int margin = again ? std::max(2, static_cast<int>(std::ceil(3.0f / std::min(scale_x, scale_y)))) : 0;
-  std::vector<draw_area> areas;
+  // A software renderer's output keeps the last frame: only where the calls differ is drawn again, and
+  // only that is sent to the screen.
+  const bool again = redraw_changes_only_ && keeps_frame_ && have_last_ && !cleared && map == last_.output();
+  std::vector<SDL_Rect> areas;
   if (again) {
-    areas = draw_record::changed_areas(last_, now_, margin);
+    areas = draw_record::changed_areas(last_, now_, area_gap);
   }
-  long changed = 0;
-  for (const draw_area& a : areas) {
-    changed += static_cast<long>(a.x1 - a.x0) * (a.y1 - a.y0);
+  long long changed = 0;
+  for (const SDL_Rect& a : areas) {
+    changed += static_cast<long long>(a.w) * a.h;
   }
-  if (!again || changed * 2 > static_cast<long>(width_) * height_) {
+  const bool whole = !again || changed * 2 > static_cast<long long>(map.view.w) * map.view.h;
+  if (whole) {
     now_.play(renderer_);
   } else {
-    for (const draw_area& a : areas) {
-      now_.play(renderer_, &a, margin);
+    for (const SDL_Rect& a : areas) {
+      now_.play(renderer_, &a);
     }
   }
   texts_->end_frame();
   std::swap(last_, now_);
   have_last_ = true;
-  SDL_RenderPresent(&renderer_);
+  ++stats_.frames;
+  stats_.whole_frames += whole ? 1 : 0;
+  stats_.pixels_drawn += whole ? static_cast<long long>(map.view.w) * map.view.h : changed;
+  present(whole, areas);
+}
+
+void scene_painter::present(bool whole, const std::vector<SDL_Rect>& areas) {
+  SDL_Window* window = SDL_RenderGetWindow(&renderer_);
+  if (whole || window == nullptr || !keeps_frame_) {
+    SDL_RenderPresent(&renderer_);
+    return;
+  }
+  // A software renderer draws into the window's surface: only the areas drawn again go to the screen.
+  SDL_RenderFlush(&renderer_);
+  if (!areas.empty()) {
+    SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+  }
 }
 
 bool scene_painter::start_output() {
@@ -211,11 +236,8 @@ bool scene_painter::start_output() {
   return true;
 }
 
-void scene_painter::record_frame(draw_record& out) {
-  float scale_x = 1;
-  float scale_y = 1;
-  SDL_RenderGetScale(&renderer_, &scale_x, &scale_y);
-  texts_->set_output_scale(std::min(scale_x, scale_y));
+void scene_painter::record_frame(draw_record& out, const output_map& map) {
+  texts_->set_output(map);
   const std::vector<engine::draw_item>& items = list_.items();
   // From the front back: what opaque boxes drawn later hide whole is left out (the scenery under the
   // pop-ups and the bars), and so is the backdrop under them.
@@ -242,7 +264,7 @@ void scene_painter::record_frame(draw_record& out) {
     }
   }
   out.clear();
-  out.set_screen(static_cast<float>(width_), static_cast<float>(height_));
+  out.set_output(map);
   record_ = &out;
   texts_->record_into(&out);
   // The backdrop only where no opaque box lies: clearing the whole output is a write of every pixel.
@@ -259,6 +281,7 @@ void scene_painter::record_frame(draw_record& out) {
     }
   }
   draw_save_notice(draw_set_aside_notice());
+  out.drop_names_over_texts();
   texts_->record_into(nullptr);
   record_ = nullptr;
 }
@@ -318,8 +341,8 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     fill(*record_, r, c);
     outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
-        alpha > 0.05f && !at.empty()) {
-      texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
+        alpha > 0.05f && !at.empty() && !shows_text(object)) {
+      texts_->draw_label(sprite->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha), true);
     }
     drew_box = true;
   }
@@ -353,9 +376,8 @@ void scene_painter::draw_item(const engine::draw_item& item) {
     }
     outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
     if (const engine::screen_rect at = label_area(r, static_cast<float>(width_), static_cast<float>(height_));
-        alpha > 0.05f && !at.empty() && !image->sprite().empty() &&
-        object.get_component<engine::ui_text>() == nullptr) {
-      texts_->draw_label(image->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha));
+        alpha > 0.05f && !at.empty() && !image->sprite().empty() && !shows_text(object)) {
+      texts_->draw_label(image->sprite(), at.x, at.y, at.w, label_size(r), label_color(c, alpha), true);
     }
     drew_box = true;
   }
@@ -417,7 +439,7 @@ bool scene_painter::save_screenshot(const std::filesystem::path& path) {
   }
   SDL_SetRenderTarget(&renderer_, frame_);
   draw_record shot;
-  record_frame(shot);
+  record_frame(shot, fit_output(width_, height_, width_, height_));
   start_output();
   shot.play(renderer_);
   // The output itself is drawn whole next time.

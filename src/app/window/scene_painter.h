@@ -33,6 +33,13 @@ class scene_painter {
   // The frame of the last paint, drawn again in the logical size and saved as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
   const engine::draw_list& list() const { return list_; }
+  // Frames painted, of them drawn whole, and output pixels drawn again.
+  struct paint_stats {
+    long long frames = 0;
+    long long whole_frames = 0;
+    long long pixels_drawn = 0;
+  };
+  const paint_stats& stats() const { return stats_; }
   // While progress cannot be saved: a band across the top of the screen with the notice in one line, in the
   // game's language once the game has chosen it.
   static constexpr float save_notice_height = 30;
@@ -55,8 +62,10 @@ class scene_painter {
   }
 
  private:
-  // The calls that draw the frame of the built list, in order.
-  void record_frame(draw_record& out);
+  // The calls that draw the frame of the built list, in order, onto an output of that map.
+  void record_frame(draw_record& out, const output_map& map);
+  // Shows the frame drawn: on a software renderer's window, only the areas drawn again.
+  void present(bool whole, const std::vector<SDL_Rect>& areas);
   // Clears an output of a new size; returns whether it did.
   bool start_output();
   void draw_item(const engine::draw_item& item);
@@ -91,8 +100,9 @@ class scene_painter {
   bool have_last_ = false;
   bool keeps_frame_ = false;
   bool redraw_changes_only_ = true;
-  float last_scale_x_ = 0;
-  float last_scale_y_ = 0;
+  // Changed areas closer than this many output pixels are drawn as one.
+  static constexpr int area_gap = 8;
+  paint_stats stats_;
 };
 
 }  // namespace app

@@ -72,18 +72,16 @@ void text_painter::draw(const engine::ui_text& text, const engine::screen_rect& 
   }
   entry.used = true;
   const float alpha = std::clamp(text.color().a, 0.0f, 1.0f);
+  const int x = output_.x(box.x);
+  const int y = output_.y(box.y);
   for (const chunk& p : entry.chunks) {
-    const SDL_FRect dst{box.x + static_cast<float>(p.place.x) / output_scale_,
-                        box.y + static_cast<float>(p.place.y) / output_scale_,
-                        static_cast<float>(p.place.w) / output_scale_,
-                        static_cast<float>(p.place.h) / output_scale_};
-    copy(p.texture, p.id, nullptr, dst,
+    copy(p.texture, p.id, {0, 0, p.place.w, p.place.h}, x + p.place.x, y + p.place.y,
          {p.color.r, p.color.g, p.color.b, static_cast<Uint8>(std::lround(alpha * p.color.a))});
   }
 }
 
 void text_painter::draw_label(const std::string& text, float x, float y, float max_width, int pixel_size,
-                              SDL_Color color) {
+                              SDL_Color color, bool picture_name) {
   if (text.empty() || max_width < 4) {
     return;
   }
@@ -116,28 +114,31 @@ void text_painter::draw_label(const std::string& text, float x, float y, float m
   }
   entry.used = true;
   const int w = std::min(entry.w, static_cast<int>(max_width));
-  const SDL_Rect src{0, 0, w, entry.h};
-  const SDL_FRect dst{x, y, static_cast<float>(w) / output_scale_,
-                      static_cast<float>(entry.h) / output_scale_};
-  copy(entry.texture, entry.id, &src, dst, color);
+  copy(entry.texture, entry.id, {0, 0, w, entry.h}, output_.x(x), output_.y(y), color, picture_name);
 }
 
-void text_painter::copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect* src, const SDL_FRect& dst,
-                        SDL_Color mod) {
+void text_painter::copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, int x, int y,
+                        SDL_Color mod, bool picture_name) {
   if (record_ != nullptr) {
-    record_->copy(texture, id, src, dst, mod);
+    record_->copy(texture, id, src, x, y, mod, picture_name);
     return;
   }
   SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(texture, mod.a);
-  SDL_RenderCopyF(&renderer_, texture, src, &dst);
+  const SDL_Rect dst{x, y, src.w, src.h};
+  SDL_RenderCopy(&renderer_, texture, &src, &dst);
 }
 
-void text_painter::set_output_scale(float scale) {
-  output_scale_ = scale > 0 && std::isfinite(scale) ? scale : 1.0f;
+void text_painter::set_output(const output_map& map) {
+  output_ = map;
+  if (!(output_.scale > 0) || !std::isfinite(output_.scale)) {
+    output_.scale = 1;
+  }
+  output_scale_ = output_.scale;
 }
 
 void text_painter::end_frame() {
+  fonts_.end_frame();
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (!it->second.used) {
       free_chunks(it->second.chunks);

@@ -30,14 +30,15 @@ class text_painter {
   engine::vec2 measure(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
   // The whole layout draw makes of the text in the box, in output pixels from the box's top left.
   text_layout lay_out(const engine::ui_text& text, const engine::screen_rect& box, float pixels_per_unit);
-  // A one-line label (a picture's name) with its top left at (x, y), cut at max_width.
-  void draw_label(const std::string& text, float x, float y, float max_width, int pixel_size,
-                  SDL_Color color);
+  // A one-line label (a picture's name) with its top left at (x, y), cut at max_width. A picture's name
+  // gives way to texts: it is left out where it meets one (see draw_record::drop_names_over_texts).
+  void draw_label(const std::string& text, float x, float y, float max_width, int pixel_size, SDL_Color color,
+                  bool picture_name = false);
   // Frees what was not drawn since the last call.
   void end_frame();
-  // Output pixels per layout pixel (the window's scale of the 720 x 1280 layout). Texts are made at the
-  // output's size, so drawing them is a copy, not a stretch.
-  void set_output_scale(float scale);
+  // Where the layout lies on the output (the window's scale of the 720 x 1280 layout). Texts are made at the
+  // output's size and placed on whole output pixels, so drawing them is a copy, not a stretch.
+  void set_output(const output_map& map);
   // While set, the copies are written into the record instead of made.
   void record_into(draw_record* record) { record_ = record; }
 
@@ -64,10 +65,12 @@ class text_painter {
 
   std::vector<chunk> paint(const text_spec& s);
   static void free_chunks(std::vector<chunk>& chunks);
-  void copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod);
+  void copy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, int x, int y, SDL_Color mod,
+            bool picture_name = false);
 
   SDL_Renderer& renderer_;
   font_library& fonts_;
+  output_map output_;
   float output_scale_ = 1;
   draw_record* record_ = nullptr;
   std::uint64_t made_ = 0;  // textures made so far, each one's id

@@ -273,16 +273,16 @@ bool window_backend::pump_events(engine::runtime& rt) {
         }
         break;
       case SDL_MOUSEMOTION:
-        pointer_.move(scenes, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        pointer_.move(scenes, layout_point(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          pointer_.down(scenes, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          pointer_.down(scenes, layout_point(e.button.x, e.button.y));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          pointer_.up(scenes, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          pointer_.up(scenes, layout_point(e.button.x, e.button.y));
         }
         break;
       case SDL_WINDOWEVENT:
@@ -336,6 +336,20 @@ bool window_backend::pump_events(engine::runtime& rt) {
     pointer_.click(scenes, point);
   }
   return open;
+}
+
+engine::vec2 window_backend::layout_point(int x, int y) const {
+  int window_w = 0;
+  int window_h = 0;
+  int output_w = 0;
+  int output_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+  // A high-density screen has more output pixels than window points.
+  const float to_pixels_x = window_w > 0 ? static_cast<float>(output_w) / static_cast<float>(window_w) : 1.0f;
+  const float to_pixels_y = window_h > 0 ? static_cast<float>(output_h) / static_cast<float>(window_h) : 1.0f;
+  return fit_output(options_.logical_width, options_.logical_height, output_w, output_h)
+      .layout_point(static_cast<float>(x) * to_pixels_x, static_cast<float>(y) * to_pixels_y);
 }
 
 void window_backend::render(engine::runtime& rt) {

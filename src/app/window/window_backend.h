@@ -45,11 +45,14 @@ class window_backend {
       draw_extra_ = std::move(source);
     }
   }
+  const scene_painter* painter() const { return painter_.get(); }
   // The last frame drawn, in the logical size, as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
 
  private:
   void apply_screen_settings();
+  // The layout point under a window point.
+  engine::vec2 layout_point(int x, int y) const;
 
   window_options options_;
   SDL_Window* window_ = nullptr;
