@@ -227,7 +227,7 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
       .set_local_scale({2, 2, 2});
   // The covers dim the two bars wherever the line-up has slid to (in the line-up's units).
   constexpr float cover_x = 180 / command_area_scale;
-  constexpr engine::vec2 cover_size{360 / command_area_scale, 90 / command_area_scale};
+  constexpr engine::vec2 cover_size{360 / command_area_scale, 48 / command_area_scale};
   ui_picture(s, "command_hide_1_obj", &area, {-cover_x, 0, -2}, cover_size, "command_cover")
       .set_color({0, 0, 0, 0.55f});
   ui_picture(s, "command_hide_2_obj", &area, {cover_x, 0, -2}, cover_size, "command_cover")

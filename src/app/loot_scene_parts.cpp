@@ -120,8 +120,13 @@ void build_top_bar(engine::scene& s, engine::game_object& ui) {
   engine::game_object& boost = ui_object(s, "AutplayUpgradeButton", &ui, 245.0f, -615.0f);
   sized(boost, {210.0f, 46.0f});
   boost.add_component<engine::button>();
-  own_text(s, styled(text_object(s, "buttontext", &boost, -25.0f, 0.0f, ""), {150.0f, 46.0f}, 20),
-           gold_get_script::boost_label_key);
+  engine::ui_text& label =
+      own_text(s, styled(text_object(s, "buttontext", &boost, -25.0f, 0.0f, ""), {150.0f, 46.0f}, 20),
+               gold_get_script::boost_label_key);
+  // Its words differ by language: each shrinks to fit.
+  label.set_best_fit(true);
+  label.set_best_fit_max_size(20);
+  label.set_best_fit_min_size(10);
   styled(text_object(s, "autoButtonText", &boost, 75.0f, 0.0f, "0/5"), {60.0f, 46.0f}, 18);
   // Behind the words: the fill of the boost, then its picture.
   engine::game_object& fill_object =

@@ -76,9 +76,9 @@ bool catches_pointer(const engine::draw_item& item) {
   return image != nullptr && image->enabled() && image->blocks_pointer();
 }
 
-// Inside, clear of the edges.
-bool within(const engine::screen_rect& inner, const engine::screen_rect& outer) {
-  constexpr float slack = -4;
+// Inside, clear of the edges by the margin.
+bool within(const engine::screen_rect& inner, const engine::screen_rect& outer, float margin = 4) {
+  const float slack = -margin;
   return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
          inner.x + inner.w <= outer.x + outer.w + slack && inner.y + inner.h <= outer.y + outer.h + slack;
 }
@@ -422,7 +422,8 @@ TEST_F(play_layout, the_big_attack_panel_covers_no_caption_down_or_at_rest) {
   }
 }
 
-// While commands are not taken, the covers dim both bars of the line-up where the fight has slid them.
+// While commands are not taken, the covers dim both bars of the line-up where the fight has slid them, and
+// only them.
 TEST_F(play_layout, the_command_covers_lie_over_the_line_up) {
   click("PlayButton");
   game.step_seconds(3);
@@ -437,8 +438,14 @@ TEST_F(play_layout, the_command_covers_lie_over_the_line_up) {
     for (const auto& [icon, cover] : {std::pair{"command_1_", left}, std::pair{"command_2_", right}}) {
       const engine::draw_item* item = item_of(list, icon + std::to_string(n));
       ASSERT_NE(item, nullptr);
-      EXPECT_TRUE(within(item->rect, cover->rect)) << describe(*item) << " outside " << describe(*cover);
+      EXPECT_TRUE(within(item->rect, cover->rect, 0)) << describe(*item) << " outside " << describe(*cover);
     }
+  }
+  // And they dim nothing else.
+  for (const char* name : {"home_btn", "auto_btn"}) {
+    const engine::draw_item* item = item_of(list, name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(overlap(item->rect, left->rect) || overlap(item->rect, right->rect)) << name;
   }
 }
 

@@ -326,7 +326,8 @@ void scene_painter::draw_save_notice(float top) {
   }
   const auto width = static_cast<float>(width_);
   fill(*record_, {0, top, width, save_notice_height}, save_notice_color);
-  texts_->draw(notice_text_, {8, top + 4, width - 16, save_notice_height - 8}, 1);
+  // The whole band's height: a script with tall lines (Arabic) keeps its size.
+  texts_->draw(notice_text_, {8, top + 1, width - 16, save_notice_height - 2}, 1);
 }
 
 void scene_painter::draw_item(const engine::draw_item& item) {
