@@ -191,6 +191,13 @@ void game_app::finish() {
   engine::logger::info("Quit after " + std::to_string(runtime_->frame_count()) + " frames");
 }
 
+void game_app::close_files() {
+  if (runtime_) {
+    runtime_->store().close();
+  }
+  engine::logger::close_file();
+}
+
 int game_app::exit_code() const {
   if (!runtime_) {
     return 0;

@@ -46,6 +46,8 @@ class game_app {
   void finish();
   // After finish(): 0, or exit_save_failed when the store could not write its last changes.
   int exit_code() const;
+  // After finish(): closes the store and the log, so that the process may end without freeing the scenes.
+  void close_files();
 
  private:
   app_options options_;

@@ -549,11 +549,19 @@ struct settings_store::database {
 settings_store::settings_store() = default;
 
 settings_store::~settings_store() {
+  close();
+}
+
+void settings_store::close() {
   flush();
   if (dirty_) {
     logger::error("settings: " + std::to_string(pending_.size() + (pending_delete_all_ ? 1 : 0)) +
                   " unsaved changes are lost");
+    pending_.clear();
+    pending_delete_all_ = false;
+    dirty_ = false;
   }
+  db_.reset();
 }
 
 std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path& dir) {

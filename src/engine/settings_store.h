@@ -71,6 +71,9 @@ class settings_store {
 
   // Writes pending changes now (one transaction).
   void flush();
+  // Writes pending changes and closes the file, as the destructor does, for a process that ends without
+  // destroying the store. Changes made after it stay in memory (a later flush opens the file again).
+  void close();
   static constexpr std::chrono::seconds retry_pause{2};
   // End of frame: writes pending changes if there are any. After a failed write (the file cannot be
   // opened, the disk is full) the next try comes retry_pause later, not at the next frame.

@@ -1,6 +1,9 @@
 #include "localization/interface_text_rows.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace localization {
 namespace {
@@ -329,12 +332,22 @@ std::span<const interface_text_row> interface_text_rows() {
 }
 
 std::optional<std::size_t> interface_text_row_index(std::string_view field) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].field == field) {
-      return i;
+  // Sorted by field, the first row of a field first: the scenes bind every row at start-up.
+  static const std::vector<std::pair<std::string_view, std::size_t>> by_field = [] {
+    std::vector<std::pair<std::string_view, std::size_t>> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      sorted.emplace_back(rows[i].field, i);
     }
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+  }();
+  const auto at = std::lower_bound(by_field.begin(), by_field.end(), field,
+                                   [](const auto& row, std::string_view f) { return row.first < f; });
+  if (at == by_field.end() || at->first != field) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return at->second;
 }
 
 std::string interface_text_key(std::string_view field) {

@@ -1,11 +1,9 @@
 #include "localization/text_table.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <set>
 
-#include "engine/embedded_data.h"
 #include "engine/logger.h"
 
 namespace localization {
@@ -24,6 +22,14 @@ void report_line(std::string_view source_name, int line_number, std::string_view
 
 text_table text_table::parse(std::string_view bytes, std::string_view source_name) {
   text_table table;
+  // Keys and unescaped texts are never longer than their lines, so the buffer never moves.
+  auto storage = std::make_shared<std::string>();
+  storage->reserve(bytes.size());
+  const auto keep = [&storage](std::string_view part) {
+    const std::size_t at = storage->size();
+    storage->append(part);
+    return std::string_view(storage->data() + at, part.size());
+  };
   std::string_view previous_key;
   int line_number = 0;
   std::size_t start = 0;
@@ -79,8 +85,9 @@ text_table text_table::parse(std::string_view bytes, std::string_view source_nam
       ++table.unsorted_line_count_;
     }
     previous_key = key;
-    table.entries_.insert(at, entry{std::string(key), std::move(*text)});
+    table.entries_.insert(at, entry{keep(key), keep(*text)});
   }
+  table.storage_.push_back(std::move(storage));
   return table;
 }
 
@@ -104,6 +111,7 @@ bool text_table::is_language_file(std::string_view path, std::string_view code_n
 void text_table::merge(text_table&& other, std::string_view source_name) {
   bad_line_count_ += other.bad_line_count_;
   unsorted_line_count_ += other.unsorted_line_count_;
+  storage_.insert(storage_.end(), other.storage_.begin(), other.storage_.end());
   if (entries_.empty()) {
     entries_ = std::move(other.entries_);
     return;
@@ -118,7 +126,7 @@ void text_table::merge(text_table&& other, std::string_view source_name) {
     } else if (mine == entries_.end() || theirs->key < mine->key) {
       merged.push_back(std::move(*theirs++));
     } else {
-      engine::logger::warning(std::string(source_name) + ": key \"" + theirs->key +
+      engine::logger::warning(std::string(source_name) + ": key \"" + std::string(theirs->key) +
                               "\" is already in another file of its language; skipped");
       ++bad_line_count_;
       merged.push_back(std::move(*mine++));
@@ -126,39 +134,6 @@ void text_table::merge(text_table&& other, std::string_view source_name) {
     }
   }
   entries_ = std::move(merged);
-}
-
-namespace {
-
-std::array<std::unique_ptr<text_table>, language_code_count>& parsed_tables() {
-  static std::array<std::unique_ptr<text_table>, language_code_count> tables;
-  return tables;
-}
-
-}  // namespace
-
-bool text_table::is_parsed(language_code code) {
-  return parsed_tables()[language_code_index(code)] != nullptr;
-}
-
-const text_table& text_table::of_language(language_code code) {
-  std::unique_ptr<text_table>& slot = parsed_tables()[language_code_index(code)];
-  if (!slot) {
-    const std::string_view code_name = language_code_name(code);
-    slot = std::make_unique<text_table>();
-    bool found = false;
-    for (const engine::embedded_file& f : engine::embedded_files()) {
-      if (is_language_file(f.path, code_name)) {
-        found = true;
-        slot->merge(parse(f.bytes, f.path), f.path);
-      }
-    }
-    if (!found) {
-      engine::logger::error("text table text/" + std::string(code_name) +
-                            ".tsv is not built in; its texts are missing");
-    }
-  }
-  return *slot;
 }
 
 std::optional<std::string_view> text_table::find(std::string_view key) const {

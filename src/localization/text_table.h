@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +16,10 @@ namespace localization {
 // \n, \t and \\ escaped, lines sorted by key in byte order. Keys are lower snake case.
 class text_table {
  public:
+  // Views into the table's own bytes, or into the program's for a built-in table.
   struct entry {
-    std::string key;
-    std::string text;
+    std::string_view key;
+    std::string_view text;
   };
 
   text_table() = default;
@@ -25,11 +28,14 @@ class text_table {
   // skipped; so is a second line for a key already read. A line out of order is logged and kept.
   static text_table parse(std::string_view bytes, std::string_view source_name);
 
-  // The embedded table of a language, parsed on first use and kept for the life of the process: every
+  // The embedded table of a language, read on first use and kept for the life of the process: every
   // built-in file text/<CODE>.tsv and text/<group>/.../<CODE>.tsv of the language, merged. A key found in two
-  // files is logged and the first file's text kept.
+  // files is logged and the first file's text kept. The build parses the files and writes the result into
+  // the program, so reading it costs no parse; the warnings of that parse are logged here.
   static const text_table& of_language(language_code code);
-  // Whether of_language has parsed the language's table yet (each costs milliseconds).
+  // The same table parsed from the embedded files now, as the build does.
+  static text_table parse_language_files(language_code code);
+  // Whether of_language has read the language's table yet.
   static bool is_parsed(language_code code);
   static bool is_language_file(std::string_view path, std::string_view code_name);
   // Adds another file's texts; a key already here keeps its text, and the repeat is logged.
@@ -40,7 +46,7 @@ class text_table {
   bool contains(std::string_view key) const { return find(key).has_value(); }
 
   // Sorted by key.
-  const std::vector<entry>& entries() const { return entries_; }
+  std::span<const entry> entries() const { return entries_; }
   std::size_t size() const { return entries_.size(); }
   // Lines skipped while parsing, and lines kept although they broke the order.
   int bad_line_count() const { return bad_line_count_; }
@@ -53,6 +59,8 @@ class text_table {
 
  private:
   std::vector<entry> entries_;
+  // The bytes the entries of parsed files point into; shared, as they never change.
+  std::vector<std::shared_ptr<const std::string>> storage_;
   int bad_line_count_ = 0;
   int unsorted_line_count_ = 0;
 };

@@ -307,6 +307,21 @@ TEST_F(settings_store_test, a_save_after_rows_were_renumbered_writes_each_key_to
   EXPECT_EQ(file_rows(file), (std::vector<std::string>{"A=int:10", "B=int:2", "C=string:new"}));
 }
 
+// A process that ends right after close() (without the destructor) leaves the whole store in its file,
+// the write-ahead log folded in and gone.
+TEST_F(settings_store_test, close_writes_pending_changes_and_closes_the_file) {
+  auto store = settings_store::open(dir_);
+  ASSERT_NE(store, nullptr);
+  store->set_int("kept", 7);
+  store->set_string("text", "closed");
+  store->close();
+  EXPECT_FALSE(store->dirty());
+  EXPECT_FALSE(fs::exists(dir_ / "settings.sqlite3-wal"));
+  const auto reopened = settings_store::open(dir_);
+  EXPECT_EQ(reopened->get_int("kept"), 7);
+  EXPECT_EQ(reopened->get_string("text"), "closed");
+}
+
 TEST_F(settings_store_test, nothing_reaches_the_file_before_commit) {
   auto store = settings_store::open(dir_);
   ASSERT_TRUE(fs::exists(file()));

@@ -321,7 +321,7 @@ TEST(name_text_files, english_has_every_key_and_no_language_has_others) {
     for (const auto& entry : localization::text_table::of_language(code).entries()) {
       for (const char* prefix : prefixes) {
         if (entry.key.starts_with(prefix)) {
-          EXPECT_TRUE(known.contains(entry.key))
+          EXPECT_TRUE(known.contains(std::string(entry.key)))
               << localization::language_code_name(code) << " " << entry.key;
         }
       }

@@ -47,7 +47,7 @@ inline std::set<std::string> pending_text_keys() {
     if (const auto bytes = engine::find_embedded_file("text/" + group + "/ENGLISH.tsv")) {
       const localization::text_table table = localization::text_table::parse(*bytes, group);
       for (const auto& entry : table.entries()) {
-        pending.insert(entry.key);
+        pending.emplace(entry.key);
       }
     }
   }

@@ -130,7 +130,7 @@ TEST(shown_texts, no_screen_shows_english_to_a_korean_player) {
   std::set<std::string_view> waiting_for_translation;
   const std::set<std::string> pending = pending_text_keys();
   for (const text_table::entry& e : text_table::of_language(language_code::english).entries()) {
-    if (pending.contains(e.key)) {
+    if (pending.contains(std::string(e.key))) {
       waiting_for_translation.insert(e.text);
     }
   }

@@ -130,6 +130,23 @@ TEST(text_files, every_key_of_another_language_exists_in_english) {
   }
 }
 
+// The build writes each language's table into the program; it must be what a parse of the files gives.
+TEST(text_files, the_built_in_tables_equal_a_parse_of_the_files) {
+  for (const language_code code : localization::all_language_codes) {
+    const std::string_view name = localization::language_code_name(code);
+    const text_table& built = text_table::of_language(code);
+    const text_table parsed = text_table::parse_language_files(code);
+    ASSERT_EQ(built.size(), parsed.size()) << name;
+    EXPECT_GT(built.size(), 0u) << name;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+      EXPECT_EQ(built.entries()[i].key, parsed.entries()[i].key) << name;
+      EXPECT_EQ(built.entries()[i].text, parsed.entries()[i].text) << name << " " << parsed.entries()[i].key;
+    }
+    EXPECT_EQ(built.bad_line_count(), parsed.bad_line_count()) << name;
+    EXPECT_EQ(built.unsorted_line_count(), parsed.unsorted_line_count()) << name;
+  }
+}
+
 TEST(text_files, the_cache_parses_each_language_once) {
   const text_table& first = text_table::of_language(language_code::germany);
   EXPECT_EQ(&first, &text_table::of_language(language_code::germany));

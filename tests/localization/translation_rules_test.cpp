@@ -24,7 +24,7 @@ TEST(translations, every_english_key_is_in_all_15_languages) {
     const text_table& table = text_table::of_language(code);
     int missing = 0;
     for (const auto& entry : english.entries()) {
-      if (pending.contains(entry.key)) {
+      if (pending.contains(std::string(entry.key))) {
         continue;
       }
       if (!table.contains(entry.key)) {
@@ -127,7 +127,7 @@ TEST(translations, interface_rows_keep_the_english_numbers_breaks_and_trailing_b
           rest.erase(at, run.size());
         }
       }
-      if (!own_breaks.contains(name + " " + entry.key)) {
+      if (!own_breaks.contains(name + " " + std::string(entry.key))) {
         EXPECT_EQ(line_breaks(text), line_breaks(*source)) << name << " " << entry.key;
       }
       EXPECT_EQ(trailing_blanks(text), trailing_blanks(*source)) << name << " " << entry.key;

@@ -158,7 +158,7 @@ void check_group(std::string_view group, const ending_row* rows, std::size_t cou
     }
     const localization::text_table table = localization::text_table::parse(*bytes, group);
     for (const auto& entry : table.entries()) {
-      const auto found = expected.find({entry.key, language});
+      const auto found = expected.find({std::string(entry.key), language});
       const std::string_view ending = found == expected.end() ? std::string_view("  ") : found->second;
       EXPECT_TRUE(ends_exactly(entry.text, ending))
           << group << " " << language << " " << entry.key << ": \"" << entry.text << "\"";

@@ -52,7 +52,7 @@ TEST(story_translations, lines_break_as_the_english_does) {
     const text_table& table = text_table::of_language(code);
     for (const text_table::entry& source : english.entries()) {
       const auto cell = table.find(source.key);
-      if (!is_story_line(source.key) || !cell || own_breaks.contains(name + " " + source.key)) {
+      if (!is_story_line(source.key) || !cell || own_breaks.contains(name + " " + std::string(source.key))) {
         continue;
       }
       ++lines;
@@ -99,7 +99,7 @@ TEST(story_translations, lines_keep_the_names_the_english_holds) {
         const std::string name(localization::language_code_name(code));
         const text_table& table = text_table::of_language(code);
         const auto cell = table.find(source.key);
-        if (!cell || drawn_out.contains(name + " " + source.key)) {
+        if (!cell || drawn_out.contains(name + " " + std::string(source.key))) {
           continue;
         }
         ++checked;

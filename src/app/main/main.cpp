@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,5 +62,13 @@ int main(int argc, char** argv) {
   if (!game.init()) {
     return game.init_exit_code();
   }
-  return window != nullptr ? window->run(game) : game.run_headless();
+  const int code = window != nullptr ? window->run(game) : game.run_headless();
+#ifndef __SANITIZE_ADDRESS__
+  // The quit save is written: the files are closed and the process ends here, without freeing the scenes
+  // object by object. A sanitizer build frees everything, so that its leak check still sees our code.
+  game.close_files();
+  std::fflush(nullptr);
+  std::_Exit(code);
+#endif
+  return code;
 }

@@ -1,0 +1,123 @@
+// The CPU that start-up costs, headless, from a store whose prologue is done. Goals: the play scene
+// built in under 1 ms warm and the whole game process to the play scene in under 3 ms.
+//   play_scene_build_cpu: the build's CPU in a process that has built the scene before (warm).
+//   haldo_start_up_cpu: the game itself, started headless and stopped once the title has handed over to
+//     the play scene and it ran its first frames; the time is the child's user and system CPU.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/headless_game.h"
+#include "core/title_script.h"
+#include "engine/logger.h"
+#include "engine/settings_store.h"
+
+namespace {
+
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void play_scene_build_cpu(benchmark::State& bench) {
+  engine::logger::set_stderr_enabled(false);
+  for (auto _ : bench) {
+    const double start = thread_cpu_seconds();
+    bool built = false;
+    {
+      headless_game game;
+      game.store_prologue_done();
+      game.start_play();
+      built = game.scene().name() == "play" && game.state.stage_num >= 1;
+    }
+    bench.SetIterationTime(thread_cpu_seconds() - start);
+    if (!built) {
+      bench.SkipWithError("the play scene was not built");
+      return;
+    }
+  }
+  bench.SetLabel("goal < 1 ms");
+}
+BENCHMARK(play_scene_build_cpu)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+double seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// Runs the game to its end with its output thrown away; returns the child's CPU seconds, or a negative
+// number when it failed.
+double run_cpu_seconds(const std::string& program, const std::vector<std::string>& args) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) {
+      argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return -1;
+  }
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::string read_all(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void haldo_start_up_cpu(benchmark::State& bench) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("haldo-start-up-cpu-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  {
+    const std::unique_ptr<engine::settings_store> store = engine::settings_store::open(dir);
+    store->set_int("INTRO_CHK", 100);
+    store->flush();
+  }
+  const std::filesystem::path log = dir / "run.log";
+  // The game is built beside the benchmarks: build/<preset>/src/haldo.
+  const std::string haldo =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "haldo")
+          .string();
+  // The title hands over after its delay; two frames more build the play scene and run its first frame.
+  const std::string run_seconds = std::to_string(title_script::load_delay + 2.0 / 60);
+  for (auto _ : bench) {
+    std::filesystem::remove(log);
+    const double cpu = run_cpu_seconds(
+        haldo, {"--headless", "--data-dir", dir.string(), "--seconds", run_seconds, "--log", log.string()});
+    const std::string text = read_all(log);
+    if (cpu < 0 || text.find("Scene loaded: play") == std::string::npos ||
+        text.find("Quit after") == std::string::npos) {
+      bench.SkipWithError("haldo failed or did not reach the play scene");
+      break;
+    }
+    bench.SetIterationTime(cpu);
+  }
+  std::filesystem::remove_all(dir);
+  bench.SetLabel("goal < 3 ms");
+}
+BENCHMARK(haldo_start_up_cpu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
+}  // namespace
