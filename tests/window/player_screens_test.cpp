@@ -378,7 +378,7 @@ void find_english_faults(headless_game& game, language_code code,
   std::set<std::string_view> waiting;
   const std::set<std::string> pending = pending_text_keys();
   for (const auto& e : localization::text_table::of_language(language_code::english).entries()) {
-    if (pending.contains(e.key)) {
+    if (pending.contains(std::string(e.key))) {
       waiting.insert(e.text);
     }
   }
