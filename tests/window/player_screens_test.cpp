@@ -56,10 +56,7 @@ struct known_fault {
 };
 
 constexpr known_fault known_faults[] = {
-    // The command line-up's covers lie over the Village and Auto captions.
-    {1, "", "", "cover text_battle_out \"", "lies under battle_canvas/command_area/command_hide_1_obj"},
-    {1, "", "", "cover text_auto \"", "lies under battle_canvas/command_area/command_hide_2_obj"},
-    // The Options button is drawn, and can be pressed, over the state page's backdrop.
+    // The Options button is drawn, and can be pressed, over the state page's backdrop (not over the page).
     {4, "", "", "over pop-up option_open_btn is drawn over popup_canvas/bg_black_bg_state_pop", ""},
     // The Options button is drawn over every pop-up of the popup canvas.
     {0, "", "", "over pop-up option_open_btn is drawn over popup_canvas/", ""},
