@@ -1,6 +1,10 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/register_game_scenes.h"
@@ -12,6 +16,28 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
+
+// A folder of one game's own for the files its stand-ins write, removed with the game, so that no test
+// writes where it runs.
+class game_scratch_dir {
+ public:
+  game_scratch_dir()
+      : path_(std::filesystem::temp_directory_path() /
+              ("haldo_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~game_scratch_dir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  game_scratch_dir(const game_scratch_dir&) = delete;
+  game_scratch_dir& operator=(const game_scratch_dir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
 
 // The game without a window: the play scene on a fresh in-memory store, a seeded random source and a
 // clock that stands still until the test moves it. Frames step at a fixed 60 per second.
@@ -81,9 +107,10 @@ class headless_game {
 
   // Declared before the runtime: the scenes' behaviours hold references to both.
   game_state state;
-  // No version request, no cloud file: the stand-ins only record.
+  // No version request; a cloud save goes to the game's own folder.
+  game_scratch_dir scratch;
   engine::platform::platform_services platform{
-      engine::platform::platform_options{"English", {}, std::string()}};
+      engine::platform::platform_options{"English", scratch.path(), std::string()}};
   engine::platform::fixed_clock* clock_ptr = nullptr;
   engine::platform::fixed_clock& clock() { return *clock_ptr; }
   engine::runtime runtime;
