@@ -4,9 +4,6 @@
 //   haldo_start_up_cpu: the game itself, started headless and stopped once the title has handed over to
 //     the play scene and it ran its first frames; the time is the child's user and system CPU.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -17,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "core/headless_game.h"
 #include "core/title_script.h"
 #include "engine/logger.h"
@@ -51,34 +49,6 @@ void play_scene_build_cpu(benchmark::State& bench) {
 }
 BENCHMARK(play_scene_build_cpu)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-double seconds(const timeval& t) {
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-}
-
-// Runs the game to its end with its output thrown away; returns the child's CPU seconds, or a negative
-// number when it failed.
-double run_cpu_seconds(const std::string& program, const std::vector<std::string>& args) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) {
-      argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return -1;
-  }
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 std::string read_all(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
@@ -97,23 +67,20 @@ void haldo_start_up_cpu(benchmark::State& bench) {
     store->flush();
   }
   const std::filesystem::path log = dir / "run.log";
-  // The game is built beside the benchmarks: build/<preset>/src/haldo.
-  const std::string haldo =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "haldo")
-          .string();
+  const std::string haldo = haldo_program();
   // The title hands over after its delay; two frames more build the play scene and run its first frame.
   const std::string run_seconds = std::to_string(title_script::load_delay + 2.0 / 60);
   for (auto _ : bench) {
     std::filesystem::remove(log);
-    const double cpu = run_cpu_seconds(
+    const child_run run = run_child(
         haldo, {"--headless", "--data-dir", dir.string(), "--seconds", run_seconds, "--log", log.string()});
     const std::string text = read_all(log);
-    if (cpu < 0 || text.find("Scene loaded: play") == std::string::npos ||
+    if (!run.ok || text.find("Scene loaded: play") == std::string::npos ||
         text.find("Quit after") == std::string::npos) {
       bench.SkipWithError("haldo failed or did not reach the play scene");
       break;
     }
-    bench.SetIterationTime(cpu);
+    bench.SetIterationTime(run.cpu_seconds);
   }
   std::filesystem::remove_all(dir);
   bench.SetLabel("goal < 3 ms");
