@@ -18,14 +18,12 @@
 #include "engine/settings_store.h"
 
 // A folder of one game's own for the files its stand-ins write, removed with the game, so that no test
-// writes where it runs.
+// writes where it runs. The first write makes it: a game killed before that leaves nothing behind.
 class game_scratch_dir {
  public:
   game_scratch_dir()
       : path_(std::filesystem::temp_directory_path() /
-              ("haldo_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))) {
-    std::filesystem::create_directories(path_);
-  }
+              ("haldo_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))) {}
   ~game_scratch_dir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

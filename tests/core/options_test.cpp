@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 
-#include "core/cloudsave_script.h"
 #include "core/option_script.h"
 #include "effects/sound_script.h"
 #include "engine/audio_log.h"
 #include "engine/audio_source.h"
-#include "engine/platform/local_cloud_store.h"
 #include "engine/ui_image.h"
 #include "headless_game.h"
 #include "localization/text_script.h"
 
 namespace {
-
-// A folder of its own for the cloud save, so that a save from the options never lands in the working
-// directory.
-class cloud_dir {
- public:
-  cloud_dir()
-      : path_(std::filesystem::temp_directory_path() /
-              ("haldo_options_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~cloud_dir() { std::filesystem::remove_all(path_); }
-  cloud_dir(const cloud_dir&) = delete;
-  cloud_dir& operator=(const cloud_dir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  static inline int counter_ = 0;
-  std::filesystem::path path_;
-};
 
 struct options_run {
   explicit options_run(int google_login_chk = -1) {
@@ -42,7 +19,6 @@ struct options_run {
       game.store().set_int("GOOGLE_LOGIN_CHK", google_login_chk);
     }
     game.start_play();
-    game.find<cloudsave_script>().cloud_store = &cloud;
     engine::audio_log::clear();
   }
   option_script& options() { return game.find<option_script>(); }
@@ -58,8 +34,6 @@ struct options_run {
   }
   const engine::platform::call_record& sign_ins() { return game.platform.game_service().record(); }
 
-  cloud_dir dir;
-  engine::platform::local_cloud_store cloud{dir.path() / "cloud_snapshot.bin"};
   headless_game game;
 };
 
