@@ -65,6 +65,10 @@ class collider_2d : public component {
   bool moved_ = false;
   // Offset or size set since physics last read the outline.
   bool reshaped_ = false;
+  // Its box in metres (lower x and y, upper x and y) where its fixture stood at the last overlap test, kept
+  // while it stays in the test; whatever moves or reshapes the fixture marks it moved, which makes it again.
+  bool boxed_ = false;
+  float box_[4] = {};
 };
 
 }  // namespace engine

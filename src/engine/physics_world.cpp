@@ -223,9 +223,9 @@ void physics_world::step(double dt) {
   sync_joints();
   // With no shown body that moves, Box2D has nothing to pair or move: only our overlap test is left.
   bool any_moving = false;
-  for (rigid_body_2d* b : bodies_) {
+  for (rigid_body_2d* b : live_bodies_) {
     const b2Body& body = *b->body_;
-    if (body.IsEnabled() && body.IsAwake() && body.GetType() != b2_staticBody) {
+    if (body.IsAwake() && body.GetType() != b2_staticBody) {
       any_moving = true;
       const b2Vec2 p = body.GetPosition();
       b->before_step_ = {p.x, p.y, body.GetAngle()};
@@ -254,6 +254,7 @@ void physics_world::add(target_joint_2d& joint) {
 void physics_world::remove(rigid_body_2d& body) {
   std::erase(pending_bodies_, &body);
   std::erase(bodies_, &body);
+  std::erase(live_bodies_, &body);
   if (body.body_ == nullptr) {
     return;
   }
@@ -388,6 +389,7 @@ bool physics_world::move_to_transform(b2Body& body, const game_object& object, b
 }
 
 void physics_world::sync_bodies() {
+  live_bodies_.clear();
   for (rigid_body_2d* b : bodies_) {
     const game_object& object = b->object();
     const bool wanted = b->simulated_ && object.active_in_hierarchy();
@@ -408,6 +410,7 @@ void physics_world::sync_bodies() {
     if (!wanted) {
       continue;
     }
+    live_bodies_.push_back(b);
     // Only a transform written since the last read (or one coming back) can stand elsewhere.
     if (moved && move_to_transform(*b->body_, object, b->synced_)) {
       moved_bodies_.push_back(b);
@@ -485,14 +488,18 @@ void physics_world::sync_colliders() {
 // Every object in the world has been read: its transform's flag (and its parents') is cleared, so that the
 // next write marks it again.
 void physics_world::clear_moved() {
-  for (rigid_body_2d* b : bodies_) {
-    if (b->body_->IsEnabled()) {
-      b->object().transform().clear_moved();
+  for (rigid_body_2d* b : live_bodies_) {
+    transform& t = b->object().transform();
+    if (t.moved()) {
+      t.clear_moved();
     }
   }
   for (collider_2d* c : colliders_) {
     if (c->fixture_ != nullptr) {
-      c->object().transform().clear_moved();
+      transform& t = c->object().transform();
+      if (t.moved()) {
+        t.clear_moved();
+      }
     }
   }
 }
@@ -605,9 +612,9 @@ void physics_world::destroy_joint(target_joint_2d& joint) {
 }
 
 void physics_world::write_back() {
-  for (rigid_body_2d* b : bodies_) {
+  for (rigid_body_2d* b : live_bodies_) {
     b2Body& body = *b->body_;
-    if (body.GetType() == b2_staticBody || !body.IsEnabled() || !body.IsAwake()) {
+    if (body.GetType() == b2_staticBody || !body.IsAwake()) {
       continue;
     }
     const b2Vec2 p = body.GetPosition();
@@ -660,18 +667,16 @@ bool upright_core(const b2Fixture& fixture, b2AABB& core) {
   return true;
 }
 
-// Whether two fixtures whose boxes (tight, about their shapes) are given overlap. Boxes clearly apart
-// cannot; two upright boxes whose cores cross each other deeply do, as Box2D's exact test finds; the rest
-// takes the exact test.
-bool touching(const b2Fixture& self, const b2AABB& self_box, const b2Fixture& other,
-              const b2AABB& other_box) {
-  // The tree holds boxes grown by a margin: shapes whose own boxes stand clearly apart cannot overlap.
-  if (other_box.lowerBound.x - self_box.upperBound.x > clear_gap ||
-      self_box.lowerBound.x - other_box.upperBound.x > clear_gap ||
-      other_box.lowerBound.y - self_box.upperBound.y > clear_gap ||
-      self_box.lowerBound.y - other_box.upperBound.y > clear_gap) {
-    return false;
-  }
+// Whether two boxes (tight, about their shapes; lower x and y, upper x and y) stand clearly apart: the tree
+// holds boxes grown by a margin, and shapes whose own boxes stand clearly apart cannot overlap.
+bool apart(const float (&a)[4], const float (&b)[4]) {
+  return b[0] - a[2] > clear_gap || a[0] - b[2] > clear_gap || b[1] - a[3] > clear_gap ||
+         a[1] - b[3] > clear_gap;
+}
+
+// Whether two fixtures whose boxes are not apart overlap: two upright boxes whose cores cross each other
+// deeply do, as Box2D's exact test finds; the rest takes the exact test.
+bool shapes_touch(const b2Fixture& self, const b2Fixture& other) {
   b2AABB a;
   b2AABB b;
   if (upright_core(self, a) && upright_core(other, b)) {
@@ -685,41 +690,55 @@ bool touching(const b2Fixture& self, const b2AABB& self_box, const b2Fixture& ot
                        other.GetBody()->GetTransform());
 }
 
+// Whether two fixtures whose boxes are given overlap.
+bool touching(const b2Fixture& self, const b2AABB& self_box, const b2Fixture& other,
+              const b2AABB& other_box) {
+  const float a[4] = {self_box.lowerBound.x, self_box.lowerBound.y, self_box.upperBound.x,
+                      self_box.upperBound.y};
+  const float b[4] = {other_box.lowerBound.x, other_box.lowerBound.y, other_box.upperBound.x,
+                      other_box.upperBound.y};
+  return !apart(a, b) && shapes_touch(self, other);
+}
+
 }  // namespace
 
 void physics_world::list_overlap_candidates() {
   candidates_.clear();
+  tested_.clear();
   for (collider_2d* c : colliders_) {
     b2Fixture* fixture = c->fixture_;
-    if (fixture != nullptr && fixture->GetBody()->IsEnabled() &&
-        fixture->GetBody()->GetType() != b2_dynamicBody) {
-      candidates_.push_back({c, fixture, fixture->IsSensor(), false, {}});
+    if (fixture == nullptr) {
+      continue;
     }
+    const b2Body* body = fixture->GetBody();
+    const bool moved = std::exchange(c->moved_, false);
+    if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) {
+      c->boxed_ = false;
+      continue;
+    }
+    // A kinematic body may have moved in the step.
+    const bool tested = moved || body->GetType() == b2_kinematicBody;
+    if (tested || !c->boxed_) {
+      b2AABB box;
+      fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+      c->box_[0] = box.lowerBound.x;
+      c->box_[1] = box.lowerBound.y;
+      c->box_[2] = box.upperBound.x;
+      c->box_[3] = box.upperBound.y;
+      c->boxed_ = true;
+    }
+    if (tested) {
+      tested_.push_back(candidates_.size());
+    }
+    candidates_.push_back(
+        {c, fixture, body, fixture->IsSensor(), {c->box_[0], c->box_[1], c->box_[2], c->box_[3]}});
   }
 }
-
-namespace {
-
-template <typename Candidate>
-b2AABB box_of(Candidate& e) {
-  if (!e.boxed) {
-    b2AABB box;
-    e.fixture->GetShape()->ComputeAABB(&box, e.fixture->GetBody()->GetTransform(), 0);
-    e.box[0] = box.lowerBound.x;
-    e.box[1] = box.lowerBound.y;
-    e.box[2] = box.upperBound.x;
-    e.box[3] = box.upperBound.y;
-    e.boxed = true;
-  }
-  return aabb_of(e.box);
-}
-
-}  // namespace
 
 // Box2D pairs a body only with dynamic ones; triggers on static and kinematic bodies that move are tested
-// here against the static and kinematic colliders they overlap. The colliders in the world are few: they
-// are tested from one list with their boxes made once a step. Several new overlaps of one collider in a
-// step enter in the order Box2D's tree gives them.
+// here against the static and kinematic colliders they overlap. The colliders in the world are few: each
+// moved one is tested against one list of them with their boxes, which are made again only for those that
+// moved. Several new overlaps of one collider in a step enter in the order Box2D's tree gives them.
 void physics_world::test_overlaps() {
   class query : public b2QueryCallback {
    public:
@@ -742,29 +761,17 @@ void physics_world::test_overlaps() {
     const b2AABB& box_;
   };
 
-  bool listed = false;
-  for (collider_2d* c : colliders_) {
-    if (c->fixture_ == nullptr) {
-      continue;
-    }
-    const b2Body& body = *c->fixture_->GetBody();
-    const bool moved = std::exchange(c->moved_, false);
-    if (body.GetType() == b2_dynamicBody || !body.IsEnabled() ||
-        !(moved || body.GetType() == b2_kinematicBody)) {
-      continue;
-    }
-    if (!listed) {
-      list_overlap_candidates();
-      listed = true;
-    }
-    const auto self = std::find_if(candidates_.begin(), candidates_.end(),
-                                   [c](const candidate& e) { return e.collider == c; });
-    const b2AABB box = box_of(*self);
+  list_overlap_candidates();
+  for (const std::size_t tested : tested_) {
+    const candidate& self = candidates_[tested];
+    collider_2d* c = self.collider;
+    const b2AABB box = aabb_of(self.box);
     found_.clear();
-    // As pairs_with: of another body, not dynamic (none listed is), one a trigger.
-    for (candidate& e : candidates_) {
-      if ((e.sensor || self->sensor) && e.fixture->GetBody() != &body &&
-          touching(*c->fixture_, box, *e.fixture, box_of(e))) {
+    // As pairs_with: of another body, not dynamic (none listed is), one a trigger; boxes clearly apart are
+    // passed over before the shapes are looked at.
+    for (const candidate& e : candidates_) {
+      if ((e.sensor || self.sensor) && e.body != self.body && !apart(self.box, e.box) &&
+          shapes_touch(*self.fixture, *e.fixture)) {
         found_.push_back(e.collider);
       }
     }
@@ -783,7 +790,7 @@ void physics_world::test_overlaps() {
     };
     if (std::count_if(found_.begin(), found_.end(), [&](const collider_2d* other) { return !known(other); }) >
         1) {
-      query q(*c->fixture_, box);
+      query q(*self.fixture, box);
       world_->QueryAABB(&q, box);
       found_ = std::move(q.found);
     }

@@ -114,7 +114,7 @@ class physics_world {
   // Marks for the overlap test the colliders on the bodies listed in moved_bodies_, and empties it.
   void mark_colliders_of_moved_bodies();
   void test_overlaps();
-  // Fills candidates_ with the colliders in the world that the test can pair.
+  // Fills candidates_ with the colliders in the world that the test can pair, and tested_ with those moved.
   void list_overlap_candidates();
   void dispatch();
 
@@ -140,21 +140,24 @@ class physics_world {
   std::vector<collider_2d*> pending_colliders_;
   std::vector<target_joint_2d*> pending_joints_;
   std::vector<rigid_body_2d*> bodies_;
+  // The bodies in the world (shown and simulated) in the step under way, in the order of bodies_.
+  std::vector<rigid_body_2d*> live_bodies_;
   // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
   std::vector<const rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
   std::vector<target_joint_2d*> joints_;
   std::vector<overlap_pair> overlaps_;
-  // The colliders the overlap test meets in a step, with their boxes, and what one of them overlaps.
+  // The colliders the overlap test meets in a step (in the world, not dynamic), with their boxes, and which
+  // of them it tests.
   struct candidate {
     collider_2d* collider;
     b2Fixture* fixture;
+    const b2Body* body;
     bool sensor;
-    // Its box in metres (lower x and y, upper x and y), made when first needed.
-    bool boxed;
     float box[4];
   };
   std::vector<candidate> candidates_;
+  std::vector<std::size_t> tested_;
   std::vector<collider_2d*> found_;
   std::vector<std::size_t> mine_;
   std::vector<contact_event> events_;

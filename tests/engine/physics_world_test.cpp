@@ -501,3 +501,70 @@ TEST_F(physics, a_trigger_moved_onto_two_colliders_at_once_enters_both) {
   std::sort(left_walls.begin(), left_walls.end());
   EXPECT_EQ(left_walls, (calls{"trigger_exit:left_wall", "trigger_exit:right_wall"}));
 }
+
+// A collider that moved (by each way a collider moves) stands at its new place for a trigger moved onto it
+// later, and no longer at its old one.
+TEST_F(physics, a_trigger_meets_a_collider_where_it_moved_to) {
+  struct move_case {
+    const char* name;
+    bool with_body;
+    std::function<void(engine::game_object& wall)> move;
+  };
+  const float from_x = 200.0f;
+  const float to_x = 600.0f;
+  const std::vector<move_case> cases{
+      {"transform write", false, [&](auto& wall) { wall.transform().set_local_x(to_x); }},
+      {"moved while hidden", false,
+       [&](auto& wall) {
+         wall.set_active(false);
+         steps(1);
+         wall.transform().set_local_x(to_x);
+         steps(1);
+         wall.set_active(true);
+       }},
+      {"static body moved by its transform", true,
+       [&](auto& wall) {
+         wall.template get_component<rigid_body_2d>()->set_type(body_type::static_body);
+         wall.transform().set_local_x(to_x);
+       }},
+      {"kinematic velocity", true,
+       [&](auto& wall) {
+         auto& rb = *wall.template get_component<rigid_body_2d>();
+         rb.set_type(body_type::kinematic_body);
+         rb.set_velocity({(to_x - from_x) * 5.0f, 0.0f});
+         steps(10);
+         rb.set_velocity({0.0f, 0.0f});
+       }},
+      {"moved as a dynamic body, then made static", true,
+       [&](auto& wall) {
+         auto& rb = *wall.template get_component<rigid_body_2d>();
+         rb.set_gravity_scale(0.0f);
+         rb.set_type(body_type::dynamic_body);
+         rb.set_velocity({(to_x - from_x) * 5.0f, 0.0f});
+         steps(10);
+         rb.set_type(body_type::static_body);
+       }},
+  };
+  for (const move_case& c : cases) {
+    fresh_scene();
+    engine::game_object& wall = make("wall", from_x, 0.0f);
+    if (c.with_body) {
+      body(wall, body_type::static_body);
+    }
+    box(wall, 20.0f, 20.0f);
+    engine::game_object& probe = make("probe", 0.0f, 0.0f);
+    box(probe, 20.0f, 20.0f, true);
+    contact_log& probe_log = log(probe);
+    steps(2);
+    c.move(wall);
+    steps(2);
+    EXPECT_NEAR(wall.transform().position().x, to_x, 1.0f) << c.name;
+    probe.transform().set_local_x(from_x);
+    steps(1);
+    probe.transform().set_local_x(to_x);
+    steps(1);
+    probe.transform().set_local_x(0.0f);
+    steps(1);
+    EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:wall", "trigger_exit:wall"})) << c.name;
+  }
+}
