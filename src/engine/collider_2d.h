@@ -69,6 +69,10 @@ class collider_2d : public component {
   // while it stays in the test; whatever moves or reshapes the fixture marks it moved, which makes it again.
   bool boxed_ = false;
   float box_[4] = {};
+  // Where its own body stands (x and y in metres, angle in radians). While placed_late_ is set, Box2D's body
+  // still stands at an older place in the same tree node: it is moved there when Box2D next reads it.
+  float place_[3] = {};
+  bool placed_late_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -49,8 +50,8 @@ std::vector<std::pair<const runtime*, physics_world*>>& attached_worlds() {
   return worlds;
 }
 
-collider_2d* collider_of(b2Fixture& fixture) {
-  return reinterpret_cast<collider_2d*>(fixture.GetUserData().pointer);
+collider_2d* collider_of(const b2Fixture& fixture) {
+  return reinterpret_cast<collider_2d*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 
 body_pose pose_of(const game_object& object) {
@@ -232,6 +233,13 @@ void physics_world::step(double dt) {
     }
   }
   if (any_moving) {
+    // Contacts of dynamic bodies read where the static bodies stand.
+    if (!placed_late_.empty() &&
+        std::any_of(live_bodies_.begin(), live_bodies_.end(), [](const rigid_body_2d* b) {
+          return b->body_->GetType() == b2_dynamicBody && b->body_->GetFixtureList() != nullptr;
+        })) {
+      place_all_now();
+    }
     world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
     write_back();
   }
@@ -284,6 +292,8 @@ void physics_world::remove(collider_2d& collider) {
     world_->DestroyBody(collider.own_body_);
     collider.own_body_ = nullptr;
   }
+  collider.placed_late_ = false;
+  std::erase(placed_late_, &collider);
   collider.attached_ = nullptr;
   forget_events(collider);
 }
@@ -359,6 +369,8 @@ void physics_world::bind(rigid_body_2d& body) {
       destroy_fixture(*c, false);
       world_->DestroyBody(c->own_body_);
       c->own_body_ = nullptr;
+      c->placed_late_ = false;
+      std::erase(placed_late_, c);
     }
   }
 }
@@ -386,6 +398,78 @@ bool physics_world::move_to_transform(b2Body& body, const game_object& object, b
     body.SetAwake(true);
   }
   return true;
+}
+
+// Box2D moves a static body by SetTransform, which also moves its fixture's node in the broad-phase tree when
+// the new box leaves the node's grown box. While it stays inside, the tree is left as it is, and the body's
+// own place is read only by contacts with dynamic bodies and by our overlap test: the move then waits until
+// Box2D next reads the body (place_now), and our test reads the place from the collider. Only unrotated
+// bodies wait, and only with a clear margin inside the node, so that the tree ends exactly as after the move.
+bool physics_world::move_own_body(collider_2d& c, const game_object& object) {
+  const body_pose now = pose_of(object);
+  if (now == c.synced_) {
+    return false;
+  }
+  c.synced_ = now;
+  const b2Vec2 position{now.x * metres, now.y * metres};
+  const float angle = now.rotation / degrees_per_radian;
+  c.place_[0] = position.x;
+  c.place_[1] = position.y;
+  c.place_[2] = angle;
+  if (c.fixture_ != nullptr && angle == 0.0f && c.own_body_->GetFixtureList() == c.fixture_ &&
+      c.fixture_->GetNext() == nullptr) {
+    b2Transform xf;
+    xf.p = position;
+    xf.q.s = angle;
+    xf.q.c = 1.0f;
+    b2AABB box;
+    c.fixture_->GetShape()->ComputeAABB(&box, xf, 0);
+    // The fixture's one proxy begins with its box (b2FixtureProxy).
+    const int proxy = reinterpret_cast<const b2FixtureProxy*>(&c.fixture_->GetAABB(0))->proxyId;
+    const b2AABB& node = world_->GetContactManager().m_broadPhase.GetFatAABB(proxy);
+    // Inside the node, and the node not far larger than the box grown by Box2D's margin, both with room.
+    const float room = 0.001f + 1e-5f * std::max({std::abs(box.lowerBound.x), std::abs(box.lowerBound.y),
+                                                  std::abs(box.upperBound.x), std::abs(box.upperBound.y)});
+    constexpr float too_large = 5.0f * b2_aabbExtension;
+    const bool inside =
+        node.lowerBound.x + room < box.lowerBound.x && node.lowerBound.y + room < box.lowerBound.y &&
+        box.upperBound.x + room < node.upperBound.x && box.upperBound.y + room < node.upperBound.y;
+    const bool snug = box.lowerBound.x - too_large + room < node.lowerBound.x &&
+                      box.lowerBound.y - too_large + room < node.lowerBound.y &&
+                      node.upperBound.x + room < box.upperBound.x + too_large &&
+                      node.upperBound.y + room < box.upperBound.y + too_large;
+    if (inside && snug) {
+      if (!c.placed_late_) {
+        c.placed_late_ = true;
+        placed_late_.push_back(&c);
+      }
+      return true;
+    }
+  }
+  // Straight to the new place: the places it skipped left the tree as it was.
+  if (c.placed_late_) {
+    c.placed_late_ = false;
+    std::erase(placed_late_, &c);
+  }
+  c.own_body_->SetTransform(position, angle);
+  return true;
+}
+
+void physics_world::place_now(collider_2d& c) {
+  if (!c.placed_late_) {
+    return;
+  }
+  c.placed_late_ = false;
+  std::erase(placed_late_, &c);
+  c.own_body_->SetTransform({c.place_[0], c.place_[1]}, c.place_[2]);
+}
+
+void physics_world::place_all_now() {
+  for (collider_2d* c : placed_late_) {
+    c->placed_late_ = false;
+    c->own_body_->SetTransform({c->place_[0], c->place_[1]}, c->place_[2]);
+  }
+  placed_late_.clear();
 }
 
 void physics_world::sync_bodies() {
@@ -446,7 +530,7 @@ void physics_world::sync_colliders() {
     // Where it stands and its outline change only with a transform write, a new size or a new fixture.
     const bool moved =
         object.transform().moved() || std::exchange(c->reshaped_, false) || c->fixture_ == nullptr;
-    if (moved && c->own_body_ != nullptr && move_to_transform(*c->own_body_, object, c->synced_)) {
+    if (moved && c->own_body_ != nullptr && move_own_body(*c, object)) {
       c->moved_ = true;
     }
     if (c->fixture_ == nullptr) {
@@ -476,6 +560,7 @@ void physics_world::sync_colliders() {
       static_cast<b2PolygonShape*>(shape)->SetAsBox(wanted.half_size.x, wanted.half_size.y,
                                                     {wanted.centre.x, wanted.centre.y}, 0.0f);
     }
+    place_now(*c);
     b2Body* body = c->fixture_->GetBody();
     body->SetTransform(body->GetPosition(), body->GetAngle());
     if (c->attached_ != nullptr) {
@@ -505,6 +590,7 @@ void physics_world::clear_moved() {
 }
 
 void physics_world::create_fixture(collider_2d& c) {
+  place_now(c);
   const game_object& object = c.object();
   if (c.attached_ == nullptr && c.own_body_ == nullptr) {
     rigid_body_2d* body = object.get_component<rigid_body_2d>();
@@ -515,6 +601,9 @@ void physics_world::create_fixture(collider_2d& c) {
       b2BodyDef def;
       def.position = {c.synced_.x * metres, c.synced_.y * metres};
       def.angle = c.synced_.rotation / degrees_per_radian;
+      c.place_[0] = def.position.x;
+      c.place_[1] = def.position.y;
+      c.place_[2] = def.angle;
       c.own_body_ = world_->CreateBody(&def);
     }
   }
@@ -652,8 +741,7 @@ bool pairs_with(const b2Fixture& self, const b2Fixture& other) {
 
 // The core (the box without Box2D's skin) of an unrotated box on an unrotated body, in world metres; false
 // for anything else.
-bool upright_core(const b2Fixture& fixture, b2AABB& core) {
-  const b2Transform& xf = fixture.GetBody()->GetTransform();
+bool upright_core(const b2Fixture& fixture, const b2Transform& xf, b2AABB& core) {
   if (fixture.GetType() != b2Shape::e_polygon || xf.q.s != 0.0f || xf.q.c != 1.0f) {
     return false;
   }
@@ -669,6 +757,14 @@ bool upright_core(const b2Fixture& fixture, b2AABB& core) {
 
 // Whether two boxes (tight, about their shapes; lower x and y, upper x and y) stand clearly apart: the tree
 // holds boxes grown by a margin, and shapes whose own boxes stand clearly apart cannot overlap.
+b2Transform transform_of(const float (&xf)[4]) {
+  b2Transform t;
+  t.p = {xf[0], xf[1]};
+  t.q.s = xf[2];
+  t.q.c = xf[3];
+  return t;
+}
+
 bool apart(const float (&a)[4], const float (&b)[4]) {
   return b[0] - a[2] > clear_gap || a[0] - b[2] > clear_gap || b[1] - a[3] > clear_gap ||
          a[1] - b[3] > clear_gap;
@@ -676,31 +772,45 @@ bool apart(const float (&a)[4], const float (&b)[4]) {
 
 // Whether two fixtures whose boxes are not apart overlap: two upright boxes whose cores cross each other
 // deeply do, as Box2D's exact test finds; the rest takes the exact test.
-bool shapes_touch(const b2Fixture& self, const b2Fixture& other) {
+bool shapes_touch(const b2Fixture& self, const b2Transform& self_xf, const b2Fixture& other,
+                  const b2Transform& other_xf) {
   b2AABB a;
   b2AABB b;
-  if (upright_core(self, a) && upright_core(other, b)) {
+  if (upright_core(self, self_xf, a) && upright_core(other, other_xf, b)) {
     const float across_x = std::min(a.upperBound.x - b.lowerBound.x, b.upperBound.x - a.lowerBound.x);
     const float across_y = std::min(a.upperBound.y - b.lowerBound.y, b.upperBound.y - a.lowerBound.y);
     if (across_x > deep_overlap && across_y > deep_overlap) {
       return true;
     }
   }
-  return b2TestOverlap(self.GetShape(), 0, other.GetShape(), 0, self.GetBody()->GetTransform(),
-                       other.GetBody()->GetTransform());
+  return b2TestOverlap(self.GetShape(), 0, other.GetShape(), 0, self_xf, other_xf);
 }
 
 // Whether two fixtures whose boxes are given overlap.
-bool touching(const b2Fixture& self, const b2AABB& self_box, const b2Fixture& other,
-              const b2AABB& other_box) {
+bool touching(const b2Fixture& self, const b2Transform& self_xf, const b2AABB& self_box,
+              const b2Fixture& other, const b2Transform& other_xf, const b2AABB& other_box) {
   const float a[4] = {self_box.lowerBound.x, self_box.lowerBound.y, self_box.upperBound.x,
                       self_box.upperBound.y};
   const float b[4] = {other_box.lowerBound.x, other_box.lowerBound.y, other_box.upperBound.x,
                       other_box.upperBound.y};
-  return !apart(a, b) && shapes_touch(self, other);
+  return !apart(a, b) && shapes_touch(self, self_xf, other, other_xf);
 }
 
 }  // namespace
+
+// Where a fixture stands for the overlap test: its collider's own place while Box2D's body is behind.
+b2Transform physics_world::placed(const b2Fixture& fixture) {
+  const collider_2d& c = *collider_of(fixture);
+  if (!c.placed_late_) {
+    return fixture.GetBody()->GetTransform();
+  }
+  b2Transform xf;
+  xf.p = {c.place_[0], c.place_[1]};
+  // Only an unrotated body waits: its rotation is exactly Box2D's for an angle of (signed) zero.
+  xf.q.s = c.place_[2];
+  xf.q.c = 1.0f;
+  return xf;
+}
 
 void physics_world::list_overlap_candidates() {
   candidates_.clear();
@@ -720,7 +830,7 @@ void physics_world::list_overlap_candidates() {
     const bool tested = moved || body->GetType() == b2_kinematicBody;
     if (tested || !c->boxed_) {
       b2AABB box;
-      fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+      fixture->GetShape()->ComputeAABB(&box, placed(*fixture), 0);
       c->box_[0] = box.lowerBound.x;
       c->box_[1] = box.lowerBound.y;
       c->box_[2] = box.upperBound.x;
@@ -730,8 +840,13 @@ void physics_world::list_overlap_candidates() {
     if (tested) {
       tested_.push_back(candidates_.size());
     }
-    candidates_.push_back(
-        {c, fixture, body, fixture->IsSensor(), {c->box_[0], c->box_[1], c->box_[2], c->box_[3]}});
+    const b2Transform xf = placed(*fixture);
+    candidates_.push_back({c,
+                           fixture,
+                           body,
+                           fixture->IsSensor(),
+                           {c->box_[0], c->box_[1], c->box_[2], c->box_[3]},
+                           {xf.p.x, xf.p.y, xf.q.s, xf.q.c}});
   }
 }
 
@@ -747,9 +862,10 @@ void physics_world::test_overlaps() {
       if (!pairs_with(self_, *fixture)) {
         return true;
       }
+      const b2Transform xf = placed(*fixture);
       b2AABB other;
-      fixture->GetShape()->ComputeAABB(&other, fixture->GetBody()->GetTransform(), 0);
-      if (touching(self_, box_, *fixture, other)) {
+      fixture->GetShape()->ComputeAABB(&other, xf, 0);
+      if (touching(self_, placed(self_), box_, *fixture, xf, other)) {
         found.push_back(collider_of(*fixture));
       }
       return true;
@@ -763,15 +879,16 @@ void physics_world::test_overlaps() {
 
   list_overlap_candidates();
   for (const std::size_t tested : tested_) {
-    const candidate& self = candidates_[tested];
+    // A copy: the walk below only reads it.
+    const candidate self = candidates_[tested];
     collider_2d* c = self.collider;
     const b2AABB box = aabb_of(self.box);
     found_.clear();
     // As pairs_with: of another body, not dynamic (none listed is), one a trigger; boxes clearly apart are
     // passed over before the shapes are looked at.
     for (const candidate& e : candidates_) {
-      if ((e.sensor || self.sensor) && e.body != self.body && !apart(self.box, e.box) &&
-          shapes_touch(*self.fixture, *e.fixture)) {
+      if (!apart(self.box, e.box) && (e.sensor || self.sensor) && e.body != self.body &&
+          shapes_touch(*self.fixture, transform_of(self.xf), *e.fixture, transform_of(e.xf))) {
         found_.push_back(e.collider);
       }
     }

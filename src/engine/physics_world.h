@@ -8,6 +8,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+struct b2Transform;
 
 namespace engine {
 
@@ -120,6 +121,13 @@ class physics_world {
 
   bool may_sleep(const b2Body& body) const;
   bool move_to_transform(b2Body& body, const game_object& object, body_pose& synced);
+  // As move_to_transform for the static body of a collider without a rigid body.
+  bool move_own_body(collider_2d& collider, const game_object& object);
+  // Moves the collider's own body to its place if Box2D's copy is behind.
+  void place_now(collider_2d& collider);
+  void place_all_now();
+  // Where a fixture stands for the overlap test: its collider's own place while Box2D's body is behind.
+  static b2Transform placed(const b2Fixture& fixture);
   void create_fixture(collider_2d& collider);
   void destroy_fixture(collider_2d& collider, bool with_exits);
   void destroy_joint(target_joint_2d& joint);
@@ -145,6 +153,8 @@ class physics_world {
   // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
   std::vector<const rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
+  // Colliders whose own body Box2D has at an older place (see collider_2d::placed_late_).
+  std::vector<collider_2d*> placed_late_;
   std::vector<target_joint_2d*> joints_;
   std::vector<overlap_pair> overlaps_;
   // The colliders the overlap test meets in a step (in the world, not dynamic), with their boxes, and which
@@ -155,6 +165,8 @@ class physics_world {
     const b2Body* body;
     bool sensor;
     float box[4];
+    // Where it stands for the test (see placed): x and y, sine and cosine.
+    float xf[4];
   };
   std::vector<candidate> candidates_;
   std::vector<std::size_t> tested_;

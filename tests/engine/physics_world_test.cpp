@@ -568,3 +568,36 @@ TEST_F(physics, a_trigger_meets_a_collider_where_it_moved_to) {
     EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:wall", "trigger_exit:wall"})) << c.name;
   }
 }
+
+// A static collider nudged by less than Box2D's tree margin, then by more, stands at its new place for bodies
+// falling onto it and for triggers moved onto it.
+TEST_F(physics, a_collider_nudged_a_little_stands_where_it_was_put) {
+  for (const float nudge : {8.0f, 30.0f}) {
+    fresh_scene();
+    // 100 wide: from -50 to 50, then to 50 + nudge.
+    engine::game_object& ledge = make("ledge", 0.0f, 0.0f);
+    box(ledge, 100.0f, 20.0f);
+    steps(2);
+    ledge.transform().set_local_x(nudge);
+    steps(1);
+    const float edge = 50.0f + nudge;
+    // Beyond the old edge: it falls through where the ledge stood.
+    engine::game_object& crate = make("crate", edge - 4.0f, 100.0f);
+    rigid_body_2d& rb = body(crate);
+    rb.set_gravity_scale(100.0f);
+    box(crate, 2.0f, 2.0f);
+    contact_log& crate_log = log(crate);
+    engine::game_object& probe = make("probe", edge + 20.0f, 0.0f);
+    box(probe, 20.0f, 20.0f, true);
+    contact_log& probe_log = log(probe);
+    steps(60);
+    EXPECT_NEAR(y_of(crate), 11.0f, 1.0f) << nudge;
+    EXPECT_EQ(crate_log.seen, (calls{"collision_enter:ledge"})) << nudge;
+    // The probe's box reaches 2 units over the ledge's new edge.
+    probe.transform().set_local_x(edge + 8.0f);
+    steps(1);
+    probe.transform().set_local_x(edge + 12.0f);
+    steps(1);
+    EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:ledge", "trigger_exit:ledge"})) << nudge;
+  }
+}
