@@ -146,6 +146,10 @@ void scene::destroy(game_object& object) {
 }
 
 bool scene::pending_destroy(const game_object& object) const {
+  // Asked of every behaviour each frame; most frames destroy nothing.
+  if (to_destroy_.empty()) {
+    return false;
+  }
   return std::find(to_destroy_.begin(), to_destroy_.end(), &object) != to_destroy_.end();
 }
 
@@ -246,24 +250,33 @@ int scene::run_pending_starts() {
   return count;
 }
 
+// A behaviour found to lack its own update is passed over, and the list is swept only after a call found one.
 void scene::fixed_update_all(float step) {
+  bool found_empty = false;
   for (std::size_t i = 0; i < fixed_updaters_.size(); ++i) {
     behaviour* b = fixed_updaters_[i];
     if (!b->no_fixed_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->fixed_update(step);
+      found_empty = found_empty || b->no_fixed_update_;
     }
   }
-  std::erase_if(fixed_updaters_, [](const behaviour* b) { return b->no_fixed_update_; });
+  if (found_empty) {
+    std::erase_if(fixed_updaters_, [](const behaviour* b) { return b->no_fixed_update_; });
+  }
 }
 
 void scene::update_all() {
+  bool found_empty = false;
   for (std::size_t i = 0; i < updaters_.size(); ++i) {
     behaviour* b = updaters_[i];
     if (!b->no_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->update();
+      found_empty = found_empty || b->no_update_;
     }
   }
-  std::erase_if(updaters_, [](const behaviour* b) { return b->no_update_; });
+  if (found_empty) {
+    std::erase_if(updaters_, [](const behaviour* b) { return b->no_update_; });
+  }
 }
 
 void scene::broadcast(const std::function<void(behaviour&)>& call) {
