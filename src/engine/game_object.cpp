@@ -8,13 +8,20 @@
 namespace engine {
 
 game_object::game_object(engine::scene& owner, std::string name)
-    : scene_(&owner), name_(std::move(name)), transform_(*this), serial_(owner.next_serial()) {}
+    : scene_(&owner),
+      arena_(&owner.arena()),
+      name_(std::move(name)),
+      transform_(*this),
+      children_(arena_->resource()),
+      components_(arena_->resource()),
+      serial_(owner.next_serial()) {}
 
 game_object::~game_object() = default;
 
 void game_object::set_name(std::string name) {
-  std::string old = std::exchange(name_, std::move(name));
-  scene_->object_renamed(*this, old);
+  scene_->object_renaming(*this);
+  name_ = std::move(name);
+  scene_->object_renamed(*this);
 }
 
 void game_object::set_active(bool active) {
@@ -72,7 +79,7 @@ game_object* game_object::find_child(std::string_view name) const {
   return nullptr;
 }
 
-void game_object::attach(std::unique_ptr<component> c) {
+void game_object::attach(arena_ptr<component> c) {
   c->owner_ = this;
   component& ref = *c;
   components_.push_back(std::move(c));
