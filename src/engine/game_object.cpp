@@ -14,7 +14,10 @@ game_object::game_object(engine::scene& owner, std::string name)
       transform_(*this),
       children_(arena_->resource()),
       components_(arena_->resource()),
-      serial_(owner.next_serial()) {}
+      serial_(owner.next_serial()) {
+  // Most objects get a few components: one allocation for their list in place of one per growth.
+  components_.reserve(4);
+}
 
 game_object::~game_object() = default;
 
@@ -41,6 +44,9 @@ void game_object::set_parent(game_object* parent) {
   }
   parent_ = parent;
   if (parent_ != nullptr) {
+    if (parent_->children_.capacity() == 0) {
+      parent_->children_.reserve(4);
+    }
     parent_->children_.push_back(this);
   }
   const bool shown = active_ && (parent_ == nullptr || parent_->shown_);

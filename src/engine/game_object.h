@@ -3,6 +3,8 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.h"
@@ -55,7 +57,12 @@ class game_object {
   template <typename T>
   T* get_component() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) {
+      if constexpr (std::is_final_v<T> && std::is_base_of_v<component, T>) {
+        // Nothing derives from it: only its own type matches, and that test is cheaper than a cast.
+        if (typeid(*c) == typeid(T)) {
+          return static_cast<T*>(c.get());
+        }
+      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
         return typed;
       }
     }

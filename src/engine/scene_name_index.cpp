@@ -1,17 +1,39 @@
 #include "engine/scene_name_index.h"
 
-#include <functional>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/game_object.h"
 
 namespace engine {
 namespace {
 
+// Eight bytes a step, each mixed in by a multiply; names are short, and a look-up hashes one per call.
 std::size_t hash_of(std::string_view name) {
-  return std::hash<std::string_view>{}(name);
+  constexpr std::uint64_t mix = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = name.size() * mix;
+  const char* p = name.data();
+  std::size_t left = name.size();
+  const auto take = [&h](std::uint64_t word) {
+    h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  };
+  for (; left >= 8; p += 8, left -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    take(word);
+  }
+  if (left > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, left);
+    take(word);
+  }
+  h ^= h >> 29;
+  h *= 0x94D049BB133111EBull;
+  return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
-constexpr std::size_t first_size = 64;
+constexpr std::size_t first_size = 256;
 
 }  // namespace
 
@@ -104,7 +126,7 @@ void scene_name_index::clear() {
 
 void scene_name_index::grow() {
   std::vector<slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? first_size : old.size() * 2, slot{});
+  slots_.assign(old.empty() ? first_size : old.size() * 4, slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const slot& s : old) {
     if (s.first == nullptr) {
