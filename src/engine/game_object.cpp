@@ -40,7 +40,11 @@ void game_object::set_active(bool active) {
 
 void game_object::set_parent(game_object* parent) {
   if (parent_ != nullptr) {
-    std::erase(parent_->children_, this);
+    std::pmr::vector<game_object*>& siblings = parent_->children_;
+    // In a list at most once: one find, and the rest moved up in one block.
+    if (const auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) {
+      siblings.erase(it);
+    }
   }
   parent_ = parent;
   if (parent_ != nullptr) {

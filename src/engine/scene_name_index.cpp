@@ -8,32 +8,40 @@
 namespace engine {
 namespace {
 
-// Eight bytes a step, each mixed in by a multiply; names are short, and a look-up hashes one per call.
+// Eight bytes a step, each mixed in by a multiply (the last eight overlapping the step before); names are
+// short, and a look-up hashes one per call.
 std::size_t hash_of(std::string_view name) {
-  constexpr std::uint64_t mix = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h = name.size() * mix;
-  const char* p = name.data();
-  std::size_t left = name.size();
-  const auto take = [&h](std::uint64_t word) {
+  const auto mixed = [](std::uint64_t h, std::uint64_t word) {
     h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 31;
+    return h ^ (h >> 31);
   };
-  for (; left >= 8; p += 8, left -= 8) {
+  const auto word_at = [](const char* p) {
     std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    take(word);
-  }
-  if (left > 0) {
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  };
+  const char* p = name.data();
+  const std::size_t n = name.size();
+  std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
+  if (n >= 8) {
+    const char* last = p + n - 8;
+    for (; p < last; p += 8) {
+      h = mixed(h, word_at(p));
+    }
+    h = mixed(h, word_at(last));
+  } else {
     std::uint64_t word = 0;
-    std::memcpy(&word, p, left);
-    take(word);
+    for (std::size_t i = 0; i < n; ++i) {
+      word |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    }
+    h = mixed(h, word);
   }
   h ^= h >> 29;
   h *= 0x94D049BB133111EBull;
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
-constexpr std::size_t first_size = 256;
+constexpr std::size_t first_size = 1024;
 
 }  // namespace
 
@@ -56,8 +64,8 @@ game_object* scene_name_index::first(std::string_view name) const {
 
 void scene_name_index::add(game_object& object) {
   object.next_named_ = nullptr;
-  // At most half full, so that a probe ends soon.
-  if ((used_ + 1) * 2 > slots_.size()) {
+  // At most three quarters full, so that a probe ends soon.
+  if ((used_ + 1) * 4 > slots_.size() * 3) {
     grow();
   }
   const std::string_view name = object.name();
