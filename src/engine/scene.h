@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -65,7 +67,12 @@ class scene {
   template <typename T>
   T* find_behaviour() const {
     for (behaviour* b : behaviours_) {
-      if (auto* typed = dynamic_cast<T*>(b)) {
+      if constexpr (std::is_final_v<T> && std::is_base_of_v<behaviour, T>) {
+        // Nothing derives from it: only its own type matches.
+        if (typeid(*b) == typeid(T)) {
+          return static_cast<T*>(b);
+        }
+      } else if (auto* typed = dynamic_cast<T*>(b)) {
         return typed;
       }
     }
