@@ -24,7 +24,7 @@ enum class text_alignment {
 
 // A UI label. The string keeps its markup as written; the window applies the tags when it draws. The
 // box it fills is the object's rect_size.
-class ui_text : public component {
+class ui_text final : public component {
  public:
   ui_text() = default;
   ~ui_text() override {
