@@ -43,8 +43,10 @@ std::uintptr_t reserve_large_page_heap() {
   for (void* b : blocks) {
     std::free(b);
   }
-  const auto grown = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(large_page_bytes - 1);
-  if (grown <= start || madvise(reinterpret_cast<void*>(start), grown - start, MADV_HUGEPAGE) != 0) {
+  // One large page: start-up fills it, and what the game needs beyond it costs fewer small pages than the
+  // zeroing of a second large page would.
+  if (reinterpret_cast<std::uintptr_t>(sbrk(0)) < start + large_page_bytes ||
+      madvise(reinterpret_cast<void*>(start), large_page_bytes, MADV_HUGEPAGE) != 0) {
     return 0;
   }
   return start;
