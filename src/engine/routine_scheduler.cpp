@@ -58,6 +58,7 @@ bool routine_scheduler::run_slice(std::size_t index) {
   entry& e = entries_[index];
   if (h.done()) {
     e.alive = false;
+    has_dead_ = true;
     if (e.done) {
       *e.done = true;
     }
@@ -73,6 +74,7 @@ void routine_scheduler::stop(routine_handle h) {
   for (entry& e : entries_) {
     if (e.id == h.id) {
       e.alive = false;
+      has_dead_ = true;
     }
   }
 }
@@ -81,6 +83,7 @@ void routine_scheduler::stop_all(const behaviour* owner) {
   for (entry& e : entries_) {
     if (e.owner == owner) {
       e.alive = false;
+      has_dead_ = true;
     }
   }
 }
@@ -156,9 +159,10 @@ void routine_scheduler::resume_end_of_frame() {
 }
 
 void routine_scheduler::collect() {
-  if (depth_ > 0) {
+  if (depth_ > 0 || !has_dead_) {
     return;
   }
+  has_dead_ = false;
   auto dead = [](const entry& e) { return !e.alive || e.handle.done(); };
   for (entry& e : entries_) {
     if (dead(e)) {

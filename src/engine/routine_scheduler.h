@@ -56,6 +56,8 @@ class routine_scheduler {
   std::uint64_t next_id_ = 1;
   bool in_end_of_frame_ = false;
   int depth_ = 0;
+  // Some routine ended or was stopped since the last collect (a routine ends only inside run_slice).
+  bool has_dead_ = false;
   behaviour* current_owner_ = nullptr;
 };
 

@@ -78,23 +78,37 @@ void transform::set_position(vec3 world) {
     local_position_ = world;
     return;
   }
-  const vec3 origin = parent->transform().position();
-  const vec3 scale = parent->transform().lossy_scale();
+  place_under(world, parent->transform().position(), parent->transform().lossy_scale());
+}
+
+void transform::place_under(vec3 world, vec3 origin, vec3 scale) {
   auto inverse = [](float value, float s) { return s == 0.0f ? 0.0f : value / s; };
   local_position_ = {inverse(world.x - origin.x, scale.x), inverse(world.y - origin.y, scale.y),
                      inverse(world.z - origin.z, scale.z)};
 }
 
+// As set_position with position() changed in one axis, reading the parents once for both.
+void transform::set_world_axis(float vec3::*axis, float value) {
+  touch();
+  const game_object* parent = owner_.parent();
+  if (parent == nullptr) {
+    local_position_.*axis = value;
+    return;
+  }
+  const vec3 origin = parent->transform().position();
+  const vec3 scale = parent->transform().lossy_scale();
+  vec3 world = {origin.x + local_position_.x * scale.x, origin.y + local_position_.y * scale.y,
+                origin.z + local_position_.z * scale.z};
+  world.*axis = value;
+  place_under(world, origin, scale);
+}
+
 void transform::set_x(float x) {
-  vec3 p = position();
-  p.x = x;
-  set_position(p);
+  set_world_axis(&vec3::x, x);
 }
 
 void transform::set_y(float y) {
-  vec3 p = position();
-  p.y = y;
-  set_position(p);
+  set_world_axis(&vec3::y, y);
 }
 
 }  // namespace engine

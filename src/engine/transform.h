@@ -69,6 +69,9 @@ class transform {
   // Marks this transform and those of its shown children that are not marked yet.
   void mark_moved_below();
 
+  // Sets the local position that puts the object at world under a parent at origin with that lossy scale.
+  void place_under(vec3 world, vec3 origin, vec3 scale);
+  void set_world_axis(float vec3::*axis, float value);
   // position() for a chain of parents too long for its buffer, by plain recursion.
   vec3 deep_position() const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,49 @@ TEST_F(routine_test, stop_by_handle_and_by_condition_and_async) {
   answer.complete(7);
   frames(1);
   EXPECT_EQ(trace, (std::vector<std::string>{"stopped:begin", "answer 7"}));
+}
+
+// A stopped routine is freed (what it holds let go) by the next pass, whether stopped by its handle, by its
+// owner or with its object; one still waiting is not.
+TEST_F(routine_test, a_stopped_routine_lets_go_of_what_it_holds_by_the_next_pass) {
+  struct held {
+    std::vector<std::string>* trace;
+    std::string name;
+    ~held() { trace->push_back(name + " freed"); }
+  };
+  auto holding = [](std::vector<std::string>& t, std::string name) -> routine {
+    const held h{&t, std::move(name)};
+    co_await engine::wait_seconds{100};
+  };
+  engine::scene& s = *rt.scenes().active();
+  host& other = s.create_object("other").add_component<host>();
+  host& doomed = s.create_object("doomed").add_component<host>();
+  const engine::routine_handle by_handle = owner->start_routine(holding(trace, "by handle"));
+  other.start_routine(holding(trace, "by owner"));
+  doomed.start_routine(holding(trace, "with object"));
+  owner->start_routine(holding(trace, "waiting"));
+  frames(2);
+  EXPECT_TRUE(trace.empty());
+  struct step {
+    std::function<void()> stop;
+    const char* freed;
+  };
+  const step steps[] = {
+      {[&] { owner->stop_routine(by_handle); }, "by handle freed"},
+      {[&] { other.stop_all_routines(); }, "by owner freed"},
+      {[&] { s.destroy(doomed.object()); }, "with object freed"},
+  };
+  for (const step& st : steps) {
+    trace.clear();
+    st.stop();
+    frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{st.freed}));
+  }
+  // Freed here rather than with the runtime, after the trace is gone.
+  trace.clear();
+  owner->stop_all_routines();
+  frames(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"waiting freed"}));
 }
 
 TEST_F(routine_test, routines_end_with_their_scene) {
