@@ -214,6 +214,11 @@ void physics_world::set_gravity(vec2 gravity) {
   for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
     b->SetAwake(true);
   }
+  for (rigid_body_2d* b : bodies_) {
+    if (b->parked_ && b->type_ != rigid_body_2d::body_type::static_body) {
+      b->parked_body_.awake = true;
+    }
+  }
 }
 
 void physics_world::step(double dt) {
@@ -222,6 +227,7 @@ void physics_world::step(double dt) {
   sync_colliders();
   clear_moved();
   sync_joints();
+  park_hidden();
   // With no shown body that moves, Box2D has nothing to pair or move: only our overlap test is left.
   bool any_moving = false;
   for (rigid_body_2d* b : live_bodies_) {
@@ -263,6 +269,11 @@ void physics_world::remove(rigid_body_2d& body) {
   std::erase(pending_bodies_, &body);
   std::erase(bodies_, &body);
   std::erase(live_bodies_, &body);
+  std::erase(hidden_bodies_, &body);
+  // A body taken out of Box2D's world is still its joints' body.
+  if (body.parked_) {
+    unpark(body);
+  }
   if (body.body_ == nullptr) {
     return;
   }
@@ -340,24 +351,10 @@ void physics_world::bind(rigid_body_2d& body) {
   const game_object& object = body.object();
   body.synced_ = pose_of(object);
   b2BodyDef def;
-  switch (body.type_) {
-    case rigid_body_2d::body_type::dynamic_body:
-      def.type = b2_dynamicBody;
-      break;
-    case rigid_body_2d::body_type::kinematic_body:
-      def.type = b2_kinematicBody;
-      break;
-    case rigid_body_2d::body_type::static_body:
-      def.type = b2_staticBody;
-      break;
-  }
+  body.describe(def);
   def.position = {body.synced_.x * metres, body.synced_.y * metres};
   def.angle = body.synced_.rotation / degrees_per_radian;
   def.linearVelocity = {body.velocity_.x * metres, body.velocity_.y * metres};
-  def.gravityScale = body.gravity_scale_;
-  def.linearDamping = body.linear_drag_;
-  def.angularDamping = body.angular_drag_;
-  def.fixedRotation = body.freeze_rotation_;
   def.enabled = body.simulated_ && object.active_in_hierarchy();
   def.allowSleep = false;
   body.body_ = world_->CreateBody(&def);
@@ -472,11 +469,63 @@ void physics_world::place_all_now() {
   placed_late_.clear();
 }
 
+// A hidden body with no collider and no joint is left exactly as it is by a step, but Box2D still walks it
+// several times a step. It is taken out of Box2D's world with what Box2D held of it, and made again as it
+// was when its object is shown or a setting reaches it. Only bodies whose time towards sleep is known to be
+// none (asleep, or not allowed to sleep) are taken out, as that time cannot be read back. Such a body makes
+// an island of its own, so its place in Box2D's list of bodies changes no other body.
+void physics_world::park_hidden() {
+  for (rigid_body_2d* b : hidden_bodies_) {
+    b2Body& body = *b->body_;
+    if (body.GetFixtureList() != nullptr || body.GetJointList() != nullptr ||
+        (body.IsSleepingAllowed() && body.IsAwake() && body.GetType() != b2_staticBody) ||
+        b->object().get_component<collider_2d>() != nullptr) {
+      continue;
+    }
+    const b2Vec2 p = body.GetPosition();
+    const b2Vec2 v = body.GetLinearVelocity();
+    b->parked_body_ = {p.x,
+                       p.y,
+                       body.GetAngle(),
+                       v.x,
+                       v.y,
+                       body.GetAngularVelocity(),
+                       body.IsAwake(),
+                       body.IsSleepingAllowed()};
+    world_->DestroyBody(&body);
+    b->body_ = nullptr;
+    b->parked_ = true;
+  }
+  hidden_bodies_.clear();
+}
+
+void physics_world::unpark(rigid_body_2d& b) {
+  const rigid_body_2d::parked_body& was = b.parked_body_;
+  b2BodyDef def;
+  b.describe(def);
+  def.position = {was.x, was.y};
+  def.angle = was.angle;
+  def.linearVelocity = {was.velocity_x, was.velocity_y};
+  def.angularVelocity = was.spin;
+  def.allowSleep = was.sleep_allowed;
+  def.awake = was.awake;
+  def.enabled = false;
+  b.body_ = world_->CreateBody(&def);
+  b.parked_ = false;
+  b.apply_mass();
+}
+
 void physics_world::sync_bodies() {
   live_bodies_.clear();
   for (rigid_body_2d* b : bodies_) {
     const game_object& object = b->object();
     const bool wanted = b->simulated_ && object.active_in_hierarchy();
+    if (b->parked_) {
+      if (!object.active_in_hierarchy()) {
+        continue;
+      }
+      unpark(*b);
+    }
     bool moved = object.transform().moved();
     if (b->body_->IsEnabled() != wanted) {
       for (collider_2d* c : colliders_) {
@@ -492,6 +541,9 @@ void physics_world::sync_bodies() {
     }
     // A body out of the world follows its transform when it comes back.
     if (!wanted) {
+      if (!object.active_in_hierarchy()) {
+        hidden_bodies_.push_back(b);
+      }
       continue;
     }
     live_bodies_.push_back(b);
