@@ -421,6 +421,12 @@ bool physics_world::move_own_body(collider_2d& c, const game_object& object) {
     xf.q.c = 1.0f;
     b2AABB box;
     c.fixture_->GetShape()->ComputeAABB(&box, xf, 0);
+    // The overlap test's box of this place, unless the outline changes first.
+    c.box_[0] = box.lowerBound.x;
+    c.box_[1] = box.lowerBound.y;
+    c.box_[2] = box.upperBound.x;
+    c.box_[3] = box.upperBound.y;
+    c.box_fresh_ = true;
     // The fixture's one proxy begins with its box (b2FixtureProxy).
     const int proxy = reinterpret_cast<const b2FixtureProxy*>(&c.fixture_->GetAABB(0))->proxyId;
     const b2AABB& node = world_->GetContactManager().m_broadPhase.GetFatAABB(proxy);
@@ -550,6 +556,7 @@ void physics_world::sync_bodies() {
     // Only a transform written since the last read (or one coming back) can stand elsewhere.
     if (moved && move_to_transform(*b->body_, object, b->synced_)) {
       moved_bodies_.push_back(b);
+      b->moved_ = true;
     }
     b->body_->SetSleepingAllowed(may_sleep(*b->body_));
   }
@@ -561,10 +568,12 @@ void physics_world::mark_colliders_of_moved_bodies() {
     return;
   }
   for (collider_2d* c : colliders_) {
-    if (c->attached_ != nullptr &&
-        std::find(moved_bodies_.begin(), moved_bodies_.end(), c->attached_) != moved_bodies_.end()) {
+    if (c->attached_ != nullptr && c->attached_->moved_) {
       c->moved_ = true;
     }
+  }
+  for (rigid_body_2d* b : moved_bodies_) {
+    b->moved_ = false;
   }
   moved_bodies_.clear();
 }
@@ -603,6 +612,7 @@ void physics_world::sync_colliders() {
     }
     // Resized in place, so that its contacts go on.
     c->applied_ = wanted;
+    c->box_fresh_ = false;
     b2Shape* shape = c->fixture_->GetShape();
     if (wanted.circle) {
       auto* circle = static_cast<b2CircleShape*>(shape);
@@ -643,6 +653,7 @@ void physics_world::clear_moved() {
 
 void physics_world::create_fixture(collider_2d& c) {
   place_now(c);
+  c.box_fresh_ = false;
   const game_object& object = c.object();
   if (c.attached_ == nullptr && c.own_body_ == nullptr) {
     rigid_body_2d* body = object.get_component<rigid_body_2d>();
@@ -689,6 +700,7 @@ void physics_world::create_fixture(collider_2d& c) {
 
 void physics_world::destroy_fixture(collider_2d& c, bool with_exits) {
   end_overlaps(c, with_exits);
+  c.box_fresh_ = false;
   if (c.fixture_ == nullptr) {
     return;
   }
@@ -771,6 +783,7 @@ void physics_world::write_back() {
     b->synced_ = pose_of(object);
     if (body.GetType() == b2_kinematicBody) {
       moved_bodies_.push_back(b);
+      b->moved_ = true;
     }
   }
   mark_colliders_of_moved_bodies();
@@ -874,13 +887,16 @@ void physics_world::list_overlap_candidates() {
     }
     const b2Body* body = fixture->GetBody();
     const bool moved = std::exchange(c->moved_, false);
+    const bool fresh = std::exchange(c->box_fresh_, false);
     if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) {
       c->boxed_ = false;
       continue;
     }
     // A kinematic body may have moved in the step.
     const bool tested = moved || body->GetType() == b2_kinematicBody;
-    if (tested || !c->boxed_) {
+    if (fresh) {
+      c->boxed_ = true;
+    } else if (tested || !c->boxed_) {
       b2AABB box;
       fixture->GetShape()->ComputeAABB(&box, placed(*fixture), 0);
       c->box_[0] = box.lowerBound.x;

@@ -157,7 +157,7 @@ class physics_world {
   // Bodies found hidden in the step under way.
   std::vector<rigid_body_2d*> hidden_bodies_;
   // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
-  std::vector<const rigid_body_2d*> moved_bodies_;
+  std::vector<rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
   // Colliders whose own body Box2D has at an older place (see collider_2d::placed_late_).
   std::vector<collider_2d*> placed_late_;

@@ -71,6 +71,8 @@ class rigid_body_2d : public component {
     bool sleep_allowed;
   };
   bool parked_ = false;
+  // Listed among the bodies moved in the pass under way.
+  bool moved_ = false;
   parked_body parked_body_{};
   body_pose synced_;
   // The Box2D position (metres, radians) before the last step.

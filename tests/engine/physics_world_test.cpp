@@ -434,6 +434,12 @@ TEST_F(physics, a_trigger_follows_every_change_to_its_place_and_size) {
        [&](auto& probe, auto&, auto&, auto&, bool onto) {
          probe.template get_component<engine::box_collider_2d>()->set_offset({onto ? wall_x : 0.0f, 0.0f});
        }},
+      // Moved short of the wall and grown onto it in one step.
+      {"place and size at once",
+       [&](auto& probe, auto&, auto&, auto&, bool onto) {
+         probe.transform().set_local_x(onto ? wall_x - 50.0f : 0.0f);
+         probe.template get_component<engine::box_collider_2d>()->set_size({onto ? 120.0f : 20.0f, 20.0f});
+       }},
   };
   for (const change_case& c : cases) {
     fresh_scene();
