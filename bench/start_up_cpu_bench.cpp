@@ -1,6 +1,8 @@
 // The CPU that start-up costs, headless, from a store whose prologue is done. Goals: the play scene
 // built in under 1 ms warm and the whole game process to the play scene in under 3 ms.
-//   play_scene_build_cpu: the build's CPU in a process that has built the scene before (warm).
+//   play_scene_build_cpu: the build's CPU in a process that has built the scene before (warm): the game
+//     made, the play scene built and its first frame run; freeing it is left out of the time.
+//   play_scene_teardown_cpu: freeing that game, timed alone.
 //   haldo_start_up_cpu: the game itself, started headless and stopped once the title has handed over to
 //     the play scene and it ran its first frames; the time is the child's user and system CPU.
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,15 +34,15 @@ double thread_cpu_seconds() {
 void play_scene_build_cpu(benchmark::State& bench) {
   engine::logger::set_stderr_enabled(false);
   for (auto _ : bench) {
+    std::optional<headless_game> game;
     const double start = thread_cpu_seconds();
-    bool built = false;
-    {
-      headless_game game;
-      game.store_prologue_done();
-      game.start_play();
-      built = game.scene().name() == "play" && game.state.stage_num >= 1;
-    }
-    bench.SetIterationTime(thread_cpu_seconds() - start);
+    game.emplace();
+    game->store_prologue_done();
+    game->start_play();
+    const double built_at = thread_cpu_seconds();
+    const bool built = game->scene().name() == "play" && game->state.stage_num >= 1;
+    game.reset();
+    bench.SetIterationTime(built_at - start);
     if (!built) {
       bench.SkipWithError("the play scene was not built");
       return;
@@ -48,6 +51,26 @@ void play_scene_build_cpu(benchmark::State& bench) {
   bench.SetLabel("goal < 1 ms");
 }
 BENCHMARK(play_scene_build_cpu)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The other half of the old warm row: freeing the game once its play scene ran its first frame.
+void play_scene_teardown_cpu(benchmark::State& bench) {
+  engine::logger::set_stderr_enabled(false);
+  for (auto _ : bench) {
+    std::optional<headless_game> game;
+    game.emplace();
+    game->store_prologue_done();
+    game->start_play();
+    const std::size_t objects = game->scene().objects().size();
+    const double start = thread_cpu_seconds();
+    game.reset();
+    bench.SetIterationTime(thread_cpu_seconds() - start);
+    if (objects < 1000) {
+      bench.SkipWithError("no play scene was built to free");
+      return;
+    }
+  }
+}
+BENCHMARK(play_scene_teardown_cpu)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 std::string read_all(const std::filesystem::path& file) {
   std::ifstream in(file);

@@ -40,7 +40,7 @@ void scroll_window::scroll(int steps) {
 }
 
 void scroll_window::awake() {
-  std::vector<engine::game_object*> rows(contents_->children());
+  std::vector<engine::game_object*> rows(contents_->children().begin(), contents_->children().end());
   while (!rows.empty()) {
     engine::game_object* row = rows.back();
     rows.pop_back();

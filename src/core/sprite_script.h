@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 
 // A sprite holder: the ordered pictures of one image, which other behaviours pick by index.
-class sprite_script : public engine::behaviour {
+class sprite_script final : public engine::behaviour {
  public:
   sprite_script() = default;
   explicit sprite_script(std::vector<std::string> sprites) : sprite_img(std::move(sprites)) {}

@@ -13,7 +13,7 @@ namespace engine {
 
 // A pressable control. Its handlers are bound in code, each under the name of the operation it calls.
 // Besides the click it reports the pointer entering, leaving, going down and coming up over it.
-class button : public component {
+class button final : public component {
  public:
   struct listener {
     std::string operation;

@@ -33,14 +33,27 @@ class component {
   virtual void on_destroy() {}
 
   // Components that advance with the frame (animations, particles, audio) say so; their scene then calls
-  // frame_tick once per frame after update, whether or not the object is shown.
+  // frame_tick once per frame after update, whether or not the object is shown, except while the component
+  // says a tick would do nothing.
   virtual bool ticks_each_frame() const { return false; }
   virtual void frame_tick(double /*game_dt*/) {}
+  // A tick does nothing while the component is idle, nor, for one that rests while off, while it is disabled
+  // or its object hidden.
+  bool tick_idle() const { return tick_idle_; }
+  bool rests_while_off() const { return rests_while_off_; }
+
+ protected:
+  // For a component whose frame_tick does nothing unless active_and_enabled.
+  void rest_while_off() { rests_while_off_ = true; }
+  // For one whose frame_tick does nothing in some state of its own, whether shown or not.
+  void set_tick_idle(bool idle) { tick_idle_ = idle; }
 
  private:
   friend class game_object;
   game_object* owner_ = nullptr;
   bool enabled_ = true;
+  bool rests_while_off_ = false;
+  bool tick_idle_ = false;
 };
 
 }  // namespace engine

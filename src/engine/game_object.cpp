@@ -8,13 +8,23 @@
 namespace engine {
 
 game_object::game_object(engine::scene& owner, std::string name)
-    : scene_(&owner), name_(std::move(name)), transform_(*this), serial_(owner.next_serial()) {}
+    : scene_(&owner),
+      arena_(&owner.arena()),
+      name_(std::move(name)),
+      transform_(*this),
+      children_(arena_->resource()),
+      components_(arena_->resource()),
+      serial_(owner.next_serial()) {
+  // Most objects get a few components: one allocation for their list in place of one per growth.
+  components_.reserve(4);
+}
 
 game_object::~game_object() = default;
 
 void game_object::set_name(std::string name) {
-  std::string old = std::exchange(name_, std::move(name));
-  scene_->object_renamed(*this, old);
+  scene_->object_renaming(*this);
+  name_ = std::move(name);
+  scene_->object_renamed(*this);
 }
 
 void game_object::set_active(bool active) {
@@ -30,10 +40,17 @@ void game_object::set_active(bool active) {
 
 void game_object::set_parent(game_object* parent) {
   if (parent_ != nullptr) {
-    std::erase(parent_->children_, this);
+    std::pmr::vector<game_object*>& siblings = parent_->children_;
+    // In a list at most once: one find, and the rest moved up in one block.
+    if (const auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) {
+      siblings.erase(it);
+    }
   }
   parent_ = parent;
   if (parent_ != nullptr) {
+    if (parent_->children_.capacity() == 0) {
+      parent_->children_.reserve(4);
+    }
     parent_->children_.push_back(this);
   }
   const bool shown = active_ && (parent_ == nullptr || parent_->shown_);
@@ -72,7 +89,7 @@ game_object* game_object::find_child(std::string_view name) const {
   return nullptr;
 }
 
-void game_object::attach(std::unique_ptr<component> c) {
+void game_object::attach(arena_ptr<component> c) {
   c->owner_ = this;
   component& ref = *c;
   components_.push_back(std::move(c));

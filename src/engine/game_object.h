@@ -1,18 +1,22 @@
 #pragma once
 
-#include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/scene_arena.h"
 #include "engine/transform.h"
 
 namespace engine {
 
 class scene;
 
-// A named node of a scene with a transform, children and components. Made by its scene.
+// A named node of a scene with a transform, children and components. Made by its scene, in its scene's
+// arena, which its components and lists come from too.
 class game_object {
  public:
   game_object(scene& owner, std::string name);
@@ -36,7 +40,7 @@ class game_object {
 
   game_object* parent() const { return parent_; }
   void set_parent(game_object* parent);
-  const std::vector<game_object*>& children() const { return children_; }
+  const std::pmr::vector<game_object*>& children() const { return children_; }
   // A direct or deeper child by name, or null.
   game_object* find_child(std::string_view name) const;
 
@@ -45,34 +49,41 @@ class game_object {
 
   template <typename T, typename... Args>
   T& add_component(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
-    attach(std::move(owned));
-    return ref;
+    T* made = arena_->make<T>(std::forward<Args>(args)...);
+    attach(arena_ptr<component>(made));
+    return *made;
   }
 
   template <typename T>
   T* get_component() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) {
+      if constexpr (std::is_final_v<T> && std::is_base_of_v<component, T>) {
+        // Nothing derives from it: only its own type matches, and that test is cheaper than a cast.
+        if (typeid(*c) == typeid(T)) {
+          return static_cast<T*>(c.get());
+        }
+      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
         return typed;
       }
     }
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+  const std::pmr::vector<arena_ptr<component>>& components() const { return components_; }
 
   // Creation order within the scene; stable tie-breaker for ordering.
   long long serial() const { return serial_; }
 
  private:
   friend class scene;
-  void attach(std::unique_ptr<component> c);
+  friend class scene_name_index;
+  void attach(arena_ptr<component> c);
   // Sets whether it is shown with its parents, and so for the children that follow it.
   void set_shown(bool shown);
 
   engine::scene* scene_;
+  // Where it was made; kept alive by every scene that holds an object made in it.
+  scene_arena* arena_;
   std::string name_;
   std::string tag_;
   bool active_ = true;
@@ -81,11 +92,13 @@ class game_object {
   bool shown_ = true;
   engine::transform transform_;
   game_object* parent_ = nullptr;
-  std::vector<game_object*> children_;
-  std::vector<std::unique_ptr<component>> components_;
+  std::pmr::vector<game_object*> children_;
+  std::pmr::vector<arena_ptr<component>> components_;
   long long serial_;
   // Place in the scene's list of objects (creation order, or arrival from another scene).
   long long listed_ = 0;
+  // The next object of the same name in the scene's order.
+  game_object* next_named_ = nullptr;
   // Set while the scene tears it down: nothing of it is queued any more.
   bool destroying_ = false;
 };

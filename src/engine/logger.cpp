@@ -1,17 +1,34 @@
 #include "engine/logger.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 
 namespace engine {
 namespace {
 
-std::ofstream& log_file() {
-  static std::ofstream file;
-  return file;
+// The log file's descriptor, or -1. Each line reaches the file in one write of its own, as it is logged.
+int& log_file() {
+  static int fd = -1;
+  return fd;
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
 }
 
 std::vector<logger::capture*>& captures() {
@@ -173,10 +190,11 @@ void logger::write(log_level level, std::string_view raw) {
   if (stderr_enabled()) {
     std::fprintf(stderr, "[%s] %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
   }
-  std::ofstream& file = log_file();
-  if (file.is_open()) {
-    file << '[' << prefix(level) << "] " << text << '\n';
-    file.flush();
+  if (const int fd = log_file(); fd >= 0) {
+    std::string line;
+    line.reserve(text.size() + 12);
+    line.append("[").append(prefix(level)).append("] ").append(text).append("\n");
+    write_all(fd, line);
   }
   for (capture* c : captures()) {
     c->lines_.push_back({level, std::string(text)});
@@ -184,14 +202,16 @@ void logger::write(log_level level, std::string_view raw) {
 }
 
 bool logger::open_file(const std::filesystem::path& path) {
-  std::ofstream& file = log_file();
-  file.close();
-  file.open(path, std::ios::app);
-  return file.is_open();
+  close_file();
+  log_file() = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+  return log_file() >= 0;
 }
 
 void logger::close_file() {
-  log_file().close();
+  if (int& fd = log_file(); fd >= 0) {
+    ::close(fd);
+    fd = -1;
+  }
 }
 
 void logger::set_stderr_enabled(bool enabled) {

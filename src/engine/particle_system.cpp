@@ -6,6 +6,7 @@ namespace engine {
 
 void particle_system::play() {
   playing_ = true;
+  set_tick_idle(false);
   time_ = 0;
   ++play_count_;
 }
@@ -17,6 +18,7 @@ void particle_system::advance(double game_dt) {
   time_ += game_dt;
   if (!loop_ && time_ + game_time::tolerance >= duration_) {
     playing_ = false;
+    set_tick_idle(true);
   }
 }
 

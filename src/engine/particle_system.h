@@ -13,11 +13,17 @@ class particle_system : public component, public drawable_label {
   std::string draw_label() const override { return is_playing() ? "fx" : ""; }
   vec2 draw_size() const override { return is_playing() ? vec2{40, 40} : vec2{0, 0}; }
   engine::color draw_color() const override { return {1.0f, 0.8f, 0.3f, 0.8f}; }
-  explicit particle_system(double duration, bool loop = false) : duration_(duration), loop_(loop) {}
+  explicit particle_system(double duration, bool loop = false) : duration_(duration), loop_(loop) {
+    // Stopped, a tick has nothing to do, shown or not.
+    set_tick_idle(true);
+  }
 
   // Starts again from the beginning, also while playing.
   void play();
-  void stop() { playing_ = false; }
+  void stop() {
+    playing_ = false;
+    set_tick_idle(true);
+  }
   bool is_playing() const { return playing_; }
   // Runs the emitter by the frame's game seconds.
   void advance(double game_dt);

@@ -7,7 +7,7 @@ namespace engine {
 
 // The box of a UI object in its canvas's units, centred on the object: what its text fills, its image
 // covers and its button answers to.
-class rect_size : public component {
+class rect_size final : public component {
  public:
   rect_size() = default;
   explicit rect_size(vec2 size) : size_(size) {}

@@ -17,7 +17,8 @@ bool runs(const behaviour& b) {
 
 }  // namespace
 
-scene::scene(engine::runtime& rt, std::string name) : runtime_(rt), name_(std::move(name)) {}
+scene::scene(engine::runtime& rt, std::string name)
+    : runtime_(rt), name_(std::move(name)), arena_(std::make_shared<scene_arena>()) {}
 
 scene::~scene() {
   unload();
@@ -28,7 +29,8 @@ bool scene::joined_before::operator()(const behaviour* a, const behaviour* b) co
 }
 
 game_object& scene::create_object(std::string name, game_object* parent) {
-  objects_.push_back(std::make_unique<game_object>(*this, std::move(name)));
+  arena_ptr<game_object> made(arena_->make<game_object>(*this, std::move(name)));
+  objects_.push_back(std::move(made));
   game_object& o = *objects_.back();
   list(o);
   if (parent != nullptr) {
@@ -39,33 +41,19 @@ game_object& scene::create_object(std::string name, game_object* parent) {
 
 void scene::list(game_object& object) {
   object.listed_ = ++listed_;
-  by_name_[object.name()].push_back(&object);
+  by_name_.add(object);
 }
 
 void scene::unlist(game_object& object) {
-  auto it = by_name_.find(object.name());
-  if (it == by_name_.end()) {
-    return;
-  }
-  std::erase(it->second, &object);
-  if (it->second.empty()) {
-    by_name_.erase(it);
-  }
+  by_name_.remove(object);
 }
 
-void scene::object_renamed(game_object& object, const std::string& old_name) {
-  auto old = by_name_.find(old_name);
-  if (old != by_name_.end()) {
-    std::erase(old->second, &object);
-    if (old->second.empty()) {
-      by_name_.erase(old);
-    }
-  }
-  std::vector<game_object*>& named = by_name_[object.name()];
-  const auto place =
-      std::upper_bound(named.begin(), named.end(), object.listed_,
-                       [](long long listed, const game_object* o) { return listed < o->listed_; });
-  named.insert(place, &object);
+void scene::object_renaming(game_object& object) {
+  by_name_.remove(object);
+}
+
+void scene::object_renamed(game_object& object) {
+  by_name_.add(object);
 }
 
 void scene::register_component(component& c) {
@@ -146,15 +134,15 @@ void scene::destroy(game_object& object) {
 }
 
 bool scene::pending_destroy(const game_object& object) const {
+  // Asked of every behaviour each frame; most frames destroy nothing.
+  if (to_destroy_.empty()) {
+    return false;
+  }
   return std::find(to_destroy_.begin(), to_destroy_.end(), &object) != to_destroy_.end();
 }
 
 game_object* scene::find(std::string_view name) const {
-  const auto it = by_name_.find(name);
-  if (it == by_name_.end()) {
-    return nullptr;
-  }
-  for (game_object* o : it->second) {
+  for (game_object* o = by_name_.first(name); o != nullptr; o = o->next_named_) {
     if (!pending_destroy(*o)) {
       return o;
     }
@@ -246,24 +234,33 @@ int scene::run_pending_starts() {
   return count;
 }
 
+// A behaviour found to lack its own update is passed over, and the list is swept only after a call found one.
 void scene::fixed_update_all(float step) {
+  bool found_empty = false;
   for (std::size_t i = 0; i < fixed_updaters_.size(); ++i) {
     behaviour* b = fixed_updaters_[i];
     if (!b->no_fixed_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->fixed_update(step);
+      found_empty = found_empty || b->no_fixed_update_;
     }
   }
-  std::erase_if(fixed_updaters_, [](const behaviour* b) { return b->no_fixed_update_; });
+  if (found_empty) {
+    std::erase_if(fixed_updaters_, [](const behaviour* b) { return b->no_fixed_update_; });
+  }
 }
 
 void scene::update_all() {
+  bool found_empty = false;
   for (std::size_t i = 0; i < updaters_.size(); ++i) {
     behaviour* b = updaters_[i];
     if (!b->no_update_ && runs(*b) && !pending_destroy(b->object())) {
       b->update();
+      found_empty = found_empty || b->no_update_;
     }
   }
-  std::erase_if(updaters_, [](const behaviour* b) { return b->no_update_; });
+  if (found_empty) {
+    std::erase_if(updaters_, [](const behaviour* b) { return b->no_update_; });
+  }
 }
 
 void scene::broadcast(const std::function<void(behaviour&)>& call) {
@@ -278,7 +275,7 @@ void scene::broadcast(const std::function<void(behaviour&)>& call) {
 void scene::destroy_now(game_object& object) {
   object.destroying_ = true;
   // Children go with their parent.
-  const std::vector<game_object*> children = object.children();
+  const std::vector<game_object*> children(object.children().begin(), object.children().end());
   for (game_object* child : children) {
     destroy_now(*child);
   }
@@ -293,7 +290,7 @@ void scene::destroy_now(game_object& object) {
   }
   object.set_parent(nullptr);
   unlist(object);
-  std::erase_if(objects_, [&](const std::unique_ptr<game_object>& o) { return o.get() == &object; });
+  std::erase_if(objects_, [&](const arena_ptr<game_object>& o) { return o.get() == &object; });
 }
 
 void scene::remove_destroyed() {
@@ -304,7 +301,7 @@ void scene::remove_destroyed() {
   to_destroy_.clear();
   for (game_object* o : list) {
     const bool still_here = std::any_of(objects_.begin(), objects_.end(),
-                                        [&](const std::unique_ptr<game_object>& p) { return p.get() == o; });
+                                        [&](const arena_ptr<game_object>& p) { return p.get() == o; });
     if (still_here) {
       destroy_now(*o);
     }
@@ -347,6 +344,7 @@ void scene::move_object_to(game_object& root, scene& target) {
     return;
   }
   root.set_parent(nullptr);
+  target.keep_arenas_of(*this);
   std::vector<game_object*> moving{&root};
   for (std::size_t i = 0; i < moving.size(); ++i) {
     for (game_object* child : moving[i]->children()) {
@@ -355,11 +353,11 @@ void scene::move_object_to(game_object& root, scene& target) {
   }
   for (game_object* o : moving) {
     auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const std::unique_ptr<game_object>& p) { return p.get() == o; });
+                           [&](const arena_ptr<game_object>& p) { return p.get() == o; });
     if (it == objects_.end()) {
       continue;
     }
-    std::unique_ptr<game_object> owned = std::move(*it);
+    arena_ptr<game_object> owned = std::move(*it);
     objects_.erase(it);
     unlist(*owned);
     owned->set_owner_scene(target);
@@ -379,6 +377,18 @@ void scene::move_object_to(game_object& root, scene& target) {
       }
     }
     target.objects_.push_back(std::move(owned));
+  }
+}
+
+void scene::keep_arenas_of(const scene& from) {
+  const auto keep = [this](const std::shared_ptr<scene_arena>& a) {
+    if (a != arena_ && std::find(kept_arenas_.begin(), kept_arenas_.end(), a) == kept_arenas_.end()) {
+      kept_arenas_.push_back(a);
+    }
+  };
+  keep(from.arena_);
+  for (const auto& a : from.kept_arenas_) {
+    keep(a);
   }
 }
 

@@ -5,10 +5,13 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/scene_arena.h"
+#include "engine/scene_name_index.h"
 
 namespace engine {
 
@@ -20,7 +23,8 @@ class runtime;
 // routines of their behaviours, then runs the scene's unload callbacks (which clear statics into it).
 // Behaviours wait in a wake list and a start list, fed when they are added, when their object (or a
 // parent) is shown and when they are enabled, so a frame does no work for behaviours that changed nothing.
-// Names are indexed, so a look-up by name does not walk the scene.
+// Names are indexed, so a look-up by name does not walk the scene. Objects and components live in the
+// scene's arena; one moved to another scene keeps that arena alive in the scene it went to.
 class scene {
  public:
   scene(engine::runtime& rt, std::string name);
@@ -63,14 +67,19 @@ class scene {
   template <typename T>
   T* find_behaviour() const {
     for (behaviour* b : behaviours_) {
-      if (auto* typed = dynamic_cast<T*>(b)) {
+      if constexpr (std::is_final_v<T> && std::is_base_of_v<behaviour, T>) {
+        // Nothing derives from it: only its own type matches.
+        if (typeid(*b) == typeid(T)) {
+          return static_cast<T*>(b);
+        }
+      } else if (auto* typed = dynamic_cast<T*>(b)) {
         return typed;
       }
     }
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<game_object>>& objects() const { return objects_; }
+  const std::vector<arena_ptr<game_object>>& objects() const { return objects_; }
   const std::vector<behaviour*>& behaviours() const { return behaviours_; }
   // Components that advance once per frame, in the order they were added.
   const std::vector<component*>& tickers() const { return tickers_; }
@@ -96,7 +105,10 @@ class scene {
   long long next_serial() { return ++serial_; }
   // The object became shown with its parents (its flag set, a parent's, or placed under a shown parent).
   void object_shown(game_object& object);
-  void object_renamed(game_object& object, const std::string& old_name);
+  // Before and after an object's name changes.
+  void object_renaming(game_object& object);
+  void object_renamed(game_object& object);
+  scene_arena& arena() { return *arena_; }
   void component_enabled(component& c);
 
  private:
@@ -104,13 +116,9 @@ class scene {
   struct joined_before {
     bool operator()(const behaviour* a, const behaviour* b) const;
   };
-  struct name_hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
-  using name_index = std::unordered_map<std::string, std::vector<game_object*>, name_hash, std::equal_to<>>;
-
   void destroy_now(game_object& object);
+  // Objects moved in from that scene keep its memory (and what it kept) alive here.
+  void keep_arenas_of(const scene& from);
   void report_missing_component(std::string_view name) const;
   // Puts the object last in the scene's order and in the name index.
   void list(game_object& object);
@@ -122,7 +130,11 @@ class scene {
   void list_updates(behaviour& b);
   engine::runtime& runtime_;
   std::string name_;
-  std::vector<std::unique_ptr<game_object>> objects_;
+  // Before the objects, so that they go first.
+  std::shared_ptr<scene_arena> arena_;
+  // The arenas of objects moved in from other scenes.
+  std::vector<std::shared_ptr<scene_arena>> kept_arenas_;
+  std::vector<arena_ptr<game_object>> objects_;
   std::vector<behaviour*> behaviours_;
   // The started behaviours not yet known to lack an update or a fixed_update, in joining order: the
   // update loops walk these.
@@ -132,7 +144,7 @@ class scene {
   std::vector<button*> buttons_;
   std::set<behaviour*, joined_before> to_wake_;
   std::set<behaviour*, joined_before> to_start_;
-  name_index by_name_;
+  scene_name_index by_name_;
   std::vector<game_object*> to_destroy_;
   std::vector<std::function<void()>> unload_callbacks_;
   long long serial_ = 0;

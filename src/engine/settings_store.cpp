@@ -415,12 +415,13 @@ struct settings_store::database {
         {&db->begin, "BEGIN IMMEDIATE"},
         {&db->commit, "COMMIT"},
         {&db->rollback, "ROLLBACK"},
-        // A known row is updated in place; the key check keeps a stale row number harmless. Then the
-        // key's index, and only a new key needs the insert. Cheaper than an upsert, whose conflict path
-        // needs a statement journal for every row.
+        // A known row is updated in place; the key check keeps a stale row number harmless. A key with
+        // no row number is inserted, and one whose row is there after all (loading skipped it) is
+        // updated by key. Cheaper than an upsert, whose conflict path needs a statement journal for
+        // every row.
         {&db->update_row, "UPDATE prefs SET kind = ?2, value = ?3 WHERE rowid = ?4 AND key = ?1"},
         {&db->update, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1"},
-        {&db->insert, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
+        {&db->insert, "INSERT OR IGNORE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
         {&db->remove, "DELETE FROM prefs WHERE key = ?1"},
         {&db->remove_all, "DELETE FROM prefs"},
     };
@@ -888,13 +889,18 @@ std::optional<settings_store::problem> settings_store::write_pending() {
       ok = run(stmt);
       return !ok || sqlite3_changes(db.handle) > 0;
     };
+    bool inserted = false;
     if (e.row != 0) {
       sqlite3_bind_int64(db.update_row, 4, e.row);
       if (wrote(db.update_row)) {
         continue;
       }
+      // A stale row number: the key may still have a row of its own.
+      inserted = !wrote(db.update) && wrote(db.insert);
+    } else if (!(inserted = wrote(db.insert))) {
+      wrote(db.update);
     }
-    if (!wrote(db.update) && wrote(db.insert) && ok) {
+    if (inserted && ok) {
       e.row = sqlite3_last_insert_rowid(db.handle);
     }
   }

@@ -72,8 +72,9 @@ const length_table& lengths() {
 
 }  // namespace
 
-skeleton_animation::skeleton_animation(std::string skeleton_name)
-    : skeleton_name_(std::move(skeleton_name)) {}
+skeleton_animation::skeleton_animation(std::string skeleton_name) : skeleton_name_(std::move(skeleton_name)) {
+  rest_while_off();
+}
 
 double skeleton_animation::animation_length(std::string_view skeleton, std::string_view animation) {
   const length_table& table = lengths();

@@ -15,7 +15,9 @@ bool continuation_byte(char c) {
 }  // namespace
 
 typewriter::typewriter(text_source source, double letters_per_second)
-    : source_(std::move(source)), letters_per_second_(letters_per_second) {}
+    : source_(std::move(source)), letters_per_second_(letters_per_second) {
+  rest_while_off();
+}
 
 typewriter::typewriter(const ui_text& text, double letters_per_second)
     : typewriter([&text] { return text.supports_rich_text() ? rich_text::strip(text.text()) : text.text(); },

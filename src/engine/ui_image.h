@@ -11,7 +11,7 @@ enum class fill_direction { left_to_right, right_to_left, bottom_to_top, top_to_
 
 // A UI picture, named by its sprite, tinted by its colour. A filled image shows only the part its fill
 // amount covers (gauges, the autoplay button's timer).
-class ui_image : public component {
+class ui_image final : public component {
  public:
   const std::string& sprite() const { return sprite_; }
   void set_sprite(std::string name) { sprite_ = std::move(name); }

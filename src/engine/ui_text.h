@@ -24,8 +24,15 @@ enum class text_alignment {
 
 // A UI label. The string keeps its markup as written; the window applies the tags when it draws. The
 // box it fills is the object's rect_size.
-class ui_text : public component {
+class ui_text final : public component {
  public:
+  ui_text() = default;
+  ~ui_text() override {
+    if (watched_) {
+      ++watched_changes_;
+    }
+  }
+
   const std::string& text() const { return text_; }
   // Many labels are rewritten every frame with the same string, so an unchanged one costs a compare. A
   // changed text is taken to be in the game's writing language; the second form names its language.
@@ -65,8 +72,22 @@ class ui_text : public component {
   // Grows on every change that alters the drawing, so a renderer can keep what it drew.
   std::uint64_t version() const { return version_; }
 
+  // The labels that panels keep relabelled are watched: a change to any watched text counts in
+  // watched_changes, so a panel tells in one compare that none of its labels was touched since it wrote.
+  void watch() { watched_ = true; }
+  static std::uint64_t watched_changes() { return watched_changes_; }
+  // A panel's link to a watched text was pointed elsewhere.
+  static void count_watched_change() { ++watched_changes_; }
+
  private:
-  void changed() { ++version_; }
+  void changed() {
+    ++version_;
+    if (watched_) {
+      ++watched_changes_;
+    }
+  }
+
+  static inline std::uint64_t watched_changes_ = 0;
 
   std::string text_;
   engine::color color_{1, 1, 1, 1};
@@ -79,6 +100,7 @@ class ui_text : public component {
   int row_height_ = 0;
   text_language language_ = text_language::ENGLISH;
   std::uint64_t version_ = 0;
+  bool watched_ = false;
 };
 
 }  // namespace engine

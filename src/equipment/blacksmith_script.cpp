@@ -312,8 +312,8 @@ void blacksmith_script::new_home_blacksmith_icon_chk_2() {
 
 std::vector<std::string> blacksmith_script::missing_links() const {
   link_report report;
-  const auto need = [&report](const void* link, const std::string& name) { report.need(link, name); };
-  const auto need_holder = [&report](const sprite_script* holder, std::size_t size, const std::string& name) {
+  const auto need = [&report](const void* link, std::string_view name) { report.need(link, name); };
+  const auto need_holder = [&report](const sprite_script* holder, std::size_t size, std::string_view name) {
     report.need_holder(holder, size, name);
   };
   need(game_manager_game_manager, "game_manager_game_manager");
@@ -348,10 +348,9 @@ std::vector<std::string> blacksmith_script::missing_links() const {
   need(new_blacksmith, "new_blacksmith");
   for (int k = 0; k < box_count; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const std::string box = "make_box_" + std::to_string(k);
-    need(weapon_box_obj[i], box + "_obj");
-    need(weapon_box_Image[i], box + "_obj picture");
-    need(weapon_box_new_obj[i], box + "_new_obj");
+    report.need_numbered(weapon_box_obj[i], "make_box_", k, "_obj");
+    report.need_numbered(weapon_box_Image[i], "make_box_", k, "_obj picture");
+    report.need_numbered(weapon_box_new_obj[i], "make_box_", k, "_new_obj");
   }
   return report.missing;
 }

@@ -12,7 +12,7 @@ class ui_image;
 
 // The tap on a weapon box of the weapon list or of the blacksmith's list. The box knows its weapon only
 // by the name of the picture it shows; the open pop-up tells which list was tapped.
-class sword_name_chk : public engine::behaviour {
+class sword_name_chk final : public engine::behaviour {
  public:
   explicit sword_name_chk(game_state& state) : state_(state) {}
 

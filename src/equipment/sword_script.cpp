@@ -485,8 +485,8 @@ void sword_script::sword_get_set() {
 
 std::vector<std::string> sword_script::missing_links() const {
   link_report report;
-  const auto need = [&report](const void* link, const std::string& name) { report.need(link, name); };
-  const auto need_holder = [&report](const sprite_script* holder, std::size_t size, const std::string& name) {
+  const auto need = [&report](const void* link, std::string_view name) { report.need(link, name); };
+  const auto need_holder = [&report](const sprite_script* holder, std::size_t size, std::string_view name) {
     report.need_holder(holder, size, name);
   };
   need(game_manager_game_manager, "game_manager_game_manager");
@@ -529,13 +529,12 @@ std::vector<std::string> sword_script::missing_links() const {
   need(weapon_scroll_contents_RectTransform, "weapon_scroll_contents_RectTransform");
   for (int k = 0; k < box_count; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const std::string box = "weapon_box_" + std::to_string(k);
-    need(weapon_box_obj[i], box + "_obj");
-    need(weapon_box_Image[i], box + "_obj picture");
-    need(weapon_box_lv_text[i], box + "_lv_text");
-    need(weapon_box_new_obj[i], box + "_new_obj");
-    need(up_icon_obj[i], "up_icon_" + std::to_string(k) + "_obj");
-    need(up_icon_Image[i], "up_icon_" + std::to_string(k) + "_obj picture");
+    report.need_numbered(weapon_box_obj[i], "weapon_box_", k, "_obj");
+    report.need_numbered(weapon_box_Image[i], "weapon_box_", k, "_obj picture");
+    report.need_numbered(weapon_box_lv_text[i], "weapon_box_", k, "_lv_text");
+    report.need_numbered(weapon_box_new_obj[i], "weapon_box_", k, "_new_obj");
+    report.need_numbered(up_icon_obj[i], "up_icon_", k, "_obj");
+    report.need_numbered(up_icon_Image[i], "up_icon_", k, "_obj picture");
   }
   return report.missing;
 }

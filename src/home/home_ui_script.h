@@ -42,7 +42,7 @@ class skeleton_animation;
 // there, opens and closes the one pop-up named by the key, slides the bars, unlocks the menus as the story
 // goes on, rolls the dark merchant's visits and shows the ready marks. The state page (stat points) and
 // the rebirth are its pages too.
-class home_ui_script : public engine::behaviour {
+class home_ui_script final : public engine::behaviour {
  public:
   explicit home_ui_script(game_state& state) : state_(state) {}
 

@@ -70,7 +70,7 @@ constexpr std::array<std::string_view, 51> row_keys = {
 
 struct label_field {
   std::string_view name;
-  engine::ui_text* NavigationLocalization::*member;
+  label_link NavigationLocalization::*member;
   std::size_t row;
 };
 
@@ -151,8 +151,9 @@ void NavigationLocalization::update() {
 }
 
 void NavigationLocalization::LocalizeAllTexts() {
-  const auto targets =
-      fields | std::views::transform([this](const label_field& field) { return this->*field.member; });
+  const auto targets = fields | std::views::transform([this](const label_field& field) -> engine::ui_text* {
+                         return this->*field.member;
+                       });
   if (stamp_.holds(text_script::language_string, targets)) {
     return;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "localization/label_link.h"
 #include "localization/label_set.h"
 #include "localization/label_stamp.h"
 
@@ -21,63 +22,63 @@ namespace localization {
 class NavigationLocalization : public engine::behaviour {
  public:
   // Each may be left unset; an unset one is skipped.
-  engine::ui_text* Go_Home_Or_Continue_Text = nullptr;
-  engine::ui_text* Continue_Text = nullptr;
-  engine::ui_text* Home_Text = nullptr;
-  engine::ui_text* CloseText = nullptr;
-  engine::ui_text* Blacksmith_One_Text = nullptr;
-  engine::ui_text* Blacksmith_Two_Text = nullptr;
-  engine::ui_text* Summon_One_Text = nullptr;
-  engine::ui_text* Summon_Two_Text = nullptr;
-  engine::ui_text* Dungeon_One_Text = nullptr;
-  engine::ui_text* Dungeon_Two_Text = nullptr;
-  engine::ui_text* Shop_One_Text = nullptr;
-  engine::ui_text* Shop_Two_Text = nullptr;
-  engine::ui_text* Item_One_Text = nullptr;
-  engine::ui_text* Item_Two_Text = nullptr;
-  engine::ui_text* Achieve_One_Text = nullptr;
-  engine::ui_text* Achieve_Two_Text = nullptr;
-  engine::ui_text* StopAutoplayTitleText = nullptr;
-  engine::ui_text* StopAutoplayMessageText = nullptr;
-  engine::ui_text* AutoplayContinueButtonText = nullptr;
-  engine::ui_text* AutoplayStopButtonText = nullptr;
-  engine::ui_text* LevelUpAchievementText = nullptr;
-  engine::ui_text* AttackPowerAchievementText = nullptr;
-  engine::ui_text* NormalMonsterDefeatText = nullptr;
-  engine::ui_text* BossMonsterDefeatText = nullptr;
-  engine::ui_text* WeaponUpgradeText = nullptr;
-  engine::ui_text* WeaponCraftingText = nullptr;
-  engine::ui_text* ComboAchievementText = nullptr;
-  engine::ui_text* DungeonEntryText = nullptr;
-  engine::ui_text* HealSkillActivationText = nullptr;
-  engine::ui_text* AttackSkillActivationText = nullptr;
-  engine::ui_text* RevivalText = nullptr;
-  engine::ui_text* Close_Text_2 = nullptr;
-  engine::ui_text* BossDungeonText = nullptr;
-  engine::ui_text* BossDungeonDescriptionText = nullptr;
-  engine::ui_text* InfiniteDungeonText = nullptr;
-  engine::ui_text* InfiniteDungeonDescriptionText = nullptr;
-  engine::ui_text* EntryText = nullptr;
-  engine::ui_text* Entry2Text = nullptr;
-  engine::ui_text* DungeonRewardDescriptionText = nullptr;
-  engine::ui_text* BossRewardDescriptionText = nullptr;
-  engine::ui_text* CloseText2 = nullptr;
-  engine::ui_text* CloseText3 = nullptr;
-  engine::ui_text* CloseText4 = nullptr;
-  engine::ui_text* CloseText5 = nullptr;
-  engine::ui_text* CloseText6 = nullptr;
-  engine::ui_text* CloseText7 = nullptr;
-  engine::ui_text* CloseText8 = nullptr;
-  engine::ui_text* CloseText9 = nullptr;
-  engine::ui_text* CloseText10 = nullptr;
-  engine::ui_text* CloseText11 = nullptr;
-  engine::ui_text* CloseText12 = nullptr;
-  engine::ui_text* CloseText13 = nullptr;
-  engine::ui_text* DungeonDes = nullptr;
-  engine::ui_text* CloseTextSummon = nullptr;
-  engine::ui_text* CloseTextNew = nullptr;
-  engine::ui_text* BonusText = nullptr;
-  engine::ui_text* DailyBonus = nullptr;
+  label_link Go_Home_Or_Continue_Text;
+  label_link Continue_Text;
+  label_link Home_Text;
+  label_link CloseText;
+  label_link Blacksmith_One_Text;
+  label_link Blacksmith_Two_Text;
+  label_link Summon_One_Text;
+  label_link Summon_Two_Text;
+  label_link Dungeon_One_Text;
+  label_link Dungeon_Two_Text;
+  label_link Shop_One_Text;
+  label_link Shop_Two_Text;
+  label_link Item_One_Text;
+  label_link Item_Two_Text;
+  label_link Achieve_One_Text;
+  label_link Achieve_Two_Text;
+  label_link StopAutoplayTitleText;
+  label_link StopAutoplayMessageText;
+  label_link AutoplayContinueButtonText;
+  label_link AutoplayStopButtonText;
+  label_link LevelUpAchievementText;
+  label_link AttackPowerAchievementText;
+  label_link NormalMonsterDefeatText;
+  label_link BossMonsterDefeatText;
+  label_link WeaponUpgradeText;
+  label_link WeaponCraftingText;
+  label_link ComboAchievementText;
+  label_link DungeonEntryText;
+  label_link HealSkillActivationText;
+  label_link AttackSkillActivationText;
+  label_link RevivalText;
+  label_link Close_Text_2;
+  label_link BossDungeonText;
+  label_link BossDungeonDescriptionText;
+  label_link InfiniteDungeonText;
+  label_link InfiniteDungeonDescriptionText;
+  label_link EntryText;
+  label_link Entry2Text;
+  label_link DungeonRewardDescriptionText;
+  label_link BossRewardDescriptionText;
+  label_link CloseText2;
+  label_link CloseText3;
+  label_link CloseText4;
+  label_link CloseText5;
+  label_link CloseText6;
+  label_link CloseText7;
+  label_link CloseText8;
+  label_link CloseText9;
+  label_link CloseText10;
+  label_link CloseText11;
+  label_link CloseText12;
+  label_link CloseText13;
+  label_link DungeonDes;
+  label_link CloseTextSummon;
+  label_link CloseTextNew;
+  label_link BonusText;
+  label_link DailyBonus;
 
   void start() override;
   void update() override;

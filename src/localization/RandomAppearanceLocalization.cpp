@@ -34,10 +34,16 @@ void RandomAppearanceLocalization::update() {
 }
 
 void RandomAppearanceLocalization::LocalizeRandomAppearanceTexts() {
+  const std::array<engine::ui_text*, 3> targets{Dark_Merchant_Title, Stage_Completion_Text,
+                                                Close_Button_Text};
+  if (stamp_.holds(text_script::language_string, targets)) {
+    return;
+  }
   const std::span<const label_set::label> labels = texts().labels_for(text_script::language_string);
   write(Dark_Merchant_Title, labels[0]);
   write(Stage_Completion_Text, labels[1]);
   write(Close_Button_Text, labels[2]);
+  stamp_.take(text_script::language_string, targets);
 }
 
 std::vector<std::string_view> RandomAppearanceLocalization::unbound_labels() const {

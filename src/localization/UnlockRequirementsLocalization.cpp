@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 24> cell_keys = {
 
 struct label_field {
   std::string_view name;
-  engine::ui_text* UnlockRequirementsLocalization::*member;
+  label_link UnlockRequirementsLocalization::*member;
 };
 
 const std::array<label_field, 24> fields = {{
@@ -84,8 +84,9 @@ void UnlockRequirementsLocalization::update() {
 }
 
 void UnlockRequirementsLocalization::LocalizeUnlockRequirements() {
-  const auto targets =
-      fields | std::views::transform([this](const label_field& field) { return this->*field.member; });
+  const auto targets = fields | std::views::transform([this](const label_field& field) -> engine::ui_text* {
+                         return this->*field.member;
+                       });
   if (stamp_.holds(text_script::language_string, targets)) {
     return;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "localization/label_link.h"
 #include "localization/label_set.h"
 #include "localization/label_stamp.h"
 
@@ -20,30 +21,30 @@ class UnlockRequirementsLocalization : public engine::behaviour {
  public:
   // Feature by feature (shop, item, dungeon, archive, blacksmith, summon), column by column; all are
   // expected to be set, which the scene checks when it is built.
-  engine::ui_text* Shop_Title = nullptr;
-  engine::ui_text* Shop_Requirement = nullptr;
-  engine::ui_text* Shop_Description = nullptr;
-  engine::ui_text* Shop_Continue = nullptr;
-  engine::ui_text* Item_Title = nullptr;
-  engine::ui_text* Item_Requirement = nullptr;
-  engine::ui_text* Item_Description = nullptr;
-  engine::ui_text* Item_Continue = nullptr;
-  engine::ui_text* Dungeon_Title = nullptr;
-  engine::ui_text* Dungeon_Requirement = nullptr;
-  engine::ui_text* Dungeon_Description = nullptr;
-  engine::ui_text* Dungeon_Continue = nullptr;
-  engine::ui_text* Archive_Title = nullptr;
-  engine::ui_text* Archive_Requirement = nullptr;
-  engine::ui_text* Archive_Description = nullptr;
-  engine::ui_text* Archive_Continue = nullptr;
-  engine::ui_text* Blacksmith_Title = nullptr;
-  engine::ui_text* Blacksmith_Requirement = nullptr;
-  engine::ui_text* Blacksmith_Description = nullptr;
-  engine::ui_text* Blacksmith_Continue = nullptr;
-  engine::ui_text* Summon_Title = nullptr;
-  engine::ui_text* Summon_Requirement = nullptr;
-  engine::ui_text* Summon_Description = nullptr;
-  engine::ui_text* Summon_Continue = nullptr;
+  label_link Shop_Title;
+  label_link Shop_Requirement;
+  label_link Shop_Description;
+  label_link Shop_Continue;
+  label_link Item_Title;
+  label_link Item_Requirement;
+  label_link Item_Description;
+  label_link Item_Continue;
+  label_link Dungeon_Title;
+  label_link Dungeon_Requirement;
+  label_link Dungeon_Description;
+  label_link Dungeon_Continue;
+  label_link Archive_Title;
+  label_link Archive_Requirement;
+  label_link Archive_Description;
+  label_link Archive_Continue;
+  label_link Blacksmith_Title;
+  label_link Blacksmith_Requirement;
+  label_link Blacksmith_Description;
+  label_link Blacksmith_Continue;
+  label_link Summon_Title;
+  label_link Summon_Requirement;
+  label_link Summon_Description;
+  label_link Summon_Continue;
 
   void update() override;
 

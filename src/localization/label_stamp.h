@@ -12,14 +12,20 @@ namespace localization {
 
 // What a panel that relabels itself every frame wrote last: the language code it wrote for and each
 // target with its version just after. While the code is the same and no one has touched a target since
-// (its version unchanged), writing again would change nothing, so the frame skips it.
+// (its version unchanged), writing again would change nothing, so the frame skips it. The targets are
+// watched texts: while no watched text has changed at all (nor a panel's link moved), the targets are
+// not even looked at.
 class label_stamp {
  public:
   // `targets` is a range of ui_text pointers in writing order, null for an unset one.
   template <typename Targets>
-  bool holds(std::string_view code, const Targets& targets) const {
+  bool holds(std::string_view code, const Targets& targets) {
     if (!valid_ || code != code_) {
       return false;
+    }
+    const std::uint64_t changes = engine::ui_text::watched_changes();
+    if (changes == changes_seen_) {
+      return true;
     }
     std::size_t i = 0;
     for (const engine::ui_text* target : targets) {
@@ -28,7 +34,12 @@ class label_stamp {
       }
       ++i;
     }
-    return i == seen_.size();
+    if (i != seen_.size()) {
+      return false;
+    }
+    // Another panel's label changed, not one of these.
+    changes_seen_ = changes;
+    return true;
   }
 
   template <typename Targets>
@@ -36,9 +47,13 @@ class label_stamp {
     valid_ = true;
     code_.assign(code);
     seen_.clear();
-    for (const engine::ui_text* target : targets) {
+    for (engine::ui_text* target : targets) {
+      if (target != nullptr) {
+        target->watch();
+      }
       seen_.push_back(entry(target));
     }
+    changes_seen_ = engine::ui_text::watched_changes();
   }
 
  private:
@@ -51,6 +66,7 @@ class label_stamp {
   bool valid_ = false;
   std::string code_;
   std::vector<seen_target> seen_;
+  std::uint64_t changes_seen_ = 0;
 };
 
 }  // namespace localization

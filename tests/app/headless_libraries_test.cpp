@@ -34,7 +34,7 @@ std::string traced_loads(const std::string& environment) {
 
 TEST(headless_libraries, no_window_libraries_and_libcurl_only_for_a_version_address) {
   const std::string plain = traced_loads("-u HALDO_VERSION_URL");
-  ASSERT_NE(plain.find("file=libsqlite3"), std::string::npos) << "the trace names what is loaded";
+  ASSERT_NE(plain.find("file=libbox2d"), std::string::npos) << "the trace names what is loaded";
   ASSERT_NE(plain.find("home: open option"), std::string::npos) << "the version screen started";
   for (const char* library : {"libSDL2", "libasound", "libfontconfig", "libcurl", "libssl", "libgssapi"}) {
     EXPECT_EQ(plain.find(library), std::string::npos) << library;

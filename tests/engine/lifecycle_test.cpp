@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,72 @@ TEST(lifecycle, updates_follow_starts_moves_shows_and_enables_in_joining_order) 
   const int keeper_steps = keeper->fixed_steps;
   rt.step_frame(0.1);
   EXPECT_GT(keeper->fixed_steps, keeper_steps) << "the survivor's fixed update runs";
+}
+
+// What an update changes reaches the behaviours after it in the same frame: one hidden, disabled or destroyed
+// there is passed over, one shown again or enabled again runs; one without its own update is called once.
+TEST(lifecycle, an_update_that_hides_shows_enables_or_destroys_others_holds_in_that_frame) {
+  std::vector<std::string> trace;
+  engine::runtime rt;
+  struct plain : engine::behaviour {
+    explicit plain(std::vector<std::string>& t) : trace(t) {}
+    void start() override { trace.push_back("plain.start"); }
+    std::vector<std::string>& trace;
+  };
+  struct changer : recorder {
+    using recorder::recorder;
+    void update() override {
+      recorder::update();
+      if (change) {
+        change();
+      }
+    }
+    std::function<void()> change;
+  };
+  changer* first = nullptr;
+  std::vector<recorder*> others;
+  rt.scenes().register_scene("s", [&](engine::scene& s) {
+    first = &s.create_object("first").add_component<changer>(trace, "first");
+    s.create_object("plain").add_component<plain>(trace);
+    for (const char* name : {"a", "b", "c", "d"}) {
+      others.push_back(&s.create_object(name).add_component<recorder>(trace, name));
+    }
+  });
+  rt.scenes().load_now("s");
+  first->log_updates = true;
+  for (recorder* r : others) {
+    r->log_updates = true;
+  }
+  rt.step_frame(1.0 / 60);
+  others[1]->object().set_active(false);
+  others[2]->set_enabled(false);
+  trace.clear();
+  engine::scene& s = *rt.scenes().active();
+  struct step {
+    std::function<void()> change;
+    std::vector<std::string> updates;
+  };
+  const step steps[] = {
+      {[&] { others[0]->object().set_active(false); }, {"first.update", "d.update"}},
+      {[&] {
+         others[0]->object().set_active(true);
+         others[1]->object().set_active(true);
+         others[2]->set_enabled(true);
+       },
+       {"first.update", "a.update", "b.update", "c.update", "d.update"}},
+      {[&] {
+         others[1]->set_enabled(false);
+         s.destroy(others[3]->object());
+       },
+       {"first.update", "a.update", "c.update"}},
+      {nullptr, {"first.update", "a.update", "c.update"}},
+  };
+  for (const step& st : steps) {
+    first->change = st.change;
+    trace.clear();
+    rt.step_frame(1.0 / 60);
+    EXPECT_EQ(trace, st.updates);
+  }
 }
 
 TEST(lifecycle, application_events_and_store_flush) {

@@ -85,6 +85,34 @@ TEST_F(presentation_scene, advances_enabled_components_of_shown_objects_on_game_
   EXPECT_EQ(shown_skeleton->track_time(), 0);
 }
 
+// The clock passes over what a tick would leave alone (a stopped system, a hidden or disabled figure), and
+// takes each up again as soon as it is played, shown or enabled.
+TEST_F(presentation_scene, takes_up_a_component_again_once_played_shown_or_enabled) {
+  fx->play();
+  frames(1);
+  EXPECT_GT(fx->time(), 0);
+  fx->object().set_active(false);
+  frames(1);
+  EXPECT_FALSE(fx->is_playing()) << "a system playing on a hidden object stops at its tick";
+  fx->play();
+  frames(1);
+  EXPECT_FALSE(fx->is_playing()) << "played again while hidden";
+  fx->object().set_active(true);
+  frames(60);
+  fx->play();
+  frames(2);
+  EXPECT_NEAR(fx->time(), 2 * frame, 1e-9) << "played again after it ended by itself";
+
+  hidden_skeleton->object().set_active(true);
+  disabled_skeleton->set_enabled(true);
+  frames(3);
+  EXPECT_NEAR(hidden_skeleton->track_time(), 3 * frame, 1e-9);
+  EXPECT_NEAR(disabled_skeleton->track_time(), 3 * frame, 1e-9);
+  disabled_skeleton->set_enabled(false);
+  frames(3);
+  EXPECT_NEAR(disabled_skeleton->track_time(), 3 * frame, 1e-9);
+}
+
 TEST_F(presentation_scene, audio_follows_the_shown_state_and_game_time) {
   ASSERT_EQ(audio_log::plays().size(), 1u);
   EXPECT_EQ(audio_log::plays()[0].source, "house_music");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/headless_game.h"
@@ -322,6 +324,29 @@ TEST(armor_start, the_play_button_waits_for_the_prologue) {
   done.step_frames(1);
   EXPECT_TRUE(ready.interactable()) << "pressable again every frame";
   EXPECT_FALSE(play.interactable()) << "not during the prologue";
+}
+
+// Unbound managers name every link they lack, numbered ones included, and the holders they need.
+TEST(link_checks, unbound_managers_name_each_missing_link) {
+  game_state state;
+  const sword_script sword(state);
+  const blacksmith_script smith(state);
+  const std::vector<std::string> sword_missing = sword.missing_links();
+  const std::vector<std::string> smith_missing = smith.missing_links();
+  const auto has = [](const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+  };
+  for (const char* name : {"game_manager_game_manager", "weapon_box_sprite_script", "weapon_box_0_obj",
+                           "weapon_box_71_obj picture", "weapon_box_5_lv_text", "up_icon_71_obj picture"}) {
+    EXPECT_TRUE(has(sword_missing, name)) << name;
+  }
+  for (const char* name : {"make_box_0_obj", "make_box_12_obj picture", "make_box_3_new_obj"}) {
+    EXPECT_TRUE(has(smith_missing, name)) << name;
+  }
+  EXPECT_EQ(std::count_if(
+                sword_missing.begin(), sword_missing.end(),
+                [](const std::string& n) { return n.starts_with("weapon_box_") && n.ends_with("_lv_text"); }),
+            sword_script::box_count);
 }
 
 }  // namespace

@@ -447,6 +447,7 @@ TEST_F(texts_scene, relabelling_panels_put_back_a_label_written_over_and_follow_
       {"DailyBonus", "navigation_daily_bonus"},
       {"Shop_Title", "unlock_shop_title"},
       {"Summon_Continue", "unlock_summon_continue"},
+      {"Dark_Merchant_Title", "random_appearance_dark_merchant_title"},
   };
   game.step_frames(2);
   for (const auto& [object, key] : cases) {
@@ -460,4 +461,16 @@ TEST_F(texts_scene, relabelling_panels_put_back_a_label_written_over_and_follow_
   for (const auto& [object, key] : cases) {
     EXPECT_EQ(label(object), korean.get(key, "")) << object;
   }
+}
+
+// A panel's link pointed at another label mid-game is written at the next frame, though no label changed.
+TEST_F(texts_scene, a_relabelling_panel_writes_a_label_its_link_was_moved_to) {
+  start();
+  game.step_frames(2);
+  const text_table& english = text_table::of_language(language_code::english);
+  engine::ui_text& spare = game.object("Summon_Two_Text").add_component<engine::ui_text>();
+  spare.set_text("spare");
+  game.find<localization::NavigationLocalization>().Continue_Text = &spare;
+  game.step_frames(1);
+  EXPECT_EQ(spare.text(), english.get("navigation_continue_text", ""));
 }
