@@ -822,14 +822,6 @@ bool upright_core(const b2Fixture& fixture, const b2Transform& xf, b2AABB& core)
 
 // Whether two boxes (tight, about their shapes; lower x and y, upper x and y) stand clearly apart: the tree
 // holds boxes grown by a margin, and shapes whose own boxes stand clearly apart cannot overlap.
-b2Transform transform_of(const float (&xf)[4]) {
-  b2Transform t;
-  t.p = {xf[0], xf[1]};
-  t.q.s = xf[2];
-  t.q.c = xf[3];
-  return t;
-}
-
 bool apart(const float (&a)[4], const float (&b)[4]) {
   return b[0] - a[2] > clear_gap || a[0] - b[2] > clear_gap || b[1] - a[3] > clear_gap ||
          a[1] - b[3] > clear_gap;
@@ -908,13 +900,8 @@ void physics_world::list_overlap_candidates() {
     if (tested) {
       tested_.push_back(candidates_.size());
     }
-    const b2Transform xf = placed(*fixture);
-    candidates_.push_back({c,
-                           fixture,
-                           body,
-                           fixture->IsSensor(),
-                           {c->box_[0], c->box_[1], c->box_[2], c->box_[3]},
-                           {xf.p.x, xf.p.y, xf.q.s, xf.q.c}});
+    candidates_.push_back(
+        {c, fixture, body, fixture->IsSensor(), {c->box_[0], c->box_[1], c->box_[2], c->box_[3]}});
   }
 }
 
@@ -956,7 +943,7 @@ void physics_world::test_overlaps() {
     // passed over before the shapes are looked at.
     for (const candidate& e : candidates_) {
       if (!apart(self.box, e.box) && (e.sensor || self.sensor) && e.body != self.body &&
-          shapes_touch(*self.fixture, transform_of(self.xf), *e.fixture, transform_of(e.xf))) {
+          shapes_touch(*self.fixture, placed(*self.fixture), *e.fixture, placed(*e.fixture))) {
         found_.push_back(e.collider);
       }
     }

@@ -171,8 +171,6 @@ class physics_world {
     const b2Body* body;
     bool sensor;
     float box[4];
-    // Where it stands for the test (see placed): x and y, sine and cosine.
-    float xf[4];
   };
   std::vector<candidate> candidates_;
   std::vector<std::size_t> tested_;
