@@ -214,6 +214,11 @@ void physics_world::set_gravity(vec2 gravity) {
   for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
     b->SetAwake(true);
   }
+  for (rigid_body_2d* b : bodies_) {
+    if (b->parked_ && b->type_ != rigid_body_2d::body_type::static_body) {
+      b->parked_body_.awake = true;
+    }
+  }
 }
 
 void physics_world::step(double dt) {
@@ -222,6 +227,7 @@ void physics_world::step(double dt) {
   sync_colliders();
   clear_moved();
   sync_joints();
+  park_hidden();
   // With no shown body that moves, Box2D has nothing to pair or move: only our overlap test is left.
   bool any_moving = false;
   for (rigid_body_2d* b : live_bodies_) {
@@ -263,6 +269,11 @@ void physics_world::remove(rigid_body_2d& body) {
   std::erase(pending_bodies_, &body);
   std::erase(bodies_, &body);
   std::erase(live_bodies_, &body);
+  std::erase(hidden_bodies_, &body);
+  // A body taken out of Box2D's world is still its joints' body.
+  if (body.parked_) {
+    unpark(body);
+  }
   if (body.body_ == nullptr) {
     return;
   }
@@ -340,24 +351,10 @@ void physics_world::bind(rigid_body_2d& body) {
   const game_object& object = body.object();
   body.synced_ = pose_of(object);
   b2BodyDef def;
-  switch (body.type_) {
-    case rigid_body_2d::body_type::dynamic_body:
-      def.type = b2_dynamicBody;
-      break;
-    case rigid_body_2d::body_type::kinematic_body:
-      def.type = b2_kinematicBody;
-      break;
-    case rigid_body_2d::body_type::static_body:
-      def.type = b2_staticBody;
-      break;
-  }
+  body.describe(def);
   def.position = {body.synced_.x * metres, body.synced_.y * metres};
   def.angle = body.synced_.rotation / degrees_per_radian;
   def.linearVelocity = {body.velocity_.x * metres, body.velocity_.y * metres};
-  def.gravityScale = body.gravity_scale_;
-  def.linearDamping = body.linear_drag_;
-  def.angularDamping = body.angular_drag_;
-  def.fixedRotation = body.freeze_rotation_;
   def.enabled = body.simulated_ && object.active_in_hierarchy();
   def.allowSleep = false;
   body.body_ = world_->CreateBody(&def);
@@ -424,6 +421,12 @@ bool physics_world::move_own_body(collider_2d& c, const game_object& object) {
     xf.q.c = 1.0f;
     b2AABB box;
     c.fixture_->GetShape()->ComputeAABB(&box, xf, 0);
+    // The overlap test's box of this place, unless the outline changes first.
+    c.box_[0] = box.lowerBound.x;
+    c.box_[1] = box.lowerBound.y;
+    c.box_[2] = box.upperBound.x;
+    c.box_[3] = box.upperBound.y;
+    c.box_fresh_ = true;
     // The fixture's one proxy begins with its box (b2FixtureProxy).
     const int proxy = reinterpret_cast<const b2FixtureProxy*>(&c.fixture_->GetAABB(0))->proxyId;
     const b2AABB& node = world_->GetContactManager().m_broadPhase.GetFatAABB(proxy);
@@ -472,11 +475,63 @@ void physics_world::place_all_now() {
   placed_late_.clear();
 }
 
+// A hidden body with no collider and no joint is left exactly as it is by a step, but Box2D still walks it
+// several times a step. It is taken out of Box2D's world with what Box2D held of it, and made again as it
+// was when its object is shown or a setting reaches it. Only bodies whose time towards sleep is known to be
+// none (asleep, or not allowed to sleep) are taken out, as that time cannot be read back. Such a body makes
+// an island of its own, so its place in Box2D's list of bodies changes no other body.
+void physics_world::park_hidden() {
+  for (rigid_body_2d* b : hidden_bodies_) {
+    b2Body& body = *b->body_;
+    if (body.GetFixtureList() != nullptr || body.GetJointList() != nullptr ||
+        (body.IsSleepingAllowed() && body.IsAwake() && body.GetType() != b2_staticBody) ||
+        b->object().get_component<collider_2d>() != nullptr) {
+      continue;
+    }
+    const b2Vec2 p = body.GetPosition();
+    const b2Vec2 v = body.GetLinearVelocity();
+    b->parked_body_ = {p.x,
+                       p.y,
+                       body.GetAngle(),
+                       v.x,
+                       v.y,
+                       body.GetAngularVelocity(),
+                       body.IsAwake(),
+                       body.IsSleepingAllowed()};
+    world_->DestroyBody(&body);
+    b->body_ = nullptr;
+    b->parked_ = true;
+  }
+  hidden_bodies_.clear();
+}
+
+void physics_world::unpark(rigid_body_2d& b) {
+  const rigid_body_2d::parked_body& was = b.parked_body_;
+  b2BodyDef def;
+  b.describe(def);
+  def.position = {was.x, was.y};
+  def.angle = was.angle;
+  def.linearVelocity = {was.velocity_x, was.velocity_y};
+  def.angularVelocity = was.spin;
+  def.allowSleep = was.sleep_allowed;
+  def.awake = was.awake;
+  def.enabled = false;
+  b.body_ = world_->CreateBody(&def);
+  b.parked_ = false;
+  b.apply_mass();
+}
+
 void physics_world::sync_bodies() {
   live_bodies_.clear();
   for (rigid_body_2d* b : bodies_) {
     const game_object& object = b->object();
     const bool wanted = b->simulated_ && object.active_in_hierarchy();
+    if (b->parked_) {
+      if (!object.active_in_hierarchy()) {
+        continue;
+      }
+      unpark(*b);
+    }
     bool moved = object.transform().moved();
     if (b->body_->IsEnabled() != wanted) {
       for (collider_2d* c : colliders_) {
@@ -492,12 +547,16 @@ void physics_world::sync_bodies() {
     }
     // A body out of the world follows its transform when it comes back.
     if (!wanted) {
+      if (!object.active_in_hierarchy()) {
+        hidden_bodies_.push_back(b);
+      }
       continue;
     }
     live_bodies_.push_back(b);
     // Only a transform written since the last read (or one coming back) can stand elsewhere.
     if (moved && move_to_transform(*b->body_, object, b->synced_)) {
       moved_bodies_.push_back(b);
+      b->moved_ = true;
     }
     b->body_->SetSleepingAllowed(may_sleep(*b->body_));
   }
@@ -509,10 +568,12 @@ void physics_world::mark_colliders_of_moved_bodies() {
     return;
   }
   for (collider_2d* c : colliders_) {
-    if (c->attached_ != nullptr &&
-        std::find(moved_bodies_.begin(), moved_bodies_.end(), c->attached_) != moved_bodies_.end()) {
+    if (c->attached_ != nullptr && c->attached_->moved_) {
       c->moved_ = true;
     }
+  }
+  for (rigid_body_2d* b : moved_bodies_) {
+    b->moved_ = false;
   }
   moved_bodies_.clear();
 }
@@ -551,6 +612,7 @@ void physics_world::sync_colliders() {
     }
     // Resized in place, so that its contacts go on.
     c->applied_ = wanted;
+    c->box_fresh_ = false;
     b2Shape* shape = c->fixture_->GetShape();
     if (wanted.circle) {
       auto* circle = static_cast<b2CircleShape*>(shape);
@@ -591,6 +653,7 @@ void physics_world::clear_moved() {
 
 void physics_world::create_fixture(collider_2d& c) {
   place_now(c);
+  c.box_fresh_ = false;
   const game_object& object = c.object();
   if (c.attached_ == nullptr && c.own_body_ == nullptr) {
     rigid_body_2d* body = object.get_component<rigid_body_2d>();
@@ -637,6 +700,7 @@ void physics_world::create_fixture(collider_2d& c) {
 
 void physics_world::destroy_fixture(collider_2d& c, bool with_exits) {
   end_overlaps(c, with_exits);
+  c.box_fresh_ = false;
   if (c.fixture_ == nullptr) {
     return;
   }
@@ -719,6 +783,7 @@ void physics_world::write_back() {
     b->synced_ = pose_of(object);
     if (body.GetType() == b2_kinematicBody) {
       moved_bodies_.push_back(b);
+      b->moved_ = true;
     }
   }
   mark_colliders_of_moved_bodies();
@@ -757,14 +822,6 @@ bool upright_core(const b2Fixture& fixture, const b2Transform& xf, b2AABB& core)
 
 // Whether two boxes (tight, about their shapes; lower x and y, upper x and y) stand clearly apart: the tree
 // holds boxes grown by a margin, and shapes whose own boxes stand clearly apart cannot overlap.
-b2Transform transform_of(const float (&xf)[4]) {
-  b2Transform t;
-  t.p = {xf[0], xf[1]};
-  t.q.s = xf[2];
-  t.q.c = xf[3];
-  return t;
-}
-
 bool apart(const float (&a)[4], const float (&b)[4]) {
   return b[0] - a[2] > clear_gap || a[0] - b[2] > clear_gap || b[1] - a[3] > clear_gap ||
          a[1] - b[3] > clear_gap;
@@ -822,13 +879,16 @@ void physics_world::list_overlap_candidates() {
     }
     const b2Body* body = fixture->GetBody();
     const bool moved = std::exchange(c->moved_, false);
+    const bool fresh = std::exchange(c->box_fresh_, false);
     if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) {
       c->boxed_ = false;
       continue;
     }
     // A kinematic body may have moved in the step.
     const bool tested = moved || body->GetType() == b2_kinematicBody;
-    if (tested || !c->boxed_) {
+    if (fresh) {
+      c->boxed_ = true;
+    } else if (tested || !c->boxed_) {
       b2AABB box;
       fixture->GetShape()->ComputeAABB(&box, placed(*fixture), 0);
       c->box_[0] = box.lowerBound.x;
@@ -840,13 +900,8 @@ void physics_world::list_overlap_candidates() {
     if (tested) {
       tested_.push_back(candidates_.size());
     }
-    const b2Transform xf = placed(*fixture);
-    candidates_.push_back({c,
-                           fixture,
-                           body,
-                           fixture->IsSensor(),
-                           {c->box_[0], c->box_[1], c->box_[2], c->box_[3]},
-                           {xf.p.x, xf.p.y, xf.q.s, xf.q.c}});
+    candidates_.push_back(
+        {c, fixture, body, fixture->IsSensor(), {c->box_[0], c->box_[1], c->box_[2], c->box_[3]}});
   }
 }
 
@@ -888,7 +943,7 @@ void physics_world::test_overlaps() {
     // passed over before the shapes are looked at.
     for (const candidate& e : candidates_) {
       if (!apart(self.box, e.box) && (e.sensor || self.sensor) && e.body != self.body &&
-          shapes_touch(*self.fixture, transform_of(self.xf), *e.fixture, transform_of(e.xf))) {
+          shapes_touch(*self.fixture, placed(*self.fixture), *e.fixture, placed(*e.fixture))) {
         found_.push_back(e.collider);
       }
     }

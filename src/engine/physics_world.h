@@ -83,6 +83,8 @@ class physics_world {
   void add(rigid_body_2d& body);
   void add(collider_2d& collider);
   void add(target_joint_2d& joint);
+  // Makes a body taken out of Box2D's world again, out of the simulation until the next step.
+  void unpark(rigid_body_2d& body);
   void remove(rigid_body_2d& body);
   void remove(collider_2d& collider);
   void remove(target_joint_2d& joint);
@@ -108,6 +110,8 @@ class physics_world {
   void bind_pending();
   void bind(rigid_body_2d& body);
   void sync_bodies();
+  // Takes the bodies listed in hidden_bodies_ that no step can change out of Box2D's world, and empties it.
+  void park_hidden();
   void sync_colliders();
   void clear_moved();
   void sync_joints();
@@ -150,8 +154,10 @@ class physics_world {
   std::vector<rigid_body_2d*> bodies_;
   // The bodies in the world (shown and simulated) in the step under way, in the order of bodies_.
   std::vector<rigid_body_2d*> live_bodies_;
+  // Bodies found hidden in the step under way.
+  std::vector<rigid_body_2d*> hidden_bodies_;
   // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
-  std::vector<const rigid_body_2d*> moved_bodies_;
+  std::vector<rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
   // Colliders whose own body Box2D has at an older place (see collider_2d::placed_late_).
   std::vector<collider_2d*> placed_late_;
@@ -165,8 +171,6 @@ class physics_world {
     const b2Body* body;
     bool sensor;
     float box[4];
-    // Where it stands for the test (see placed): x and y, sine and cosine.
-    float xf[4];
   };
   std::vector<candidate> candidates_;
   std::vector<std::size_t> tested_;

@@ -34,6 +34,20 @@ void rigid_body_2d::on_destroy() {
   leave_world();
 }
 
+void rigid_body_2d::describe(b2BodyDef& def) const {
+  def.type = box2d_type(type_);
+  def.gravityScale = gravity_scale_;
+  def.linearDamping = linear_drag_;
+  def.angularDamping = angular_drag_;
+  def.fixedRotation = freeze_rotation_;
+}
+
+void rigid_body_2d::unpark() {
+  if (parked_) {
+    world_->unpark(*this);
+  }
+}
+
 void rigid_body_2d::leave_world() {
   if (world_ != nullptr) {
     world_->remove(*this);
@@ -49,6 +63,7 @@ void rigid_body_2d::set_type(body_type type) {
   if (type_ == body_type::static_body) {
     velocity_ = {};
   }
+  unpark();
   if (body_ != nullptr) {
     body_->SetType(box2d_type(type_));
     apply_mass();
@@ -58,6 +73,10 @@ void rigid_body_2d::set_type(body_type type) {
 }
 
 vec2 rigid_body_2d::velocity() const {
+  if (parked_) {
+    return {parked_body_.velocity_x * physics_world::units_per_metre,
+            parked_body_.velocity_y * physics_world::units_per_metre};
+  }
   if (body_ == nullptr) {
     return velocity_;
   }
@@ -70,6 +89,7 @@ void rigid_body_2d::set_velocity(vec2 velocity) {
     return;
   }
   velocity_ = velocity;
+  unpark();
   if (body_ != nullptr) {
     body_->SetLinearVelocity({velocity.x * metres, velocity.y * metres});
     body_->SetAwake(true);
@@ -78,6 +98,7 @@ void rigid_body_2d::set_velocity(vec2 velocity) {
 
 void rigid_body_2d::set_gravity_scale(float scale) {
   gravity_scale_ = scale;
+  unpark();
   if (body_ != nullptr) {
     body_->SetGravityScale(scale);
     body_->SetAwake(true);
@@ -86,11 +107,13 @@ void rigid_body_2d::set_gravity_scale(float scale) {
 
 void rigid_body_2d::set_mass(float mass) {
   mass_ = mass;
+  unpark();
   apply_mass();
 }
 
 void rigid_body_2d::set_linear_drag(float drag) {
   linear_drag_ = drag;
+  unpark();
   if (body_ != nullptr) {
     body_->SetLinearDamping(drag);
   }
@@ -98,6 +121,7 @@ void rigid_body_2d::set_linear_drag(float drag) {
 
 void rigid_body_2d::set_angular_drag(float drag) {
   angular_drag_ = drag;
+  unpark();
   if (body_ != nullptr) {
     body_->SetAngularDamping(drag);
   }
@@ -105,6 +129,7 @@ void rigid_body_2d::set_angular_drag(float drag) {
 
 void rigid_body_2d::set_freeze_rotation(bool freeze) {
   freeze_rotation_ = freeze;
+  unpark();
   if (body_ != nullptr) {
     body_->SetFixedRotation(freeze);
     apply_mass();

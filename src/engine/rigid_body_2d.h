@@ -5,6 +5,7 @@
 #include "engine/vec.h"
 
 class b2Body;
+struct b2BodyDef;
 
 namespace engine {
 
@@ -50,10 +51,29 @@ class rigid_body_2d : public component {
  private:
   friend class physics_world;
   void apply_mass();
+  // Fills in its type and settings.
+  void describe(b2BodyDef& def) const;
   void leave_world();
+  // Back into Box2D's world (still out of the simulation) before a setting reaches its body.
+  void unpark();
 
   physics_world* world_;
   b2Body* body_ = nullptr;
+  // Out of Box2D's world while its object is hidden (see physics_world::park), with what Box2D held of it.
+  struct parked_body {
+    float x;
+    float y;
+    float angle;
+    float velocity_x;
+    float velocity_y;
+    float spin;
+    bool awake;
+    bool sleep_allowed;
+  };
+  bool parked_ = false;
+  // Listed among the bodies moved in the pass under way.
+  bool moved_ = false;
+  parked_body parked_body_{};
   body_pose synced_;
   // The Box2D position (metres, radians) before the last step.
   body_pose before_step_;

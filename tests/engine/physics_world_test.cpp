@@ -434,6 +434,12 @@ TEST_F(physics, a_trigger_follows_every_change_to_its_place_and_size) {
        [&](auto& probe, auto&, auto&, auto&, bool onto) {
          probe.template get_component<engine::box_collider_2d>()->set_offset({onto ? wall_x : 0.0f, 0.0f});
        }},
+      // Moved short of the wall and grown onto it in one step.
+      {"place and size at once",
+       [&](auto& probe, auto&, auto&, auto&, bool onto) {
+         probe.transform().set_local_x(onto ? wall_x - 50.0f : 0.0f);
+         probe.template get_component<engine::box_collider_2d>()->set_size({onto ? 120.0f : 20.0f, 20.0f});
+       }},
   };
   for (const change_case& c : cases) {
     fresh_scene();
@@ -599,5 +605,59 @@ TEST_F(physics, a_collider_nudged_a_little_stands_where_it_was_put) {
     probe.transform().set_local_x(edge + 12.0f);
     steps(1);
     EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:ledge", "trigger_exit:ledge"})) << nudge;
+  }
+}
+
+// Hidden, a body keeps its place, its velocity and its settings, read back and set while hidden; shown, it
+// goes on from there (with and without gravity, asleep or moving, with its joint).
+TEST_F(physics, a_hidden_body_comes_back_as_it_was) {
+  struct hide_case {
+    const char* name;
+    float gravity_scale;
+    engine::vec2 velocity;
+    bool joint;
+  };
+  const std::vector<hide_case> cases{
+      {"flying", 0.0f, {300.0f, 50.0f}, false},
+      {"asleep", 0.0f, {0.0f, 0.0f}, false},
+      {"falling", 100.0f, {100.0f, 0.0f}, false},
+      {"pulled by its joint", 0.0f, {0.0f, 0.0f}, true},
+  };
+  for (const hide_case& c : cases) {
+    fresh_scene();
+    engine::game_object& coin = make("coin", 0.0f, 0.0f);
+    rigid_body_2d& rb = body(coin);
+    rb.set_gravity_scale(c.gravity_scale);
+    rb.set_velocity(c.velocity);
+    rb.set_linear_drag(0.5f);
+    engine::target_joint_2d* joint = nullptr;
+    if (c.joint) {
+      joint = &coin.add_component<engine::target_joint_2d>(world);
+      joint->set_target({0.0f, 500.0f});
+    }
+    // Long enough for a still body to fall asleep.
+    steps(40);
+    const engine::vec2 velocity = rb.velocity();
+    const engine::vec3 place = coin.transform().position();
+    coin.set_active(false);
+    steps(10);
+    EXPECT_EQ(rb.velocity().x, velocity.x) << c.name;
+    EXPECT_EQ(rb.velocity().y, velocity.y) << c.name;
+    rb.set_linear_drag(0.0f);
+    if (joint != nullptr) {
+      joint->set_target({0.0f, -500.0f});
+    }
+    steps(2);
+    EXPECT_EQ(rb.velocity().y, velocity.y) << c.name;
+    coin.set_active(true);
+    steps(10);
+    const float seconds = 10 * static_cast<float>(engine::game_time::fixed_step);
+    if (c.joint) {
+      EXPECT_LT(y_of(coin), place.y - 100.0f) << c.name;
+    } else {
+      EXPECT_NEAR(coin.transform().position().x, place.x + velocity.x * seconds, 0.5f) << c.name;
+      const float fall = 0.5f * c.gravity_scale * 9.81f * seconds * seconds;
+      EXPECT_NEAR(y_of(coin), place.y + velocity.y * seconds - fall, 0.5f + 0.1f * fall) << c.name;
+    }
   }
 }
