@@ -1,9 +1,8 @@
 #include "localization/interface_text_rows.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
+#include <bit>
+#include <cstdint>
 
 namespace localization {
 namespace {
@@ -331,23 +330,69 @@ std::span<const interface_text_row> interface_text_rows() {
   return rows;
 }
 
-std::optional<std::size_t> interface_text_row_index(std::string_view field) {
-  // Sorted by field, the first row of a field first: the scenes bind every row at start-up.
-  static const std::vector<std::pair<std::string_view, std::size_t>> by_field = [] {
-    std::vector<std::pair<std::string_view, std::size_t>> sorted;
-    sorted.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      sorted.emplace_back(rows[i].field, i);
-    }
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-  }();
-  const auto at = std::lower_bound(by_field.begin(), by_field.end(), field,
-                                   [](const auto& row, std::string_view f) { return row.first < f; });
-  if (at == by_field.end() || at->first != field) {
-    return std::nullopt;
+namespace {
+
+constexpr std::size_t no_row = rows.size();
+
+constexpr std::uint64_t field_hash(std::string_view field) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char c : field) {
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   }
-  return at->second;
+  return h;
+}
+
+// Open addressing over at least three times as many slots as rows, made at compile time: the scenes
+// bind every row at start-up. A slot holds its row + 1, 0 when empty; a field's first row wins.
+constexpr std::size_t slot_count = std::bit_ceil(rows.size() * 3);
+constexpr std::array<std::uint16_t, slot_count> slots = [] {
+  static_assert(rows.size() < 0xffff);
+  std::array<std::uint16_t, slot_count> table{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t at = field_hash(rows[i].field) & (slot_count - 1);; at = (at + 1) & (slot_count - 1)) {
+      if (table[at] == 0) {
+        table[at] = static_cast<std::uint16_t>(i + 1);
+        break;
+      }
+      if (rows[table[at] - 1].field == rows[i].field) {
+        break;
+      }
+    }
+  }
+  return table;
+}();
+
+constexpr std::size_t row_of(std::string_view field) {
+  for (std::size_t at = field_hash(field) & (slot_count - 1);; at = (at + 1) & (slot_count - 1)) {
+    if (slots[at] == 0) {
+      return no_row;
+    }
+    if (rows[slots[at] - 1].field == field) {
+      return slots[at] - 1;
+    }
+  }
+}
+
+// The row each copy row takes its text from, no_row for the others and for a source that is no row.
+constexpr std::array<std::size_t, rows.size()> copy_sources = [] {
+  std::array<std::size_t, rows.size()> sources{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    sources[i] = rows[i].copy_of.empty() ? no_row : row_of(rows[i].copy_of);
+  }
+  return sources;
+}();
+
+}  // namespace
+
+std::optional<std::size_t> interface_text_row_index(std::string_view field) {
+  const std::size_t row = row_of(field);
+  return row == no_row ? std::nullopt : std::optional<std::size_t>(row);
+}
+
+std::optional<std::size_t> interface_text_copy_source(std::size_t row) {
+  return row < copy_sources.size() && copy_sources[row] != no_row
+             ? std::optional<std::size_t>(copy_sources[row])
+             : std::nullopt;
 }
 
 std::string interface_text_key(std::string_view field) {

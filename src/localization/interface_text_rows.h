@@ -19,6 +19,8 @@ struct interface_text_row {
 // Every row in the order the switch writes them.
 std::span<const interface_text_row> interface_text_rows();
 std::optional<std::size_t> interface_text_row_index(std::string_view field);
+// The row a copy row takes its text from; nullopt for a row that is no copy or whose source is no row.
+std::optional<std::size_t> interface_text_copy_source(std::size_t row);
 // The table key of a field: its name in lower case.
 std::string interface_text_key(std::string_view field);
 

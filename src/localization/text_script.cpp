@@ -331,12 +331,19 @@ void text_script::apply_language(language_code code) {
     }
     engine::ui_text* target = interface_texts_[i];
     // A copy row that a language writes as a literal has a text of that language.
-    const std::optional<std::string_view> literal = table.find(interface_text_key(row.field));
+    // A field in lower case is its own key.
+    std::string lowered;
+    std::string_view key = row.field;
+    if (std::any_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+      lowered = interface_text_key(key);
+      key = lowered;
+    }
+    const std::optional<std::string_view> literal = table.find(key);
     if (row.copy_of.empty() || literal) {
       if (literal) {
         write(target, *literal, code);
       }
-    } else if (const std::optional<std::size_t> source = interface_text_row_index(row.copy_of);
+    } else if (const std::optional<std::size_t> source = interface_text_copy_source(i);
                source && target != nullptr && interface_texts_[*source] != nullptr) {
       // A copy takes what its source holds now, which this pass has already written.
       const engine::ui_text& from = *interface_texts_[*source];

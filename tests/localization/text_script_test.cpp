@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -99,6 +100,33 @@ TEST(interface_text_rows, every_literal_has_an_english_text_and_every_copy_a_lit
     EXPECT_TRUE(rows[*source].copy_of.empty()) << rows[i].field;
   }
   EXPECT_EQ(localization::interface_text_key("state_text_1_Text"), "state_text_1_text");
+}
+
+TEST(interface_text_rows, look_ups_agree_with_a_walk_over_the_rows) {
+  const auto rows = localization::interface_text_rows();
+  auto walk = [&](std::string_view field) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].field == field) {
+        return i;
+      }
+    }
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view field = rows[i].field;
+    EXPECT_EQ(localization::interface_text_row_index(field), std::optional<std::size_t>(i)) << field;
+    EXPECT_EQ(localization::interface_text_copy_source(i),
+              rows[i].copy_of.empty() ? std::nullopt : walk(rows[i].copy_of))
+        << field;
+    // Names one letter off: some are fields of their own, most are no row.
+    std::string changed(field);
+    changed.back() = changed.back() == 'x' ? 'y' : 'x';
+    for (const std::string_view near : {std::string_view(changed), field.substr(0, field.size() - 1)}) {
+      EXPECT_EQ(localization::interface_text_row_index(near), walk(near)) << near;
+    }
+  }
+  EXPECT_EQ(localization::interface_text_row_index(""), std::nullopt);
+  EXPECT_EQ(localization::interface_text_copy_source(rows.size()), std::nullopt);
 }
 
 TEST_F(text_script_fixture, stored_english_wins_over_the_device_and_fills_every_row) {
