@@ -19,6 +19,10 @@ struct built_in_text_table {
   std::size_t warning_count;
   int bad_line_count;
   int unsorted_line_count;
+  // Open addressing by text_table::key_hash: slot_count slots (a power of two, or 0 for none), each
+  // holding an entry's index + 1, or 0 when empty.
+  const std::uint16_t* slots;
+  std::size_t slot_count;
 };
 
 // Every language with a file, sorted by code name; written by the build (write_text_tables).

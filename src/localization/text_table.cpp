@@ -1,6 +1,7 @@
 #include "localization/text_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <set>
 
@@ -109,6 +110,7 @@ bool text_table::is_language_file(std::string_view path, std::string_view code_n
 }
 
 void text_table::merge(text_table&& other, std::string_view source_name) {
+  slots_ = {};
   bad_line_count_ += other.bad_line_count_;
   unsorted_line_count_ += other.unsorted_line_count_;
   storage_.insert(storage_.end(), other.storage_.begin(), other.storage_.end());
@@ -136,7 +138,34 @@ void text_table::merge(text_table&& other, std::string_view source_name) {
   entries_ = std::move(merged);
 }
 
+std::vector<std::uint16_t> text_table::key_slots(std::span<const entry> entries) {
+  if (entries.empty() || entries.size() >= 0xffff) {
+    return {};
+  }
+  // At most about half full.
+  std::vector<std::uint16_t> slots(std::bit_ceil(entries.size() * 2), 0);
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::size_t at = key_hash(entries[i].key) & mask;
+    while (slots[at] != 0) {
+      at = (at + 1) & mask;
+    }
+    slots[at] = static_cast<std::uint16_t>(i + 1);
+  }
+  return slots;
+}
+
 std::optional<std::string_view> text_table::find(std::string_view key) const {
+  if (!slots_.empty()) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = key_hash(key) & mask; slots_[at] != 0; at = (at + 1) & mask) {
+      const entry& e = entries_[slots_[at] - 1];
+      if (e.key == key) {
+        return e.text;
+      }
+    }
+    return std::nullopt;
+  }
   const auto at = std::lower_bound(entries_.begin(), entries_.end(), key, key_less);
   if (at == entries_.end() || at->key != key) {
     return std::nullopt;

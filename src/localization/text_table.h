@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,8 +58,21 @@ class text_table {
   static std::optional<std::string> unescape(std::string_view escaped);
   static bool is_valid_key(std::string_view key);
 
+  // The hash of a key that the built-in tables' slots are placed by.
+  static constexpr std::uint64_t key_hash(std::string_view key) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : key) {
+      h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return h;
+  }
+  // Slots over entries (index + 1, 0 empty) for a table of n entries, or none when n does not fit.
+  static std::vector<std::uint16_t> key_slots(std::span<const entry> entries);
+
  private:
   std::vector<entry> entries_;
+  // A built-in table's hash slots over entries_; empty for a parsed or merged table.
+  std::span<const std::uint16_t> slots_;
   // The bytes the entries of parsed files point into; shared, as they never change.
   std::vector<std::shared_ptr<const std::string>> storage_;
   int bad_line_count_ = 0;

@@ -57,6 +57,9 @@ const text_table& text_table::of_language(language_code code) {
         slot->entries_.push_back(entry{std::string_view(at->bytes + span[0], span[1]),
                                        std::string_view(at->bytes + span[2], span[3])});
       }
+      if (at->slot_count != 0) {
+        slot->slots_ = std::span<const std::uint16_t>(at->slots, at->slot_count);
+      }
     }
   }
   return *slot;

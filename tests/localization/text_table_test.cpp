@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -144,6 +145,26 @@ TEST(text_files, the_built_in_tables_equal_a_parse_of_the_files) {
     }
     EXPECT_EQ(built.bad_line_count(), parsed.bad_line_count()) << name;
     EXPECT_EQ(built.unsorted_line_count(), parsed.unsorted_line_count()) << name;
+  }
+}
+
+TEST(text_files, look_ups_in_the_built_in_tables_agree_with_the_parsed_files) {
+  for (const language_code code : localization::all_language_codes) {
+    const std::string_view name = localization::language_code_name(code);
+    const text_table& built = text_table::of_language(code);
+    const text_table parsed = text_table::parse_language_files(code);
+    for (const text_table::entry& e : parsed.entries()) {
+      EXPECT_EQ(built.find(e.key), std::optional<std::string_view>(e.text)) << name << " " << e.key;
+      // Keys one letter off, longer or shorter: some are keys of their own, most are none.
+      std::string changed(e.key);
+      changed.back() = changed.back() == 'x' ? 'y' : 'x';
+      const std::string longer = std::string(e.key) + "_";
+      for (const std::string_view near :
+           {std::string_view(changed), std::string_view(longer), e.key.substr(0, e.key.size() - 1)}) {
+        EXPECT_EQ(built.find(near), parsed.find(near)) << name << " " << near;
+      }
+    }
+    EXPECT_EQ(built.find(""), std::nullopt) << name;
   }
 }
 

@@ -113,7 +113,12 @@ int main(int argc, char** argv) {
       write_literal(out, w);
       out << ',';
     }
-    out << "nullptr};\n";
+    out << "nullptr};\nconst std::uint16_t slots_" << index << "[] = {";
+    const std::vector<std::uint16_t> slots = localization::text_table::key_slots(lang.table.entries());
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+      out << (s % 24 == 0 ? "\n    " : " ") << slots[s] << ',';
+    }
+    out << "0};\n";
     ++index;
   }
   out << "const built_in_text_table tables[] = {\n";
@@ -121,7 +126,8 @@ int main(int argc, char** argv) {
   for (const auto& [code, lang] : languages) {
     out << "    {\"" << code << "\", bytes_" << index << ", spans_" << index << ", " << lang.table.size()
         << ", warnings_" << index << ", " << lang.warnings.size() << ", " << lang.table.bad_line_count()
-        << ", " << lang.table.unsorted_line_count() << "},\n";
+        << ", " << lang.table.unsorted_line_count() << ", slots_" << index << ", "
+        << localization::text_table::key_slots(lang.table.entries()).size() << "},\n";
     ++index;
   }
   out << "};\n}  // namespace\n\n"
