@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/game_state.h"
 #include "engine/decimal.h"
@@ -103,6 +106,20 @@ std::string fever_seconds(int level, language_code code) {
   return value ? value->to_string() : std::string("0");
 }
 
+// The parts one after another, in one allocation.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) {
+    size += part.size();
+  }
+  std::string out;
+  out.reserve(size);
+  for (const std::string_view part : parts) {
+    out.append(part);
+  }
+  return out;
+}
+
 std::optional<std::string> treasure_line_text(const treasure_line& line, int n, int index, int level,
                                               language_code code, const text_table& table) {
   if (line.form == line_form::none) {
@@ -110,22 +127,21 @@ std::optional<std::string> treasure_line_text(const treasure_line& line, int n, 
     return std::string();
   }
   const std::optional<std::string_view> word =
-      table.find("treasure_word_" + std::to_string(n) + "_" + std::to_string(index));
+      table.find(joined({"treasure_word_", std::to_string(n), "_", std::to_string(index)}));
   if (!word) {
     return std::nullopt;
   }
-  std::string text(*word);
+  const std::string_view text = *word;
   // 64 bits, so no stored level can wrap the product.
   const std::string value = std::to_string(static_cast<std::int64_t>(level) * line.factor);
   switch (line.form) {
     case line_form::none:
     case line_form::percent:
-      return text + " " + std::string(value_tag) + "+" + value + "%" + std::string(tag_end);
+      return joined({text, " ", value_tag, "+", value, "%", tag_end});
     case line_form::blacksmith:
-      return text + " " + std::string(value_tag) + value + "%" + std::string(tag_end);
+      return joined({text, " ", value_tag, value, "%", tag_end});
     case line_form::upgrade:
-      return text + " " + std::string(value_tag) + (writes_upgrade_sign(code) ? "-" : "") + value + "%" +
-             std::string(tag_end);
+      return joined({text, " ", value_tag, writes_upgrade_sign(code) ? "-" : "", value, "%", tag_end});
     case line_form::fever: {
       const std::optional<std::string_view> unit = table.find("treasure_fever_unit");
       if (!unit) {
@@ -134,9 +150,9 @@ std::optional<std::string> treasure_line_text(const treasure_line& line, int n, 
       const std::string seconds = fever_seconds(level, code);
       if (code == language_code::china) {
         // The Chinese line carries no colour.
-        return text + " +" + seconds + std::string(*unit);
+        return joined({text, " +", seconds, *unit});
       }
-      return text + " " + std::string(value_tag) + "+" + seconds + std::string(*unit) + std::string(tag_end);
+      return joined({text, " ", value_tag, "+", seconds, *unit, tag_end});
     }
   }
   return std::nullopt;
@@ -220,7 +236,7 @@ void text_script::treasure_name_string(int n) {
   for (int i = 0; i < 2; ++i) {
     if (const std::optional<std::string> line =
             treasure_line_text(row->lines[i], n, i + 1, level, *code, table)) {
-      *outputs[i] = *line;
+      *outputs[i] = std::move(*line);
     }
   }
 }
