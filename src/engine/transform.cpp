@@ -9,27 +9,24 @@ namespace engine {
 
 vec3 transform::lossy_scale() const {
   vec3 s = local_scale_;
-  for (const game_object* p = owner_.parent(); p != nullptr; p = p->parent()) {
-    const vec3 ps = p->transform().local_scale();
+  for (const transform* p = parent_; p != nullptr; p = p->parent_) {
+    const vec3 ps = p->local_scale_;
     s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
   }
   return s;
 }
 
-vec3 transform::position() const {
+vec3 transform::position_under_parents() const {
   // Each level adds its local position times its parent's lossy scale, from the root down, in the very
   // order of operations a walk up through the parents would give; the parents are gathered once.
   constexpr std::size_t most_parents = 32;
   std::array<const transform*, most_parents> parents;  // filled up to count
   std::size_t count = 0;
-  for (const game_object* p = owner_.parent(); p != nullptr; p = p->parent()) {
+  for (const transform* p = parent_; p != nullptr; p = p->parent_) {
     if (count == most_parents) {
       return deep_position();
     }
-    parents[count++] = &p->transform();
-  }
-  if (count == 0) {
-    return local_position_;
+    parents[count++] = p;
   }
   vec3 world = parents[count - 1]->local_position_;
   for (std::size_t level = count; level-- > 0;) {
@@ -46,12 +43,11 @@ vec3 transform::position() const {
 }
 
 vec3 transform::deep_position() const {
-  const game_object* parent = owner_.parent();
-  if (parent == nullptr) {
+  if (parent_ == nullptr) {
     return local_position_;
   }
-  const vec3 origin = parent->transform().position();
-  const vec3 scale = parent->transform().lossy_scale();
+  const vec3 origin = parent_->position();
+  const vec3 scale = parent_->lossy_scale();
   return {origin.x + local_position_.x * scale.x, origin.y + local_position_.y * scale.y,
           origin.z + local_position_.z * scale.z};
 }
@@ -73,12 +69,11 @@ void transform::clear_moved() {
 
 void transform::set_position(vec3 world) {
   touch();
-  const game_object* parent = owner_.parent();
-  if (parent == nullptr) {
+  if (parent_ == nullptr) {
     local_position_ = world;
     return;
   }
-  place_under(world, parent->transform().position(), parent->transform().lossy_scale());
+  place_under(world, parent_->position(), parent_->lossy_scale());
 }
 
 void transform::place_under(vec3 world, vec3 origin, vec3 scale) {
@@ -90,13 +85,12 @@ void transform::place_under(vec3 world, vec3 origin, vec3 scale) {
 // As set_position with position() changed in one axis, reading the parents once for both.
 void transform::set_world_axis(float vec3::*axis, float value) {
   touch();
-  const game_object* parent = owner_.parent();
-  if (parent == nullptr) {
+  if (parent_ == nullptr) {
     local_position_.*axis = value;
     return;
   }
-  const vec3 origin = parent->transform().position();
-  const vec3 scale = parent->transform().lossy_scale();
+  const vec3 origin = parent_->position();
+  const vec3 scale = parent_->lossy_scale();
   vec3 world = {origin.x + local_position_.x * scale.x, origin.y + local_position_.y * scale.y,
                 origin.z + local_position_.z * scale.z};
   world.*axis = value;

@@ -51,5 +51,44 @@ TEST(transform, setting_one_world_axis_matches_setting_the_world_position) {
   }
 }
 
+// World values read through whatever parent the object has now: made under one, moved under another, a
+// chain, back to the root, and written through the new parent.
+TEST(transform, world_values_follow_each_change_of_parent) {
+  runtime rt;
+  scene s(rt, "s");
+  game_object& a = s.create_object("a");
+  a.transform().set_local_position({10, 20, 1});
+  a.transform().set_local_scale({2, 2, 1});
+  game_object& b = s.create_object("b");
+  b.transform().set_local_position({-5, 3, 0});
+  b.transform().set_local_scale({0.5f, 4, 1});
+  game_object& o = s.create_object("o", &a);
+  o.transform().set_local_position({1, 1, 0});
+  struct step {
+    game_object* parent;
+    vec3 position;
+    vec3 scale;
+  };
+  const step steps[] = {
+      {&a, {12, 22, 1}, {2, 2, 1}},
+      {&b, {-4.5f, 7, 0}, {0.5f, 4, 1}},
+      {nullptr, {1, 1, 0}, {1, 1, 1}},
+      {&a, {12, 22, 1}, {2, 2, 1}},
+  };
+  for (const step& st : steps) {
+    o.set_parent(st.parent);
+    EXPECT_EQ(o.transform().position(), st.position);
+    EXPECT_EQ(o.transform().lossy_scale(), st.scale);
+  }
+  b.set_parent(&a);  // a chain: o under b under a
+  o.set_parent(&b);
+  EXPECT_EQ(o.transform().position(), (vec3{1, 34, 1}));
+  EXPECT_EQ(o.transform().lossy_scale(), (vec3{1, 8, 1}));
+  o.transform().set_x(0);
+  o.transform().set_position({6, 30, 1});
+  EXPECT_EQ(o.transform().local_position(), (vec3{6, 0.5f, 0}));
+  EXPECT_EQ(o.transform().position(), (vec3{6, 30, 1}));
+}
+
 }  // namespace
 }  // namespace engine
