@@ -17,6 +17,23 @@ vec3 transform::lossy_scale() const {
 }
 
 vec3 transform::position_under_parents() const {
+  // One or two parents, written out: the same operations as the general walk below, in its order.
+  const transform& p = *parent_;
+  const vec3 l = local_position_;
+  if (p.parent_ == nullptr) {
+    const vec3 o = p.local_position_;
+    const vec3 s = p.local_scale_;
+    return {o.x + l.x * s.x, o.y + l.y * s.y, o.z + l.z * s.z};
+  }
+  if (const transform& g = *p.parent_; g.parent_ == nullptr) {
+    const vec3 go = g.local_position_;
+    const vec3 gs = g.local_scale_;
+    const vec3 pl = p.local_position_;
+    const vec3 ps = p.local_scale_;
+    const vec3 o = {go.x + pl.x * gs.x, go.y + pl.y * gs.y, go.z + pl.z * gs.z};
+    const vec3 s = {ps.x * gs.x, ps.y * gs.y, ps.z * gs.z};
+    return {o.x + l.x * s.x, o.y + l.y * s.y, o.z + l.z * s.z};
+  }
   // Each level adds its local position times its parent's lossy scale, from the root down, in the very
   // order of operations a walk up through the parents would give; the parents are gathered once.
   constexpr std::size_t most_parents = 32;

@@ -90,5 +90,30 @@ TEST(transform, world_values_follow_each_change_of_parent) {
   EXPECT_EQ(o.transform().position(), (vec3{6, 30, 1}));
 }
 
+// The world position, to the last bit, is the parent's world position plus the local position times the
+// parent's lossy scale, at every depth (shallow chains take a shorter way).
+TEST(transform, world_position_is_the_parents_plus_the_scaled_local_position_at_every_depth) {
+  runtime rt;
+  scene s(rt, "s");
+  const vec3 positions[] = {{10.1f, -3.3f, 0.7f}, {-7.7f, 2.9f, -0.01f}, {0.33f, 0.17f, 0.05f},
+                            {4.4f, -0.6f, 0.2f},  {1e-3f, 3e4f, 0.3f},   {-0.1f, 0.7f, 1.9f}};
+  const vec3 scales[] = {{0.85f, 1.3f, 1},   {-165, 165, 1},      {1.15f, -0.75f, 2},
+                         {0.3f, 0.3f, 1.1f}, {1e-3f, 7.1f, 0.9f}, {3.3f, 0.01f, 1}};
+  game_object* chain = nullptr;
+  for (std::size_t n = 0; n < std::size(positions); ++n) {
+    chain = &s.create_object("o", chain);
+    chain->transform().set_local_position(positions[n]);
+    chain->transform().set_local_scale(scales[n]);
+    const transform& t = chain->transform();
+    const transform& p = chain->parent() != nullptr ? chain->parent()->transform() : t;
+    const vec3 o = p.position();
+    const vec3 sc = p.lossy_scale();
+    const vec3 l = t.local_position();
+    const vec3 expected =
+        chain->parent() == nullptr ? l : vec3{o.x + l.x * sc.x, o.y + l.y * sc.y, o.z + l.z * sc.z};
+    EXPECT_EQ(t.position(), expected) << "depth " << n;
+  }
+}
+
 }  // namespace
 }  // namespace engine
