@@ -67,20 +67,6 @@ std::int64_t float_math::saturate_to_int64(double x) {
   return static_cast<std::int64_t>(x);
 }
 
-float float_math::clamp01(float t) {
-  if (t < 0.0f) {
-    return 0.0f;
-  }
-  if (t > 1.0f) {
-    return 1.0f;
-  }
-  return t;
-}
-
-float float_math::lerp(float a, float b, float t) {
-  return a + (b - a) * clamp01(t);
-}
-
 std::string float_math::single_text(float x) {
   if (std::isnan(x)) {
     return "NaN";

@@ -22,9 +22,17 @@ class float_math {
   // ("2.01002", not "2.0100203"), an exponent as "E-05", "NaN", "Infinity".
   static std::string single_text(float x);
 
-  static float clamp01(float t);
+  static float clamp01(float t) {
+    if (t < 0.0f) {
+      return 0.0f;
+    }
+    if (t > 1.0f) {
+      return 1.0f;
+    }
+    return t;
+  }
   // a + (b - a) * t with t clamped to 0..1 first.
-  static float lerp(float a, float b, float t);
+  static float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void game_object::set_parent(game_object* parent) {
     }
   }
   parent_ = parent;
+  transform_.parent_ = parent_ != nullptr ? &parent_->transform_ : nullptr;
   if (parent_ != nullptr) {
     if (parent_->children_.capacity() == 0) {
       parent_->children_.reserve(4);

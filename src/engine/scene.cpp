@@ -133,11 +133,7 @@ void scene::destroy(game_object& object) {
   }
 }
 
-bool scene::pending_destroy(const game_object& object) const {
-  // Asked of every behaviour each frame; most frames destroy nothing.
-  if (to_destroy_.empty()) {
-    return false;
-  }
+bool scene::listed_for_destroy(const game_object& object) const {
   return std::find(to_destroy_.begin(), to_destroy_.end(), &object) != to_destroy_.end();
 }
 

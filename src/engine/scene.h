@@ -38,7 +38,10 @@ class scene {
   game_object& create_object(std::string name, game_object* parent = nullptr);
   // Removed at the end of the frame: on_destroy runs, its routines stop, nothing else of it runs.
   void destroy(game_object& object);
-  bool pending_destroy(const game_object& object) const;
+  // Asked of every behaviour each frame; most frames destroy nothing.
+  bool pending_destroy(const game_object& object) const {
+    return !to_destroy_.empty() && listed_for_destroy(object);
+  }
 
   // First object (in the order the scene holds them) with this name or tag; null when none.
   game_object* find(std::string_view name) const;
@@ -112,6 +115,7 @@ class scene {
   void component_enabled(component& c);
 
  private:
+  bool listed_for_destroy(const game_object& object) const;
   // Behaviours in the order they joined the scene.
   struct joined_before {
     bool operator()(const behaviour* a, const behaviour* b) const;

@@ -9,27 +9,41 @@ namespace engine {
 
 vec3 transform::lossy_scale() const {
   vec3 s = local_scale_;
-  for (const game_object* p = owner_.parent(); p != nullptr; p = p->parent()) {
-    const vec3 ps = p->transform().local_scale();
+  for (const transform* p = parent_; p != nullptr; p = p->parent_) {
+    const vec3 ps = p->local_scale_;
     s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
   }
   return s;
 }
 
-vec3 transform::position() const {
+vec3 transform::position_under_parents() const {
+  // One or two parents, written out: the same operations as the general walk below, in its order.
+  const transform& p = *parent_;
+  const vec3 l = local_position_;
+  if (p.parent_ == nullptr) {
+    const vec3 o = p.local_position_;
+    const vec3 s = p.local_scale_;
+    return {o.x + l.x * s.x, o.y + l.y * s.y, o.z + l.z * s.z};
+  }
+  if (const transform& g = *p.parent_; g.parent_ == nullptr) {
+    const vec3 go = g.local_position_;
+    const vec3 gs = g.local_scale_;
+    const vec3 pl = p.local_position_;
+    const vec3 ps = p.local_scale_;
+    const vec3 o = {go.x + pl.x * gs.x, go.y + pl.y * gs.y, go.z + pl.z * gs.z};
+    const vec3 s = {ps.x * gs.x, ps.y * gs.y, ps.z * gs.z};
+    return {o.x + l.x * s.x, o.y + l.y * s.y, o.z + l.z * s.z};
+  }
   // Each level adds its local position times its parent's lossy scale, from the root down, in the very
   // order of operations a walk up through the parents would give; the parents are gathered once.
   constexpr std::size_t most_parents = 32;
   std::array<const transform*, most_parents> parents;  // filled up to count
   std::size_t count = 0;
-  for (const game_object* p = owner_.parent(); p != nullptr; p = p->parent()) {
+  for (const transform* p = parent_; p != nullptr; p = p->parent_) {
     if (count == most_parents) {
       return deep_position();
     }
-    parents[count++] = &p->transform();
-  }
-  if (count == 0) {
-    return local_position_;
+    parents[count++] = p;
   }
   vec3 world = parents[count - 1]->local_position_;
   for (std::size_t level = count; level-- > 0;) {
@@ -46,12 +60,11 @@ vec3 transform::position() const {
 }
 
 vec3 transform::deep_position() const {
-  const game_object* parent = owner_.parent();
-  if (parent == nullptr) {
+  if (parent_ == nullptr) {
     return local_position_;
   }
-  const vec3 origin = parent->transform().position();
-  const vec3 scale = parent->transform().lossy_scale();
+  const vec3 origin = parent_->position();
+  const vec3 scale = parent_->lossy_scale();
   return {origin.x + local_position_.x * scale.x, origin.y + local_position_.y * scale.y,
           origin.z + local_position_.z * scale.z};
 }
@@ -73,12 +86,11 @@ void transform::clear_moved() {
 
 void transform::set_position(vec3 world) {
   touch();
-  const game_object* parent = owner_.parent();
-  if (parent == nullptr) {
+  if (parent_ == nullptr) {
     local_position_ = world;
     return;
   }
-  place_under(world, parent->transform().position(), parent->transform().lossy_scale());
+  place_under(world, parent_->position(), parent_->lossy_scale());
 }
 
 void transform::place_under(vec3 world, vec3 origin, vec3 scale) {
@@ -90,13 +102,12 @@ void transform::place_under(vec3 world, vec3 origin, vec3 scale) {
 // As set_position with position() changed in one axis, reading the parents once for both.
 void transform::set_world_axis(float vec3::*axis, float value) {
   touch();
-  const game_object* parent = owner_.parent();
-  if (parent == nullptr) {
+  if (parent_ == nullptr) {
     local_position_.*axis = value;
     return;
   }
-  const vec3 origin = parent->transform().position();
-  const vec3 scale = parent->transform().lossy_scale();
+  const vec3 origin = parent_->position();
+  const vec3 scale = parent_->lossy_scale();
   vec3 world = {origin.x + local_position_.x * scale.x, origin.y + local_position_.y * scale.y,
                 origin.z + local_position_.z * scale.z};
   world.*axis = value;

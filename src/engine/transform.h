@@ -43,7 +43,7 @@ class transform {
   }
 
   // World values through the parents (scale multiplies, positions add after the parent's scale).
-  vec3 position() const;
+  vec3 position() const { return parent_ == nullptr ? local_position_ : position_under_parents(); }
   void set_position(vec3 world);
   void set_x(float x);
   void set_y(float y);
@@ -72,10 +72,14 @@ class transform {
   // Sets the local position that puts the object at world under a parent at origin with that lossy scale.
   void place_under(vec3 world, vec3 origin, vec3 scale);
   void set_world_axis(float vec3::*axis, float value);
+  vec3 position_under_parents() const;
   // position() for a chain of parents too long for its buffer, by plain recursion.
   vec3 deep_position() const;
 
   game_object& owner_;
+  // The parent object's transform, kept by game_object::set_parent, so that world values walk transforms
+  // only.
+  const transform* parent_ = nullptr;
   vec3 local_position_{};
   vec3 local_scale_{1, 1, 1};
   float rotation_ = 0;
