@@ -1,5 +1,7 @@
 #include "localization/interface_text_rows.h"
 
+#include "localization/text_table.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -334,14 +336,6 @@ namespace {
 
 constexpr std::size_t no_row = rows.size();
 
-constexpr std::uint64_t field_hash(std::string_view field) {
-  std::uint64_t h = 14695981039346656037ULL;
-  for (const char c : field) {
-    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  }
-  return h;
-}
-
 // Open addressing over at least three times as many slots as rows, made at compile time: the scenes
 // bind every row at start-up. A slot holds its row + 1, 0 when empty; a field's first row wins.
 constexpr std::size_t slot_count = std::bit_ceil(rows.size() * 3);
@@ -349,7 +343,8 @@ constexpr std::array<std::uint16_t, slot_count> slots = [] {
   static_assert(rows.size() < 0xffff);
   std::array<std::uint16_t, slot_count> table{};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (std::size_t at = field_hash(rows[i].field) & (slot_count - 1);; at = (at + 1) & (slot_count - 1)) {
+    for (std::size_t at = text_table::key_hash(rows[i].field) & (slot_count - 1);;
+         at = (at + 1) & (slot_count - 1)) {
       if (table[at] == 0) {
         table[at] = static_cast<std::uint16_t>(i + 1);
         break;
@@ -363,7 +358,7 @@ constexpr std::array<std::uint16_t, slot_count> slots = [] {
 }();
 
 constexpr std::size_t row_of(std::string_view field) {
-  for (std::size_t at = field_hash(field) & (slot_count - 1);; at = (at + 1) & (slot_count - 1)) {
+  for (std::size_t at = text_table::key_hash(field) & (slot_count - 1);; at = (at + 1) & (slot_count - 1)) {
     if (slots[at] == 0) {
       return no_row;
     }
