@@ -270,6 +270,7 @@ void physics_world::remove(rigid_body_2d& body) {
   std::erase(bodies_, &body);
   std::erase(live_bodies_, &body);
   std::erase(hidden_bodies_, &body);
+  std::erase(sleeping_bodies_, &body);
   // A body taken out of Box2D's world is still its joints' body.
   if (body.parked_) {
     unpark(body);
@@ -340,6 +341,7 @@ void physics_world::bind_pending() {
         return false;
       }
       bound.push_back(c);
+      joined(c->object());
       return true;
     });
   };
@@ -479,30 +481,61 @@ void physics_world::place_all_now() {
 // several times a step. It is taken out of Box2D's world with what Box2D held of it, and made again as it
 // was when its object is shown or a setting reaches it. Only bodies whose time towards sleep is known to be
 // none (asleep, or not allowed to sleep) are taken out, as that time cannot be read back. Such a body makes
-// an island of its own, so its place in Box2D's list of bodies changes no other body.
+// an island of its own, so its place in Box2D's list of bodies changes no other body. A shown body asleep,
+// on an object with no collider and no joint, is left as it is too: it is taken out and stays out until it
+// is woken (by a transform write, a setting, a gravity change) or a collider or joint comes to its object.
 void physics_world::park_hidden() {
   for (rigid_body_2d* b : hidden_bodies_) {
-    b2Body& body = *b->body_;
-    if (body.GetFixtureList() != nullptr || body.GetJointList() != nullptr ||
-        (body.IsSleepingAllowed() && body.IsAwake() && body.GetType() != b2_staticBody) ||
-        b->object().get_component<collider_2d>() != nullptr) {
-      continue;
+    if (may_park(*b)) {
+      park(*b);
     }
-    const b2Vec2 p = body.GetPosition();
-    const b2Vec2 v = body.GetLinearVelocity();
-    b->parked_body_ = {p.x,
-                       p.y,
-                       body.GetAngle(),
-                       v.x,
-                       v.y,
-                       body.GetAngularVelocity(),
-                       body.IsAwake(),
-                       body.IsSleepingAllowed()};
-    world_->DestroyBody(&body);
-    b->body_ = nullptr;
-    b->parked_ = true;
   }
   hidden_bodies_.clear();
+  bool parked = false;
+  for (rigid_body_2d* b : sleeping_bodies_) {
+    if (!b->body_->IsAwake() && may_park(*b) && b->object().get_component<target_joint_2d>() == nullptr) {
+      park(*b);
+      parked = true;
+    }
+  }
+  sleeping_bodies_.clear();
+  if (parked) {
+    std::erase_if(live_bodies_, [](const rigid_body_2d* b) { return b->parked_; });
+  }
+}
+
+bool physics_world::may_park(const rigid_body_2d& b) const {
+  const b2Body& body = *b.body_;
+  return body.GetFixtureList() == nullptr && body.GetJointList() == nullptr &&
+         !(body.IsSleepingAllowed() && body.IsAwake() && body.GetType() != b2_staticBody) &&
+         b.object().get_component<collider_2d>() == nullptr;
+}
+
+void physics_world::park(rigid_body_2d& b) {
+  b2Body& body = *b.body_;
+  const b2Vec2 p = body.GetPosition();
+  const b2Vec2 v = body.GetLinearVelocity();
+  const game_object& object = b.object();
+  b.parked_body_ = {
+      p.x,
+      p.y,
+      body.GetAngle(),
+      v.x,
+      v.y,
+      body.GetAngularVelocity(),
+      body.IsAwake(),
+      body.IsSleepingAllowed(),
+      object.get_component<collider_2d>() == nullptr && object.get_component<target_joint_2d>() == nullptr};
+  world_->DestroyBody(&body);
+  b.body_ = nullptr;
+  b.parked_ = true;
+}
+
+void physics_world::joined(const game_object& object) {
+  rigid_body_2d* body = object.get_component<rigid_body_2d>();
+  if (body != nullptr && body->parked_) {
+    body->parked_body_.alone = false;
+  }
 }
 
 void physics_world::unpark(rigid_body_2d& b) {
@@ -527,7 +560,10 @@ void physics_world::sync_bodies() {
     const game_object& object = b->object();
     const bool wanted = b->simulated_ && object.active_in_hierarchy();
     if (b->parked_) {
-      if (!object.active_in_hierarchy()) {
+      // Hidden, or shown and still asleep where it was left with nothing joined to it: a step leaves it as
+      // it is.
+      if (!object.active_in_hierarchy() ||
+          (b->parked_body_.alone && !b->parked_body_.awake && !object.transform().moved())) {
         continue;
       }
       unpark(*b);
@@ -559,6 +595,9 @@ void physics_world::sync_bodies() {
       b->moved_ = true;
     }
     b->body_->SetSleepingAllowed(may_sleep(*b->body_));
+    if (!b->body_->IsAwake()) {
+      sleeping_bodies_.push_back(b);
+    }
   }
   mark_colliders_of_moved_bodies();
 }

@@ -110,8 +110,14 @@ class physics_world {
   void bind_pending();
   void bind(rigid_body_2d& body);
   void sync_bodies();
-  // Takes the bodies listed in hidden_bodies_ that no step can change out of Box2D's world, and empties it.
+  // Takes the bodies listed in hidden_bodies_ and sleeping_bodies_ that no step can change out of Box2D's
+  // world, and empties both.
   void park_hidden();
+  // Whether a body can be taken out of Box2D's world and made again as it was.
+  bool may_park(const rigid_body_2d& body) const;
+  void park(rigid_body_2d& body);
+  // A collider or joint came to this object: a body of it taken out comes back when the object is shown.
+  static void joined(const game_object& object);
   void sync_colliders();
   void clear_moved();
   void sync_joints();
@@ -156,6 +162,8 @@ class physics_world {
   std::vector<rigid_body_2d*> live_bodies_;
   // Bodies found hidden in the step under way.
   std::vector<rigid_body_2d*> hidden_bodies_;
+  // Shown bodies found asleep in the step under way.
+  std::vector<rigid_body_2d*> sleeping_bodies_;
   // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
   std::vector<rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
