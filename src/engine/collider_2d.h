@@ -75,6 +75,8 @@ class collider_2d : public component {
   // still stands at an older place in the same tree node: it is moved there when Box2D next reads it.
   float place_[3] = {};
   bool placed_late_ = false;
+  // How many of the overlap test's kept pairs it is in.
+  int pairs_ = 0;
 };
 
 }  // namespace engine

@@ -59,6 +59,26 @@ body_pose pose_of(const game_object& object) {
   return {p.x, p.y, object.transform().rotation()};
 }
 
+// A shape's box on an unrotated body (xf.q is the rotation of a zero angle): Box2D's own box of it, made
+// without the rotation's products, which for a zero angle leave each coordinate as it is.
+void upright_aabb(const b2Shape& shape, const b2Transform& xf, b2AABB& box) {
+  if (shape.GetType() != b2Shape::e_polygon) {
+    shape.ComputeAABB(&box, xf, 0);
+    return;
+  }
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  b2Vec2 lower{polygon.m_vertices[0].x + xf.p.x, polygon.m_vertices[0].y + xf.p.y};
+  b2Vec2 upper = lower;
+  for (int i = 1; i < polygon.m_count; ++i) {
+    const b2Vec2 v{polygon.m_vertices[i].x + xf.p.x, polygon.m_vertices[i].y + xf.p.y};
+    lower = b2Min(lower, v);
+    upper = b2Max(upper, v);
+  }
+  const b2Vec2 r(polygon.m_radius, polygon.m_radius);
+  box.lowerBound = lower - r;
+  box.upperBound = upper + r;
+}
+
 // Writes a world x and y into the local position, leaving the depth exactly as it was.
 void place(game_object& object, float x, float y) {
   vec3 local = object.transform().local_position();
@@ -422,7 +442,7 @@ bool physics_world::move_own_body(collider_2d& c, const game_object& object) {
     xf.q.s = angle;
     xf.q.c = 1.0f;
     b2AABB box;
-    c.fixture_->GetShape()->ComputeAABB(&box, xf, 0);
+    upright_aabb(*c.fixture_->GetShape(), xf, box);
     // The overlap test's box of this place, unless the outline changes first.
     c.box_[0] = box.lowerBound.x;
     c.box_[1] = box.lowerBound.y;
@@ -766,6 +786,10 @@ void physics_world::sync_joints() {
       }
     }
     rigid_body_2d* body = j->body_;
+    // A body out of Box2D's world has no joint.
+    if (body != nullptr && body->parked_) {
+      continue;
+    }
     const bool wanted = j->enabled() && object.active_in_hierarchy() && body != nullptr &&
                         body->body_ != nullptr && body->body_->GetType() == b2_dynamicBody;
     if (!wanted) {
@@ -988,7 +1012,7 @@ void physics_world::test_overlaps() {
     }
     // The pairs it is in, in the order they are kept.
     mine_.clear();
-    for (std::size_t i = 0; i < overlaps_.size(); ++i) {
+    for (std::size_t i = 0; i < overlaps_.size() && mine_.size() < static_cast<std::size_t>(c->pairs_); ++i) {
       if (overlaps_[i].a == c || overlaps_[i].b == c) {
         mine_.push_back(i);
       }
@@ -1010,6 +1034,8 @@ void physics_world::test_overlaps() {
     for (std::size_t i : mine_) {
       if (std::find(found_.begin(), found_.end(), other_of(i)) == found_.end()) {
         queue(overlaps_[i].a, overlaps_[i].b, true, false);
+        --overlaps_[i].a->pairs_;
+        --overlaps_[i].b->pairs_;
         overlaps_[i] = {nullptr, nullptr};
         left = true;
       }
@@ -1017,6 +1043,8 @@ void physics_world::test_overlaps() {
     for (collider_2d* other : found_) {
       if (!known(other)) {
         overlaps_.push_back({c, other});
+        ++c->pairs_;
+        ++other->pairs_;
         queue(c, other, true, true);
       }
     }
@@ -1027,10 +1055,15 @@ void physics_world::test_overlaps() {
 }
 
 void physics_world::end_overlaps(const collider_2d& collider, bool with_exits) {
+  if (collider.pairs_ == 0) {
+    return;
+  }
   std::erase_if(overlaps_, [&](const overlap_pair& pair) {
     if (pair.a != &collider && pair.b != &collider) {
       return false;
     }
+    --pair.a->pairs_;
+    --pair.b->pairs_;
     if (with_exits) {
       queue(pair.a, pair.b, true, false);
     }
