@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -57,6 +58,11 @@ collider_2d* collider_of(const b2Fixture& fixture) {
 body_pose pose_of(const game_object& object) {
   const vec3 p = object.transform().position();
   return {p.x, p.y, object.transform().rotation()};
+}
+
+bool same_bits(vec3 scale, const std::uint32_t (&bits)[3]) {
+  return std::bit_cast<std::uint32_t>(scale.x) == bits[0] &&
+         std::bit_cast<std::uint32_t>(scale.y) == bits[1] && std::bit_cast<std::uint32_t>(scale.z) == bits[2];
 }
 
 // A shape's box on an unrotated body (xf.q is the rotation of a zero angle): Box2D's own box of it, made
@@ -665,12 +671,19 @@ void physics_world::sync_colliders() {
     if (!moved) {
       continue;
     }
-    const collider_2d::outline wanted = in_metres(c->outline_for(object.transform().lossy_scale()));
+    const vec3 scale = object.transform().lossy_scale();
+    // The same scale, size and offset make the same outline.
+    if (c->outline_read_ && same_bits(scale, c->applied_scale_)) {
+      continue;
+    }
+    const collider_2d::outline wanted = in_metres(c->outline_for(scale));
     if (wanted == c->applied_) {
+      keep_scale(*c, scale);
       continue;
     }
     // Resized in place, so that its contacts go on.
     c->applied_ = wanted;
+    keep_scale(*c, scale);
     c->box_fresh_ = false;
     b2Shape* shape = c->fixture_->GetShape();
     if (wanted.circle) {
@@ -710,6 +723,15 @@ void physics_world::clear_moved() {
   }
 }
 
+// Keeps the scale the collider's outline was made from, unless the outline is one that never equals
+// itself (a size or scale that is not a number), which is made again at each move.
+void physics_world::keep_scale(collider_2d& c, vec3 scale) {
+  c.outline_read_ = c.applied_ == c.applied_;
+  c.applied_scale_[0] = std::bit_cast<std::uint32_t>(scale.x);
+  c.applied_scale_[1] = std::bit_cast<std::uint32_t>(scale.y);
+  c.applied_scale_[2] = std::bit_cast<std::uint32_t>(scale.z);
+}
+
 void physics_world::create_fixture(collider_2d& c) {
   place_now(c);
   c.box_fresh_ = false;
@@ -730,7 +752,9 @@ void physics_world::create_fixture(collider_2d& c) {
     }
   }
   b2Body* body = c.attached_ != nullptr ? c.attached_->body_ : c.own_body_;
-  c.applied_ = in_metres(c.outline_for(object.transform().lossy_scale()));
+  const vec3 scale = object.transform().lossy_scale();
+  c.applied_ = in_metres(c.outline_for(scale));
+  keep_scale(c, scale);
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef def;

@@ -139,6 +139,7 @@ class physics_world {
   // Where a fixture stands for the overlap test: its collider's own place while Box2D's body is behind.
   static b2Transform placed(const b2Fixture& fixture);
   void create_fixture(collider_2d& collider);
+  static void keep_scale(collider_2d& collider, vec3 scale);
   void destroy_fixture(collider_2d& collider, bool with_exits);
   void destroy_joint(target_joint_2d& joint);
   void end_overlaps(const collider_2d& collider, bool with_exits);

@@ -744,3 +744,22 @@ TEST_F(physics, a_shown_body_left_asleep_wakes_for_whatever_moves_it) {
   steps(5);
   EXPECT_LT(y_of(stone), -1.0f);
 }
+
+TEST_F(physics, a_trigger_grows_with_its_parents_height_alone) {
+  engine::game_object& ceiling = make("ceiling", 0.0f, 200.0f);
+  box(ceiling, 20.0f, 20.0f);
+  engine::game_object& parent = make("parent", 0.0f, 0.0f);
+  engine::game_object& probe = rt.scenes().active()->create_object("probe", &parent);
+  box(probe, 20.0f, 20.0f, true);
+  contact_log& probe_log = log(probe);
+  steps(3);
+  for (int round = 0; round < 2; ++round) {
+    // The 20-unit box grows to 400 high, reaching the ceiling; its width stays.
+    parent.transform().set_local_scale({1.0f, 20.0f, 1.0f});
+    steps(1);
+    parent.transform().set_local_scale({1.0f, 1.0f, 1.0f});
+    steps(1);
+  }
+  EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:ceiling", "trigger_exit:ceiling", "trigger_enter:ceiling",
+                                   "trigger_exit:ceiling"}));
+}
