@@ -706,6 +706,19 @@ void physics_world::sync_colliders() {
 
 // Every object in the world has been read: its transform's flag (and its parents') is cleared, so that the
 // next write marks it again.
+void physics_world::list_fixtures() {
+  if (!fixtures_changed_) {
+    return;
+  }
+  fixtures_changed_ = false;
+  with_fixture_.clear();
+  for (collider_2d* c : colliders_) {
+    if (c->fixture_ != nullptr) {
+      with_fixture_.push_back(c);
+    }
+  }
+}
+
 void physics_world::clear_moved() {
   for (rigid_body_2d* b : live_bodies_) {
     transform& t = b->object().transform();
@@ -713,12 +726,11 @@ void physics_world::clear_moved() {
       t.clear_moved();
     }
   }
-  for (collider_2d* c : colliders_) {
-    if (c->fixture_ != nullptr) {
-      transform& t = c->object().transform();
-      if (t.moved()) {
-        t.clear_moved();
-      }
+  list_fixtures();
+  for (collider_2d* c : with_fixture_) {
+    transform& t = c->object().transform();
+    if (t.moved()) {
+      t.clear_moved();
     }
   }
 }
@@ -775,6 +787,7 @@ void physics_world::create_fixture(collider_2d& c) {
     body->SetSleepingAllowed(false);
   }
   c.fixture_ = body->CreateFixture(&def);
+  fixtures_changed_ = true;
   if (c.attached_ != nullptr) {
     c.attached_->apply_mass();
   }
@@ -790,6 +803,7 @@ void physics_world::destroy_fixture(collider_2d& c, bool with_exits) {
   b2Body* body = c.fixture_->GetBody();
   quiet_ends_ = !with_exits;
   body->DestroyFixture(c.fixture_);
+  fixtures_changed_ = true;
   quiet_ends_ = false;
   c.fixture_ = nullptr;
   if (c.attached_ != nullptr) {
@@ -959,11 +973,9 @@ b2Transform physics_world::placed(const b2Fixture& fixture) {
 void physics_world::list_overlap_candidates() {
   candidates_.clear();
   tested_.clear();
-  for (collider_2d* c : colliders_) {
+  list_fixtures();
+  for (collider_2d* c : with_fixture_) {
     b2Fixture* fixture = c->fixture_;
-    if (fixture == nullptr) {
-      continue;
-    }
     const b2Body* body = fixture->GetBody();
     const bool moved = std::exchange(c->moved_, false);
     const bool fresh = std::exchange(c->box_fresh_, false);

@@ -119,6 +119,8 @@ class physics_world {
   // A collider or joint came to this object: a body of it taken out comes back when the object is shown.
   static void joined(const game_object& object);
   void sync_colliders();
+  // Makes with_fixture_ again if a fixture was made or destroyed since.
+  void list_fixtures();
   void clear_moved();
   void sync_joints();
   void write_back();
@@ -168,6 +170,10 @@ class physics_world {
   // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
   std::vector<rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
+  // The colliders with a fixture, in the order of colliders_, as of the last fixture made or destroyed
+  // before the step's overlap test.
+  std::vector<collider_2d*> with_fixture_;
+  bool fixtures_changed_ = false;
   // Colliders whose own body Box2D has at an older place (see collider_2d::placed_late_).
   std::vector<collider_2d*> placed_late_;
   std::vector<target_joint_2d*> joints_;
