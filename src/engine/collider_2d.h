@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/component.h"
 #include "engine/physics_world.h"
 #include "engine/vec.h"
@@ -28,6 +30,7 @@ class collider_2d : public component {
   void set_offset(vec2 offset) {
     offset_ = offset;
     reshaped_ = true;
+    outline_read_ = false;
   }
 
   // The rigid body this collider is part of, or null while it is static on its own or not yet placed.
@@ -46,7 +49,10 @@ class collider_2d : public component {
  protected:
   explicit collider_2d(physics_world& world);
   // A size the outline is made from was set: physics reads the outline again.
-  void reshaped() { reshaped_ = true; }
+  void reshaped() {
+    reshaped_ = true;
+    outline_read_ = false;
+  }
 
  private:
   friend class physics_world;
@@ -59,6 +65,9 @@ class collider_2d : public component {
   rigid_body_2d* attached_ = nullptr;
   body_pose synced_;
   outline applied_;
+  // applied_ was made from this world scale (its bits), and no size or offset was set since.
+  bool outline_read_ = false;
+  std::uint32_t applied_scale_[3] = {};
   vec2 offset_{};
   bool trigger_ = false;
   // Moved, made or resized since the last overlap test.
@@ -75,6 +84,8 @@ class collider_2d : public component {
   // still stands at an older place in the same tree node: it is moved there when Box2D next reads it.
   float place_[3] = {};
   bool placed_late_ = false;
+  // How many of the overlap test's kept pairs it is in.
+  int pairs_ = 0;
 };
 
 }  // namespace engine

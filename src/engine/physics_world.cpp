@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -57,6 +58,31 @@ collider_2d* collider_of(const b2Fixture& fixture) {
 body_pose pose_of(const game_object& object) {
   const vec3 p = object.transform().position();
   return {p.x, p.y, object.transform().rotation()};
+}
+
+bool same_bits(vec3 scale, const std::uint32_t (&bits)[3]) {
+  return std::bit_cast<std::uint32_t>(scale.x) == bits[0] &&
+         std::bit_cast<std::uint32_t>(scale.y) == bits[1] && std::bit_cast<std::uint32_t>(scale.z) == bits[2];
+}
+
+// A shape's box on an unrotated body (xf.q is the rotation of a zero angle): Box2D's own box of it, made
+// without the rotation's products, which for a zero angle leave each coordinate as it is.
+void upright_aabb(const b2Shape& shape, const b2Transform& xf, b2AABB& box) {
+  if (shape.GetType() != b2Shape::e_polygon) {
+    shape.ComputeAABB(&box, xf, 0);
+    return;
+  }
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  b2Vec2 lower{polygon.m_vertices[0].x + xf.p.x, polygon.m_vertices[0].y + xf.p.y};
+  b2Vec2 upper = lower;
+  for (int i = 1; i < polygon.m_count; ++i) {
+    const b2Vec2 v{polygon.m_vertices[i].x + xf.p.x, polygon.m_vertices[i].y + xf.p.y};
+    lower = b2Min(lower, v);
+    upper = b2Max(upper, v);
+  }
+  const b2Vec2 r(polygon.m_radius, polygon.m_radius);
+  box.lowerBound = lower - r;
+  box.upperBound = upper + r;
 }
 
 // Writes a world x and y into the local position, leaving the depth exactly as it was.
@@ -270,6 +296,7 @@ void physics_world::remove(rigid_body_2d& body) {
   std::erase(bodies_, &body);
   std::erase(live_bodies_, &body);
   std::erase(hidden_bodies_, &body);
+  std::erase(sleeping_bodies_, &body);
   // A body taken out of Box2D's world is still its joints' body.
   if (body.parked_) {
     unpark(body);
@@ -340,6 +367,7 @@ void physics_world::bind_pending() {
         return false;
       }
       bound.push_back(c);
+      joined(c->object());
       return true;
     });
   };
@@ -420,7 +448,7 @@ bool physics_world::move_own_body(collider_2d& c, const game_object& object) {
     xf.q.s = angle;
     xf.q.c = 1.0f;
     b2AABB box;
-    c.fixture_->GetShape()->ComputeAABB(&box, xf, 0);
+    upright_aabb(*c.fixture_->GetShape(), xf, box);
     // The overlap test's box of this place, unless the outline changes first.
     c.box_[0] = box.lowerBound.x;
     c.box_[1] = box.lowerBound.y;
@@ -479,30 +507,61 @@ void physics_world::place_all_now() {
 // several times a step. It is taken out of Box2D's world with what Box2D held of it, and made again as it
 // was when its object is shown or a setting reaches it. Only bodies whose time towards sleep is known to be
 // none (asleep, or not allowed to sleep) are taken out, as that time cannot be read back. Such a body makes
-// an island of its own, so its place in Box2D's list of bodies changes no other body.
+// an island of its own, so its place in Box2D's list of bodies changes no other body. A shown body asleep,
+// on an object with no collider and no joint, is left as it is too: it is taken out and stays out until it
+// is woken (by a transform write, a setting, a gravity change) or a collider or joint comes to its object.
 void physics_world::park_hidden() {
   for (rigid_body_2d* b : hidden_bodies_) {
-    b2Body& body = *b->body_;
-    if (body.GetFixtureList() != nullptr || body.GetJointList() != nullptr ||
-        (body.IsSleepingAllowed() && body.IsAwake() && body.GetType() != b2_staticBody) ||
-        b->object().get_component<collider_2d>() != nullptr) {
-      continue;
+    if (may_park(*b)) {
+      park(*b);
     }
-    const b2Vec2 p = body.GetPosition();
-    const b2Vec2 v = body.GetLinearVelocity();
-    b->parked_body_ = {p.x,
-                       p.y,
-                       body.GetAngle(),
-                       v.x,
-                       v.y,
-                       body.GetAngularVelocity(),
-                       body.IsAwake(),
-                       body.IsSleepingAllowed()};
-    world_->DestroyBody(&body);
-    b->body_ = nullptr;
-    b->parked_ = true;
   }
   hidden_bodies_.clear();
+  bool parked = false;
+  for (rigid_body_2d* b : sleeping_bodies_) {
+    if (!b->body_->IsAwake() && may_park(*b) && b->object().get_component<target_joint_2d>() == nullptr) {
+      park(*b);
+      parked = true;
+    }
+  }
+  sleeping_bodies_.clear();
+  if (parked) {
+    std::erase_if(live_bodies_, [](const rigid_body_2d* b) { return b->parked_; });
+  }
+}
+
+bool physics_world::may_park(const rigid_body_2d& b) const {
+  const b2Body& body = *b.body_;
+  return body.GetFixtureList() == nullptr && body.GetJointList() == nullptr &&
+         !(body.IsSleepingAllowed() && body.IsAwake() && body.GetType() != b2_staticBody) &&
+         b.object().get_component<collider_2d>() == nullptr;
+}
+
+void physics_world::park(rigid_body_2d& b) {
+  b2Body& body = *b.body_;
+  const b2Vec2 p = body.GetPosition();
+  const b2Vec2 v = body.GetLinearVelocity();
+  const game_object& object = b.object();
+  b.parked_body_ = {
+      p.x,
+      p.y,
+      body.GetAngle(),
+      v.x,
+      v.y,
+      body.GetAngularVelocity(),
+      body.IsAwake(),
+      body.IsSleepingAllowed(),
+      object.get_component<collider_2d>() == nullptr && object.get_component<target_joint_2d>() == nullptr};
+  world_->DestroyBody(&body);
+  b.body_ = nullptr;
+  b.parked_ = true;
+}
+
+void physics_world::joined(const game_object& object) {
+  rigid_body_2d* body = object.get_component<rigid_body_2d>();
+  if (body != nullptr && body->parked_) {
+    body->parked_body_.alone = false;
+  }
 }
 
 void physics_world::unpark(rigid_body_2d& b) {
@@ -527,7 +586,10 @@ void physics_world::sync_bodies() {
     const game_object& object = b->object();
     const bool wanted = b->simulated_ && object.active_in_hierarchy();
     if (b->parked_) {
-      if (!object.active_in_hierarchy()) {
+      // Hidden, or shown and still asleep where it was left with nothing joined to it: a step leaves it as
+      // it is.
+      if (!object.active_in_hierarchy() ||
+          (b->parked_body_.alone && !b->parked_body_.awake && !object.transform().moved())) {
         continue;
       }
       unpark(*b);
@@ -559,6 +621,9 @@ void physics_world::sync_bodies() {
       b->moved_ = true;
     }
     b->body_->SetSleepingAllowed(may_sleep(*b->body_));
+    if (!b->body_->IsAwake()) {
+      sleeping_bodies_.push_back(b);
+    }
   }
   mark_colliders_of_moved_bodies();
 }
@@ -606,12 +671,19 @@ void physics_world::sync_colliders() {
     if (!moved) {
       continue;
     }
-    const collider_2d::outline wanted = in_metres(c->outline_for(object.transform().lossy_scale()));
+    const vec3 scale = object.transform().lossy_scale();
+    // The same scale, size and offset make the same outline.
+    if (c->outline_read_ && same_bits(scale, c->applied_scale_)) {
+      continue;
+    }
+    const collider_2d::outline wanted = in_metres(c->outline_for(scale));
     if (wanted == c->applied_) {
+      keep_scale(*c, scale);
       continue;
     }
     // Resized in place, so that its contacts go on.
     c->applied_ = wanted;
+    keep_scale(*c, scale);
     c->box_fresh_ = false;
     b2Shape* shape = c->fixture_->GetShape();
     if (wanted.circle) {
@@ -634,6 +706,19 @@ void physics_world::sync_colliders() {
 
 // Every object in the world has been read: its transform's flag (and its parents') is cleared, so that the
 // next write marks it again.
+void physics_world::list_fixtures() {
+  if (!fixtures_changed_) {
+    return;
+  }
+  fixtures_changed_ = false;
+  with_fixture_.clear();
+  for (collider_2d* c : colliders_) {
+    if (c->fixture_ != nullptr) {
+      with_fixture_.push_back(c);
+    }
+  }
+}
+
 void physics_world::clear_moved() {
   for (rigid_body_2d* b : live_bodies_) {
     transform& t = b->object().transform();
@@ -641,14 +726,22 @@ void physics_world::clear_moved() {
       t.clear_moved();
     }
   }
-  for (collider_2d* c : colliders_) {
-    if (c->fixture_ != nullptr) {
-      transform& t = c->object().transform();
-      if (t.moved()) {
-        t.clear_moved();
-      }
+  list_fixtures();
+  for (collider_2d* c : with_fixture_) {
+    transform& t = c->object().transform();
+    if (t.moved()) {
+      t.clear_moved();
     }
   }
+}
+
+// Keeps the scale the collider's outline was made from, unless the outline is one that never equals
+// itself (a size or scale that is not a number), which is made again at each move.
+void physics_world::keep_scale(collider_2d& c, vec3 scale) {
+  c.outline_read_ = c.applied_ == c.applied_;
+  c.applied_scale_[0] = std::bit_cast<std::uint32_t>(scale.x);
+  c.applied_scale_[1] = std::bit_cast<std::uint32_t>(scale.y);
+  c.applied_scale_[2] = std::bit_cast<std::uint32_t>(scale.z);
 }
 
 void physics_world::create_fixture(collider_2d& c) {
@@ -671,7 +764,9 @@ void physics_world::create_fixture(collider_2d& c) {
     }
   }
   b2Body* body = c.attached_ != nullptr ? c.attached_->body_ : c.own_body_;
-  c.applied_ = in_metres(c.outline_for(object.transform().lossy_scale()));
+  const vec3 scale = object.transform().lossy_scale();
+  c.applied_ = in_metres(c.outline_for(scale));
+  keep_scale(c, scale);
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef def;
@@ -692,6 +787,7 @@ void physics_world::create_fixture(collider_2d& c) {
     body->SetSleepingAllowed(false);
   }
   c.fixture_ = body->CreateFixture(&def);
+  fixtures_changed_ = true;
   if (c.attached_ != nullptr) {
     c.attached_->apply_mass();
   }
@@ -707,6 +803,7 @@ void physics_world::destroy_fixture(collider_2d& c, bool with_exits) {
   b2Body* body = c.fixture_->GetBody();
   quiet_ends_ = !with_exits;
   body->DestroyFixture(c.fixture_);
+  fixtures_changed_ = true;
   quiet_ends_ = false;
   c.fixture_ = nullptr;
   if (c.attached_ != nullptr) {
@@ -727,6 +824,10 @@ void physics_world::sync_joints() {
       }
     }
     rigid_body_2d* body = j->body_;
+    // A body out of Box2D's world has no joint.
+    if (body != nullptr && body->parked_) {
+      continue;
+    }
     const bool wanted = j->enabled() && object.active_in_hierarchy() && body != nullptr &&
                         body->body_ != nullptr && body->body_->GetType() == b2_dynamicBody;
     if (!wanted) {
@@ -872,11 +973,9 @@ b2Transform physics_world::placed(const b2Fixture& fixture) {
 void physics_world::list_overlap_candidates() {
   candidates_.clear();
   tested_.clear();
-  for (collider_2d* c : colliders_) {
+  list_fixtures();
+  for (collider_2d* c : with_fixture_) {
     b2Fixture* fixture = c->fixture_;
-    if (fixture == nullptr) {
-      continue;
-    }
     const b2Body* body = fixture->GetBody();
     const bool moved = std::exchange(c->moved_, false);
     const bool fresh = std::exchange(c->box_fresh_, false);
@@ -949,7 +1048,7 @@ void physics_world::test_overlaps() {
     }
     // The pairs it is in, in the order they are kept.
     mine_.clear();
-    for (std::size_t i = 0; i < overlaps_.size(); ++i) {
+    for (std::size_t i = 0; i < overlaps_.size() && mine_.size() < static_cast<std::size_t>(c->pairs_); ++i) {
       if (overlaps_[i].a == c || overlaps_[i].b == c) {
         mine_.push_back(i);
       }
@@ -971,6 +1070,8 @@ void physics_world::test_overlaps() {
     for (std::size_t i : mine_) {
       if (std::find(found_.begin(), found_.end(), other_of(i)) == found_.end()) {
         queue(overlaps_[i].a, overlaps_[i].b, true, false);
+        --overlaps_[i].a->pairs_;
+        --overlaps_[i].b->pairs_;
         overlaps_[i] = {nullptr, nullptr};
         left = true;
       }
@@ -978,6 +1079,8 @@ void physics_world::test_overlaps() {
     for (collider_2d* other : found_) {
       if (!known(other)) {
         overlaps_.push_back({c, other});
+        ++c->pairs_;
+        ++other->pairs_;
         queue(c, other, true, true);
       }
     }
@@ -988,10 +1091,15 @@ void physics_world::test_overlaps() {
 }
 
 void physics_world::end_overlaps(const collider_2d& collider, bool with_exits) {
+  if (collider.pairs_ == 0) {
+    return;
+  }
   std::erase_if(overlaps_, [&](const overlap_pair& pair) {
     if (pair.a != &collider && pair.b != &collider) {
       return false;
     }
+    --pair.a->pairs_;
+    --pair.b->pairs_;
     if (with_exits) {
       queue(pair.a, pair.b, true, false);
     }

@@ -110,9 +110,17 @@ class physics_world {
   void bind_pending();
   void bind(rigid_body_2d& body);
   void sync_bodies();
-  // Takes the bodies listed in hidden_bodies_ that no step can change out of Box2D's world, and empties it.
+  // Takes the bodies listed in hidden_bodies_ and sleeping_bodies_ that no step can change out of Box2D's
+  // world, and empties both.
   void park_hidden();
+  // Whether a body can be taken out of Box2D's world and made again as it was.
+  bool may_park(const rigid_body_2d& body) const;
+  void park(rigid_body_2d& body);
+  // A collider or joint came to this object: a body of it taken out comes back when the object is shown.
+  static void joined(const game_object& object);
   void sync_colliders();
+  // Makes with_fixture_ again if a fixture was made or destroyed since.
+  void list_fixtures();
   void clear_moved();
   void sync_joints();
   void write_back();
@@ -133,6 +141,7 @@ class physics_world {
   // Where a fixture stands for the overlap test: its collider's own place while Box2D's body is behind.
   static b2Transform placed(const b2Fixture& fixture);
   void create_fixture(collider_2d& collider);
+  static void keep_scale(collider_2d& collider, vec3 scale);
   void destroy_fixture(collider_2d& collider, bool with_exits);
   void destroy_joint(target_joint_2d& joint);
   void end_overlaps(const collider_2d& collider, bool with_exits);
@@ -156,9 +165,15 @@ class physics_world {
   std::vector<rigid_body_2d*> live_bodies_;
   // Bodies found hidden in the step under way.
   std::vector<rigid_body_2d*> hidden_bodies_;
+  // Shown bodies found asleep in the step under way.
+  std::vector<rigid_body_2d*> sleeping_bodies_;
   // Bodies moved in the pass under way: their colliders are marked in one walk at its end.
   std::vector<rigid_body_2d*> moved_bodies_;
   std::vector<collider_2d*> colliders_;
+  // The colliders with a fixture, in the order of colliders_, as of the last fixture made or destroyed
+  // before the step's overlap test.
+  std::vector<collider_2d*> with_fixture_;
+  bool fixtures_changed_ = false;
   // Colliders whose own body Box2D has at an older place (see collider_2d::placed_late_).
   std::vector<collider_2d*> placed_late_;
   std::vector<target_joint_2d*> joints_;

@@ -69,6 +69,9 @@ class rigid_body_2d : public component {
     float spin;
     bool awake;
     bool sleep_allowed;
+    // Its object had no collider and no target joint when it was taken out, and none has joined since:
+    // while asleep it may stay out with its object shown.
+    bool alone;
   };
   bool parked_ = false;
   // Listed among the bodies moved in the pass under way.

@@ -661,3 +661,105 @@ TEST_F(physics, a_hidden_body_comes_back_as_it_was) {
     }
   }
 }
+
+TEST_F(physics, a_shown_body_left_asleep_wakes_for_whatever_moves_it) {
+  struct wake_case {
+    const char* name;
+    std::function<void(engine::game_object&, rigid_body_2d&)> wake;
+    // Where it stands (x, y) five steps after it was woken.
+    float x;
+    float y;
+  };
+  const float seconds = 5 * static_cast<float>(engine::game_time::fixed_step);
+  const std::vector<wake_case> cases{
+      {"moved by its transform, then sent off",
+       [](engine::game_object& coin, rigid_body_2d& rb) {
+         coin.transform().set_local_x(100.0f);
+         rb.set_velocity({100.0f, 0.0f});
+       },
+       100.0f + 100.0f * seconds, 0.0f},
+      {"its parent moved",
+       [](engine::game_object& coin, rigid_body_2d&) { coin.parent()->transform().set_local_y(50.0f); }, 0.0f,
+       50.0f},
+      {"given a velocity",
+       [](engine::game_object&, rigid_body_2d& rb) {
+         rb.set_velocity({0.0f, 200.0f});
+       },
+       0.0f, 200.0f * seconds},
+      {"hidden and shown, then sent off",
+       [](engine::game_object& coin, rigid_body_2d& rb) {
+         coin.set_active(false);
+         coin.set_active(true);
+         rb.set_velocity({-100.0f, 0.0f});
+       },
+       -100.0f * seconds, 0.0f},
+      {"given a target joint",
+       [this](engine::game_object& coin, rigid_body_2d&) {
+         coin.add_component<engine::target_joint_2d>(world).set_target({0.0f, 500.0f});
+       },
+       0.0f, 20.0f},
+  };
+  for (const wake_case& c : cases) {
+    fresh_scene();
+    world.set_gravity({0.0f, -9.81f});
+    engine::game_object& holder = make("holder", 0.0f, 0.0f);
+    engine::game_object& coin = make("coin", 0.0f, 0.0f);
+    coin.set_parent(&holder);
+    rigid_body_2d& rb = body(coin);
+    rb.set_gravity_scale(0.0f);
+    // Long enough to fall asleep, and then some.
+    steps(80);
+    c.wake(coin, rb);
+    steps(5);
+    EXPECT_NEAR(coin.transform().position().x, c.x, 0.5f) << c.name;
+    if (std::string(c.name) == "given a target joint") {
+      EXPECT_GT(y_of(coin), c.y) << c.name;
+    } else {
+      EXPECT_NEAR(y_of(coin), c.y, 0.5f) << c.name;
+    }
+  }
+
+  // Woken by gravity, and by a collider that another trigger then meets.
+  fresh_scene();
+  world.set_gravity({0.0f, 0.0f});
+  engine::game_object& coin = make("coin", 0.0f, 0.0f);
+  rigid_body_2d& rb = body(coin);
+  engine::game_object& gate = make("gate", 500.0f, 0.0f);
+  box(gate, 20.0f, 20.0f, true);
+  steps(80);
+  box(coin, 20.0f, 20.0f, true);
+  contact_log& coin_log = log(coin);
+  steps(2);
+  EXPECT_EQ(coin.get_component<engine::box_collider_2d>()->attached_body(), &rb);
+  gate.transform().set_local_x(0.0f);
+  steps(1);
+  EXPECT_EQ(coin_log.seen, (calls{"trigger_enter:gate"}));
+
+  fresh_scene();
+  world.set_gravity({0.0f, 0.0f});
+  engine::game_object& stone = make("stone", 0.0f, 0.0f);
+  body(stone).set_gravity_scale(100.0f);
+  steps(80);
+  world.set_gravity({0.0f, -9.81f});
+  steps(5);
+  EXPECT_LT(y_of(stone), -1.0f);
+}
+
+TEST_F(physics, a_trigger_grows_with_its_parents_height_alone) {
+  engine::game_object& ceiling = make("ceiling", 0.0f, 200.0f);
+  box(ceiling, 20.0f, 20.0f);
+  engine::game_object& parent = make("parent", 0.0f, 0.0f);
+  engine::game_object& probe = rt.scenes().active()->create_object("probe", &parent);
+  box(probe, 20.0f, 20.0f, true);
+  contact_log& probe_log = log(probe);
+  steps(3);
+  for (int round = 0; round < 2; ++round) {
+    // The 20-unit box grows to 400 high, reaching the ceiling; its width stays.
+    parent.transform().set_local_scale({1.0f, 20.0f, 1.0f});
+    steps(1);
+    parent.transform().set_local_scale({1.0f, 1.0f, 1.0f});
+    steps(1);
+  }
+  EXPECT_EQ(probe_log.seen, (calls{"trigger_enter:ceiling", "trigger_exit:ceiling", "trigger_enter:ceiling",
+                                   "trigger_exit:ceiling"}));
+}
