@@ -46,15 +46,15 @@ const engine::color mark_tint{0.9f, 0.2f, 0.2f, 1};
 constexpr float list_width = 515;
 constexpr float row_height = 110;
 
-engine::game_object& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, bool shown = true) {
+engine::game_object& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, bool shown = true) {
   engine::game_object& object = node(s, name, parent, at, size, shown);
-  object.add_component<engine::ui_image>().set_sprite(std::move(name));
+  object.add_component<engine::ui_image>().set_sprite(std::string(name));
   return object;
 }
 
-engine::game_object& tinted(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, engine::color tint, bool shown = true) {
+engine::game_object& tinted(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, engine::color tint, bool shown = true) {
   engine::game_object& object = node(s, std::move(name), parent, at, size, shown);
   object.add_component<engine::ui_image>().set_color(tint);
   return object;
@@ -62,7 +62,7 @@ engine::game_object& tinted(engine::scene& s, std::string name, engine::game_obj
 
 // A label the text manager's part already made (so that it follows the language) is moved here rather
 // than made twice; without one a plain label is made.
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, int font_size = 22, bool shown = true) {
   engine::game_object* object = s.find(name);
   const engine::game_object* holder = object != nullptr ? object->parent() : nullptr;
@@ -84,8 +84,8 @@ engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* 
 }
 
 // A pressable picture calling operation, with its caption label over it.
-engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, std::string caption, std::string operation,
+engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, std::string caption, std::string operation,
                             std::function<void()> call, bool shown = true) {
   engine::game_object& object = picture(s, std::move(name), parent, at, size, shown);
   object.add_component<engine::button>().add_listener(std::move(operation), std::move(call));
@@ -116,7 +116,7 @@ std::vector<std::string> numbered(std::string_view prefix, int first, int last) 
 }
 
 // An effect image, transparent until a purchase or claim flashes it.
-engine::game_object& effect_image(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& effect_image(engine::scene& s, std::string_view name, engine::game_object* parent,
                                   engine::vec3 at, engine::vec2 size, std::string_view frames, int count) {
   engine::game_object& object = node(s, std::move(name), parent, at, size);
   object.add_component<engine::ui_image>().set_color({1, 1, 1, 0});
@@ -140,7 +140,7 @@ engine::game_object* pop_root(engine::scene& s, std::string_view name, engine::v
 }
 
 // The pop-up's close: hides it and lets the home screen finish the close.
-engine::game_object& close_button(engine::scene& s, std::string name, std::string caption,
+engine::game_object& close_button(engine::scene& s, std::string_view name, std::string caption,
                                   engine::game_object& pop, engine::vec3 at) {
   engine::game_object* pop_object = &pop;
   home_ui_script* home = s.find_component_checked<home_ui_script>("bg_home");
@@ -154,8 +154,8 @@ engine::game_object& close_button(engine::scene& s, std::string name, std::strin
 }
 
 // A second close, in a corner of the pop-up (the top right one unless told).
-void corner_close(engine::scene& s, std::string name, std::string caption, engine::game_object& pop, float y,
-                  float x = 255) {
+void corner_close(engine::scene& s, std::string_view name, std::string caption, engine::game_object& pop,
+                  float y, float x = 255) {
   close_button(s, std::move(name), std::move(caption), pop, {x, y, -0.6f})
       .get_component<engine::rect_size>()
       ->set_size({130, 56});

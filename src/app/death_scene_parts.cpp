@@ -39,15 +39,15 @@ T* link(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
 }
 
-engine::game_object& ui_picture(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& ui_picture(engine::scene& s, std::string_view name, engine::game_object* parent,
                                 engine::vec3 at, engine::vec2 size, bool shown = true) {
   engine::game_object& object = node(s, name, parent, at, size, shown);
-  object.add_component<engine::ui_image>().set_sprite(std::move(name));
+  object.add_component<engine::ui_image>().set_sprite(std::string(name));
   return object;
 }
 
-engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string_view text, bool shown = true) {
+engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
   engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
@@ -55,8 +55,8 @@ engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_objec
 
 // A label the text manager's part already made (so that it follows the language) is moved here rather than
 // made twice; without it a plain label is made.
-engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, std::string_view text, bool shown = true) {
+engine::ui_text& adopt_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
   engine::game_object* existing = s.find(name);
   if (existing == nullptr || existing->get_component<engine::ui_text>() == nullptr) {
     return ui_label(s, std::move(name), parent, at, size, text, shown);
@@ -74,7 +74,7 @@ struct caption {
   std::string_view text;
 };
 
-engine::game_object& ui_button(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& ui_button(engine::scene& s, std::string_view name, engine::game_object* parent,
                                engine::vec3 at, engine::vec2 size, const caption& words,
                                std::string operation, std::function<void()> call, bool shown = true) {
   engine::game_object& object = ui_picture(s, name, parent, at, size, shown);
@@ -85,12 +85,12 @@ engine::game_object& ui_button(engine::scene& s, std::string name, engine::game_
   return object;
 }
 
-engine::game_object& world_sprite(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& world_sprite(engine::scene& s, std::string_view name, engine::game_object* parent,
                                   engine::vec3 at, engine::vec2 size, engine::color tint) {
   engine::game_object& object = s.create_object(name, parent);
   object.transform().set_local_position(at);
   auto& renderer = object.add_component<engine::sprite_renderer>();
-  renderer.set_sprite(std::move(name));
+  renderer.set_sprite(std::string(name));
   renderer.set_size(size);
   renderer.set_color(tint);
   return object;

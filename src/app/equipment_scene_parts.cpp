@@ -38,16 +38,16 @@ constexpr int boxes = sword_script::box_count;
 constexpr engine::color panel_tint{0.22f, 0.25f, 0.32f, 0.98f};
 constexpr engine::color clear{1, 1, 1, 0};
 
-engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string sprite, bool shown = true) {
+engine::ui_image& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string sprite, bool shown = true) {
   engine::ui_image& image =
       node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
-engine::ui_image& backdrop(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                           engine::vec2 size, bool shown = true) {
+engine::ui_image& backdrop(engine::scene& s, std::string_view name, engine::game_object* parent,
+                           engine::vec3 at, engine::vec2 size, bool shown = true) {
   engine::ui_image& image =
       node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
   image.set_color(panel_tint);
@@ -64,7 +64,7 @@ engine::ui_text& styled(engine::ui_text& text, int font_size,
   return text;
 }
 
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, int font_size,
                        engine::text_alignment align = engine::text_alignment::middle_center) {
   return styled(node(s, std::move(name), parent, at, size).add_component<engine::ui_text>(), font_size,
@@ -85,10 +85,10 @@ void adopt(engine::scene& s, std::string_view name, engine::game_object& parent,
   }
 }
 
-engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, std::string operation, std::function<void()> call,
-                            bool shown = true) {
-  std::string sprite = name;
+engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, std::string operation,
+                            std::function<void()> call, bool shown = true) {
+  std::string sprite(name);
   engine::ui_image& image = picture(s, std::move(name), parent, at, size, std::move(sprite), shown);
   engine::button& press = image.object().add_component<engine::button>();
   if (call) {
@@ -97,7 +97,8 @@ engine::game_object& button(engine::scene& s, std::string name, engine::game_obj
   return image.object();
 }
 
-engine::game_object& mark(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at) {
+engine::game_object& mark(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at) {
   return picture(s, std::move(name), parent, at, {28, 28}, "new_mark", false).object();
 }
 

@@ -74,8 +74,8 @@ engine::skeleton_animation& add_figure(engine::scene& s, engine::game_object& ow
   return figure.add_component<engine::skeleton_animation>(std::string(skeleton));
 }
 
-engine::game_object& world_sprite(engine::scene& s, std::string name, std::string sprite, engine::vec3 at,
-                                  engine::vec2 size, engine::color tint = {1, 1, 1, 1}) {
+engine::game_object& world_sprite(engine::scene& s, std::string_view name, std::string sprite,
+                                  engine::vec3 at, engine::vec2 size, engine::color tint = {1, 1, 1, 1}) {
   engine::game_object& object = s.create_object(std::move(name));
   object.transform().set_local_position(at);
   auto& renderer = object.add_component<engine::sprite_renderer>();
@@ -85,16 +85,16 @@ engine::game_object& world_sprite(engine::scene& s, std::string name, std::strin
   return object;
 }
 
-engine::ui_image& ui_picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, std::string sprite, bool shown = true) {
+engine::ui_image& ui_picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, std::string sprite, bool shown = true) {
   engine::ui_image& image =
       node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
-engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string_view text, bool shown = true) {
+engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
   engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
@@ -108,8 +108,8 @@ engine::ui_text& styled(engine::ui_text& label, int font_size,
 }
 
 // A label the text manager's part already made is moved here rather than made twice.
-engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, std::string_view text) {
+engine::ui_text& adopt_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, std::string_view text) {
   engine::game_object* existing = s.find(name);
   if (existing == nullptr || existing->get_component<engine::ui_text>() == nullptr) {
     return ui_label(s, std::move(name), parent, at, size, text);
@@ -122,9 +122,9 @@ engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_ob
   return label;
 }
 
-engine::button& ui_button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string_view caption, bool shown = true) {
-  engine::ui_image& image = ui_picture(s, name, parent, at, size, name, shown);
+engine::button& ui_button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string_view caption, bool shown = true) {
+  engine::ui_image& image = ui_picture(s, name, parent, at, size, std::string(name), shown);
   engine::game_object& object = image.object();
   // The caption is what a player reads: large and centred over the picture's name. A label that a
   // language routine writes is taken over; any other caption is a sign, not a word.
@@ -132,7 +132,7 @@ engine::button& ui_button(engine::scene& s, std::string name, engine::game_objec
   if (s.find(caption) != nullptr) {
     adopt_text(s, caption, &object, {0, 0, -0.1f}, {size.x - 8, size.y}, font_size);
   } else {
-    engine::ui_text& label = ui_label(s, name + "_text", &object, {0, 0, -0.1f}, size, caption);
+    engine::ui_text& label = ui_label(s, std::string(name) + "_text", &object, {0, 0, -0.1f}, size, caption);
     label.set_alignment(engine::text_alignment::middle_center);
     label.set_font_size(font_size);
   }

@@ -45,24 +45,24 @@ T* link(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
 }
 
-engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, engine::color tint, bool shown = true) {
+engine::ui_image& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, engine::color tint, bool shown = true) {
   engine::game_object& object = node(s, name, parent, at, size, shown);
   engine::ui_image& image = object.add_component<engine::ui_image>();
-  image.set_sprite(std::move(name));
+  image.set_sprite(std::string(name));
   image.set_color(tint);
   return image;
 }
 
 // A pop-up panel of its own: it takes the pointer so nothing under it is pressed.
-engine::game_object& panel(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                           engine::vec2 size, bool shown = false) {
+engine::game_object& panel(engine::scene& s, std::string_view name, engine::game_object* parent,
+                           engine::vec3 at, engine::vec2 size, bool shown = false) {
   engine::ui_image& image = picture(s, std::move(name), parent, at, size, {0.12f, 0.14f, 0.2f, 0.98f}, shown);
   image.set_blocks_pointer(true);
   return image.object();
 }
 
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, std::string_view text, int font_size = 22,
                        engine::text_alignment align = engine::text_alignment::middle_center) {
   engine::ui_text& t = node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
@@ -89,8 +89,8 @@ engine::ui_text& adopt(engine::scene& s, std::string_view name, engine::game_obj
 }
 
 // A pressable picture; its caption is either a label of the text manager (adopted) or a fixed text.
-engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, std::string operation, call on_click,
+engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, std::string operation, call on_click,
                             std::string_view adopted_caption = "", std::string_view fixed_caption = "",
                             engine::color tint = {0.35f, 0.4f, 0.55f, 1}) {
   engine::ui_image& image = picture(s, name, parent, at, size, tint);
@@ -100,7 +100,7 @@ engine::game_object& button(engine::scene& s, std::string name, engine::game_obj
   if (!adopted_caption.empty()) {
     adopt(s, adopted_caption, &object, {0, 0, -0.1f}, size, font);
   } else if (!fixed_caption.empty()) {
-    label(s, name + "_caption", &object, {0, 0, -0.1f}, size, fixed_caption, font);
+    label(s, std::string(name) + "_caption", &object, {0, 0, -0.1f}, size, fixed_caption, font);
   }
   return object;
 }
@@ -113,11 +113,11 @@ void place(engine::scene& s, std::string_view name, engine::game_object* parent,
   }
 }
 
-engine::game_object& mark(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          std::string_view text = "NEW") {
+engine::game_object& mark(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, std::string_view text = "NEW") {
   engine::game_object& object =
       picture(s, std::move(name), parent, at, {54, 26}, {0.85f, 0.15f, 0.15f, 1}, false).object();
-  label(s, object.name() + "_text", &object, {0, 0, -0.1f}, {54, 26}, text, 16);
+  label(s, std::string(object.name()) + "_text", &object, {0, 0, -0.1f}, {54, 26}, text, 16);
   return object;
 }
 
@@ -230,13 +230,14 @@ void build_side_buttons(engine::scene& s, engine::game_object& canvas, home_ui_s
 // The plus buttons stand one row apart, with a gap between them.
 constexpr float stat_plus_height = 38;
 
-void stat_plus(engine::scene& s, engine::game_object* parent, std::string name, float y, home_ui_script& home,
-               void (home_ui_script::*tap)(), void (home_ui_script::*hold)(), void (home_ui_script::*stop)(),
-               std::string operation) {
+void stat_plus(engine::scene& s, engine::game_object* parent, std::string_view name, float y,
+               home_ui_script& home, void (home_ui_script::*tap)(), void (home_ui_script::*hold)(),
+               void (home_ui_script::*stop)(), std::string operation) {
   engine::game_object& object =
       picture(s, name, parent, {200, y, -0.1f}, {60, stat_plus_height}, {0.3f, 0.6f, 0.3f, 1}).object();
-  object.add_component<sprite_script>(std::vector<std::string>{name, name + "_off"});
-  label(s, name + "_caption", &object, {0, 0, -0.1f}, {60, stat_plus_height}, "+", 30);
+  object.add_component<sprite_script>(
+      std::vector<std::string>{std::string(name), std::string(name) + "_off"});
+  label(s, std::string(name) + "_caption", &object, {0, 0, -0.1f}, {60, stat_plus_height}, "+", 30);
   engine::button& b = object.add_component<engine::button>();
   // A pointer press already spends once; the click that ends it must not spend again.
   auto held = std::make_shared<bool>(false);

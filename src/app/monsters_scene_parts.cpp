@@ -34,30 +34,31 @@ namespace {
 // The highest portrait index a monster or boss uses.
 constexpr int last_portrait = 62;
 
-engine::game_object& make(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& make(engine::scene& s, std::string_view name, engine::game_object* parent,
                           bool shown = true) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.set_active(shown);
   return object;
 }
 
-void make_skeleton(engine::scene& s, std::string name, engine::game_object* parent, std::string skeleton) {
+void make_skeleton(engine::scene& s, std::string_view name, engine::game_object* parent,
+                   std::string skeleton) {
   make(s, std::move(name), parent, false).add_component<engine::skeleton_animation>(std::move(skeleton));
 }
 
-void make_text(engine::scene& s, std::string name, engine::game_object* parent) {
+void make_text(engine::scene& s, std::string_view name, engine::game_object* parent) {
   make(s, std::move(name), parent).add_component<engine::ui_text>();
 }
 
-engine::ui_image& make_image(engine::scene& s, std::string name, engine::game_object* parent,
+engine::ui_image& make_image(engine::scene& s, std::string_view name, engine::game_object* parent,
                              std::string sprite) {
   engine::ui_image& image = make(s, std::move(name), parent).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
-engine::ui_text& styled_text(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, int font_size,
+engine::ui_text& styled_text(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, int font_size,
                              engine::text_alignment alignment = engine::text_alignment::middle_center) {
   engine::game_object& object = make(s, std::move(name), parent);
   place(object, at, size);
@@ -69,7 +70,7 @@ engine::ui_text& styled_text(engine::scene& s, std::string name, engine::game_ob
 
 // The bars are images the logic slides sideways (and the fever bar stretches); a mask keeps each inside the
 // dark frame behind it, so they show their level by how much of it they fill.
-void frame(engine::scene& s, std::string name, engine::game_object& parent, engine::vec3 at,
+void frame(engine::scene& s, std::string_view name, engine::game_object& parent, engine::vec3 at,
            engine::vec2 size) {
   place(make_image(s, std::move(name), &parent, "bar_frame").object(), at, size)
       .get_component<engine::ui_image>()

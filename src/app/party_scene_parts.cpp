@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, player_act::summon_rig_count> rig_skeleto
 constexpr int heal_sparkle_frames = 10;
 constexpr float hero_scale = 175;
 
-engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size) {
+engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size) {
   return node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
 }
 

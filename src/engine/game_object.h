@@ -19,13 +19,14 @@ class scene;
 // arena, which its components and lists come from too.
 class game_object {
  public:
-  game_object(scene& owner, std::string name);
+  game_object(scene& owner, std::string_view name);
   game_object(const game_object&) = delete;
   game_object& operator=(const game_object&) = delete;
   ~game_object();
 
-  const std::string& name() const { return name_; }
-  void set_name(std::string name);
+  // Kept in the scene's arena: a rename leaves the old text there until the scene goes.
+  std::string_view name() const { return name_; }
+  void set_name(std::string_view name);
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
 
@@ -84,7 +85,7 @@ class game_object {
   engine::scene* scene_;
   // Where it was made; kept alive by every scene that holds an object made in it.
   scene_arena* arena_;
-  std::string name_;
+  std::string_view name_;
   std::string tag_;
   bool active_ = true;
   // active_ and every parent's: kept on each change, as it is read for every behaviour, body and drawing

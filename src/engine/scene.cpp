@@ -28,8 +28,8 @@ bool scene::joined_before::operator()(const behaviour* a, const behaviour* b) co
   return a->joined_ < b->joined_;
 }
 
-game_object& scene::create_object(std::string name, game_object* parent) {
-  arena_ptr<game_object> made(arena_->make<game_object>(*this, std::move(name)));
+game_object& scene::create_object(std::string_view name, game_object* parent) {
+  arena_ptr<game_object> made(arena_->make<game_object>(*this, name));
   objects_.push_back(std::move(made));
   game_object& o = *objects_.back();
   list(o);

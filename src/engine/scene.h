@@ -35,7 +35,7 @@ class scene {
   const std::string& name() const { return name_; }
   engine::runtime& runtime() const { return runtime_; }
 
-  game_object& create_object(std::string name, game_object* parent = nullptr);
+  game_object& create_object(std::string_view name, game_object* parent = nullptr);
   // Removed at the end of the frame: on_destroy runs, its routines stop, nothing else of it runs.
   void destroy(game_object& object);
   // Asked of every behaviour each frame; most frames destroy nothing.

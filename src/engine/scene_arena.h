@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -18,6 +20,16 @@ class scene_arena {
   scene_arena& operator=(const scene_arena&) = delete;
 
   std::pmr::memory_resource* resource() { return &blocks_; }
+
+  // A copy of the text that lasts as long as the arena.
+  std::string_view keep(std::string_view text) {
+    if (text.empty()) {
+      return {};
+    }
+    char* place = static_cast<char*>(blocks_.allocate(text.size(), 1));
+    std::memcpy(place, text.data(), text.size());
+    return {place, text.size()};
+  }
 
   template <typename T, typename... Args>
   T* make(Args&&... args) {

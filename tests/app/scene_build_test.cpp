@@ -20,7 +20,7 @@ TEST(scene_build, both_scenes_build_with_every_link_and_unique_names) {
     }
     std::map<std::string, int> count;
     for (const auto& object : game.runtime.scenes().active()->objects()) {
-      ++count[object->name()];
+      ++count[std::string(object->name())];
     }
     for (const auto& [object, n] : count) {
       EXPECT_EQ(n, 1) << name << ": " << n << " objects are named " << object;
