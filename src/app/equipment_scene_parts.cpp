@@ -176,16 +176,16 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
   // window's top as the arrows keep it.
   engine::game_object& contents = grid_window(s, "weapon", pop, 250);
   for (int k = 0; k < boxes; ++k) {
-    const std::string box = "weapon_box_" + std::to_string(k);
-    engine::ui_image& image = picture(s, box + "_obj", &contents, grid_slot(k), {100, 100},
+    const built_name box("weapon_box_", k);
+    engine::ui_image& image = picture(s, built_name(box, "_obj"), &contents, grid_slot(k), {100, 100},
                                       sword_formulas::box_sprite_name(k), false);
     sword_name_chk& tap = image.object().add_component<sword_name_chk>(state);
     tap.picture = &image;
     image.object().add_component<engine::button>().add_listener("sword_click", [&tap] { tap.sword_click(); });
-    label(s, box + "_lv_text", &image.object(), {0, -38, -0.1f}, {100, 24}, 18);
-    tap.new_icon = &mark(s, box + "_new_obj", &image.object(), {36, 36, -0.2f});
-    picture(s, "up_icon_" + std::to_string(k) + "_obj", &image.object(), {-36, 36, -0.2f}, {28, 28},
-            "up_icon_0", false);
+    label(s, built_name(box, "_lv_text"), &image.object(), {0, -38, -0.1f}, {100, 24}, 18);
+    tap.new_icon = &mark(s, built_name(box, "_new_obj"), &image.object(), {36, 36, -0.2f});
+    picture(s, built_name("up_icon_", k, "_obj"), &image.object(), {-36, 36, -0.2f}, {28, 28}, "up_icon_0",
+            false);
   }
   // After the boxes, so that it is drawn over the one it marks.
   engine::ui_image& in_use =
@@ -199,7 +199,7 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
   picture(s, "up_icon_select", &up, {70, 310, -0.2f}, {36, 36}, "up_icon_0", false);
   picture(s, "weapon_use_effect", &up, {0, 250, -0.3f}, {150, 150}, "weapon_use_0").set_color(clear);
   for (int n = 1; n <= 3; ++n) {
-    picture(s, "weapon_upgrade_effect_" + std::to_string(n), &up, {0, 250, -0.3f}, {150, 150}, "weapon_use_0")
+    picture(s, built_name("weapon_upgrade_effect_", n), &up, {0, 250, -0.3f}, {150, 150}, "weapon_use_0")
         .set_color(clear);
   }
   label(s, "weapon_select_name_text", &up, {0, 160, -0.1f}, {500, 36}, 28);
@@ -285,12 +285,13 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
 
   engine::game_object& contents = grid_window(s, "blacksmith", pop, -10);
   for (int k = 0; k < boxes; ++k) {
-    const std::string box = "blacksmith_box_" + std::to_string(k);
-    engine::ui_image& image = picture(s, box + "_obj", &contents, grid_slot(k), {100, 100}, "", false);
+    const built_name box("blacksmith_box_", k);
+    engine::ui_image& image =
+        picture(s, built_name(box, "_obj"), &contents, grid_slot(k), {100, 100}, "", false);
     sword_name_chk& tap = image.object().add_component<sword_name_chk>(state);
     tap.picture = &image;
     image.object().add_component<engine::button>().add_listener("sword_click", [&tap] { tap.sword_click(); });
-    tap.new_icon = &mark(s, box + "_new_obj", &image.object(), {36, 36, -0.2f});
+    tap.new_icon = &mark(s, built_name(box, "_new_obj"), &image.object(), {36, 36, -0.2f});
   }
   picture(s, "weapon_make_frame_obj", &contents, grid_slot(0), {108, 108}, "weapon_make_frame", false)
       .set_color({1, 0.85f, 0.2f, 0.45f});
@@ -319,20 +320,23 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
           .contents();
   contents.get_component<engine::rect_size>()->set_size({515, 130});
   for (int n = 0; n < armor_script::row_count; ++n) {
-    const std::string id = std::to_string(n);
     // Row 0 has the fixed slot above the owned rows; the others wait out of view until owned. Rows leave
     // the window's right edge to its arrows.
     const engine::vec3 at = n == 0 ? engine::vec3{0, -67, 0} : engine::vec3{10000, 0, 0};
-    engine::game_object& row = backdrop(s, "armor_box_" + id + "_obj", &contents, at, {540, 105}).object();
-    picture(s, "armor_box_" + id + "_icon", &row, {-225, 0, -0.1f}, {80, 80}, "armor_icon_" + id);
-    label(s, "armor_name_" + id, &row, {-40, 22, -0.1f}, {300, 30}, 22, engine::text_alignment::middle_left);
-    label(s, "armor_skill_" + id, &row, {-40, -20, -0.1f}, {300, 30}, 18,
+    engine::game_object& row =
+        backdrop(s, built_name("armor_box_", n, "_obj"), &contents, at, {540, 105}).object();
+    picture(s, built_name("armor_box_", n, "_icon"), &row, {-225, 0, -0.1f}, {80, 80},
+            "armor_icon_" + std::to_string(n));
+    label(s, built_name("armor_name_", n), &row, {-40, 22, -0.1f}, {300, 30}, 22,
           engine::text_alignment::middle_left);
-    engine::game_object& wear = button(s, "armor_box_" + id + "_btn", &row, {195, 0, -0.1f}, {130, 60},
-                                       "armor_use_click", [&armor, n] { armor.armor_use_click(n); });
-    adopt(s, "armor_use_text_" + id, wear, {0, 0, -0.1f}, {120, 40}, 24);
+    label(s, built_name("armor_skill_", n), &row, {-40, -20, -0.1f}, {300, 30}, 18,
+          engine::text_alignment::middle_left);
+    engine::game_object& wear =
+        button(s, built_name("armor_box_", n, "_btn"), &row, {195, 0, -0.1f}, {130, 60}, "armor_use_click",
+               [&armor, n] { armor.armor_use_click(n); });
+    adopt(s, built_name("armor_use_text_", n), wear, {0, 0, -0.1f}, {120, 40}, 24);
     if (n >= 1) {
-      mark(s, "armor_box_" + id + "_new", &row, {-260, 35, -0.2f});
+      mark(s, built_name("armor_box_", n, "_new"), &row, {-260, 35, -0.2f});
     }
   }
 }
@@ -445,7 +449,7 @@ void bind_equipment_links(const engine::scene& s) {
   sword->weapon_use_effect_Image = image("weapon_use_effect");
   for (int n = 1; n <= 3; ++n) {
     sword->weapon_upgrade_effect_Image[static_cast<std::size_t>(n - 1)] =
-        image("weapon_upgrade_effect_" + std::to_string(n));
+        image(built_name("weapon_upgrade_effect_", n));
   }
   sword->weapon_auto_effect_SpriteRenderer = behaviour<engine::sprite_renderer>(s, "weapon_auto_effect");
   sword->new_sword_obj = object("new_sword_obj");
@@ -455,14 +459,14 @@ void bind_equipment_links(const engine::scene& s) {
   sword->weapon_scroll_contents_RectTransform = behaviour<engine::rect_size>(s, "weapon_scroll_contents");
   for (int k = 0; k < boxes; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const std::string box = "weapon_box_" + std::to_string(k);
-    sword->weapon_box_obj[i] = object(box + "_obj");
-    sword->weapon_box_Image[i] = image(box + "_obj");
-    sword->weapon_box_lv_text[i] = text_of(box + "_lv_text");
-    sword->weapon_box_new_obj[i] = object(box + "_new_obj");
-    sword->up_icon_obj[i] = object("up_icon_" + std::to_string(k) + "_obj");
-    sword->up_icon_Image[i] = image("up_icon_" + std::to_string(k) + "_obj");
-    if (auto* tap = behaviour<sword_name_chk>(s, box + "_obj")) {
+    const built_name box("weapon_box_", k);
+    sword->weapon_box_obj[i] = object(built_name(box, "_obj"));
+    sword->weapon_box_Image[i] = image(built_name(box, "_obj"));
+    sword->weapon_box_lv_text[i] = text_of(built_name(box, "_lv_text"));
+    sword->weapon_box_new_obj[i] = object(built_name(box, "_new_obj"));
+    sword->up_icon_obj[i] = object(built_name("up_icon_", k, "_obj"));
+    sword->up_icon_Image[i] = image(built_name("up_icon_", k, "_obj"));
+    if (auto* tap = behaviour<sword_name_chk>(s, built_name(box, "_obj"))) {
       tap->sword_manager_sword_script = sword;
       tap->blacksmith_pop_blacksmith_script = smith;
     }
@@ -498,11 +502,11 @@ void bind_equipment_links(const engine::scene& s) {
   smith->new_blacksmith = object("new_blacksmith");
   for (int k = 0; k < boxes; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const std::string box = "blacksmith_box_" + std::to_string(k);
-    smith->weapon_box_obj[i] = object(box + "_obj");
-    smith->weapon_box_Image[i] = image(box + "_obj");
-    smith->weapon_box_new_obj[i] = object(box + "_new_obj");
-    if (auto* tap = behaviour<sword_name_chk>(s, box + "_obj")) {
+    const built_name box("blacksmith_box_", k);
+    smith->weapon_box_obj[i] = object(built_name(box, "_obj"));
+    smith->weapon_box_Image[i] = image(built_name(box, "_obj"));
+    smith->weapon_box_new_obj[i] = object(built_name(box, "_new_obj"));
+    if (auto* tap = behaviour<sword_name_chk>(s, built_name(box, "_obj"))) {
       tap->sword_manager_sword_script = sword;
       tap->blacksmith_pop_blacksmith_script = smith;
     }
@@ -514,13 +518,12 @@ void bind_equipment_links(const engine::scene& s) {
   armor->text_manager_text_script = text;
   for (int n = 0; n < armor_script::row_count; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const std::string id = std::to_string(n);
-    armor->armor_box_obj[i] = object("armor_box_" + id + "_obj");
-    armor->armor_name[i] = text_of("armor_name_" + id);
-    armor->armor_skill[i] = text_of("armor_skill_" + id);
-    armor->armor_box_btn[i] = object("armor_box_" + id + "_btn");
+    armor->armor_box_obj[i] = object(built_name("armor_box_", n, "_obj"));
+    armor->armor_name[i] = text_of(built_name("armor_name_", n));
+    armor->armor_skill[i] = text_of(built_name("armor_skill_", n));
+    armor->armor_box_btn[i] = object(built_name("armor_box_", n, "_btn"));
     if (n >= 1) {
-      armor->armor_box_new[i] = object("armor_box_" + id + "_new");
+      armor->armor_box_new[i] = object(built_name("armor_box_", n, "_new"));
     }
   }
   armor->new_cloth = object("new_cloth");

@@ -73,7 +73,7 @@ void build_hearts_row(engine::scene& s) {
   engine::game_object& hearts = ui_box(s, "Hearts", &canvas, -200, 590, {300, 56});
   for (int i = 0; i < PlayerHP::max_health; ++i) {
     engine::game_object& heart =
-        ui_box(s, "heart_" + std::to_string(i + 1), &hearts, -120.0f + 60.0f * i, 0, {52, 48});
+        ui_box(s, built_name("heart_", i + 1), &hearts, -120.0f + 60.0f * i, 0, {52, 48});
     heart.add_component<engine::ui_image>().set_sprite("heart");
   }
   engine::game_object& timer_image = ui_box(s, "TimerImage", &canvas, -330, 540, {36, 36});
@@ -134,7 +134,7 @@ engine::game_object& tile(engine::scene& s, std::string_view name, engine::game_
 void holder(engine::scene& s, std::string_view name, std::string_view picture_prefix) {
   auto& pictures = s.create_object(std::move(name)).add_component<sprite_script>();
   for (int i = 0; i < background_pictures; ++i) {
-    pictures.sprite_img.push_back(std::string(picture_prefix) + "_" + std::to_string(i));
+    pictures.sprite_img.push_back(built_name(picture_prefix, "_", i).str());
   }
 }
 

@@ -160,7 +160,7 @@ void build_world(engine::scene& s) {
     add_figure(s, *hero, "player", hero_scale);
   }
   for (std::size_t n = 0; n < player_act::friend_count; ++n) {
-    engine::game_object& f = s.create_object(std::string(friend_names[n]));
+    engine::game_object& f = s.create_object(friend_names[n]);
     const auto scale = static_cast<float>(friend_scales[n]);
     f.transform().set_local_position({500.0f - 90.0f * static_cast<float>(n), -6, -8.79f});
     f.transform().set_local_scale({-scale, scale, 1});
@@ -168,7 +168,7 @@ void build_world(engine::scene& s) {
     f.set_active(false);
   }
   for (std::size_t n = 0; n < player_act::pet_count; ++n) {
-    engine::game_object& p = s.create_object(std::string(pet_names[n]));
+    engine::game_object& p = s.create_object(pet_names[n]);
     p.transform().set_local_position({1000, 220, -8.7f});
     p.transform().set_local_scale({-150, 150, 1});
     add_figure(s, p, pet_skeletons[n], 150);
@@ -179,7 +179,7 @@ void build_world(engine::scene& s) {
 
   engine::game_object& music = s.create_object("music");
   for (const std::string_view name : music_names) {
-    engine::game_object& track = s.create_object(std::string(name), &music);
+    engine::game_object& track = s.create_object(name, &music);
     auto& source = track.add_component<engine::audio_source>();
     source.set_clip(std::string(name));
     source.set_loop(true);
@@ -239,10 +239,10 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
   // time bar (in the panel's own units, drawn larger).
   engine::game_object* panel = s.find_checked("command_attack_set_obj");
   for (int n = 0; panel != nullptr && n < game_manager::command_pairs; ++n) {
-    const std::string number = std::to_string(n + 1);
     const engine::vec3 at{-150.0f + 60.0f * static_cast<float>(n), 0, -0.1f};
-    ui_picture(s, "command_attack_" + number, panel, at, {36, 36}, "attack_left");
-    ui_picture(s, "command_attack_effect_" + number, panel, {at.x, at.y, -0.2f}, {36, 36}, "flash_0")
+    ui_picture(s, built_name("command_attack_", n + 1), panel, at, {36, 36}, "attack_left");
+    ui_picture(s, built_name("command_attack_effect_", n + 1), panel, {at.x, at.y, -0.2f}, {36, 36},
+               "flash_0")
         .set_color({1, 1, 1, 0});
   }
 

@@ -80,7 +80,7 @@ void build_pickups(engine::scene& s) {
   engine::physics_world& world = s.runtime().physics();
   for (int c = 0; c < 4; ++c) {
     for (int n = 1; n <= pool_sizes[c]; ++n) {
-      const std::string name = std::string(currency_names[c]) + "_" + std::to_string(n) + "_obj";
+      const built_name name(currency_names[c], "_", n, "_obj");
       engine::game_object& pickup = s.create_object(name);
       pickup.transform().set_local_position({0.0f, -2000.0f, -20.0f});
       pickup.set_active(false);
@@ -253,7 +253,7 @@ T* behaviour_of(const engine::scene& s, std::string_view name) {
 pickup_pool bind_pool(const engine::scene& s, int c) {
   pickup_pool pool;
   for (int n = 1; n <= pool_sizes[c]; ++n) {
-    const std::string name = std::string(currency_names[c]) + "_" + std::to_string(n) + "_obj";
+    const built_name name(currency_names[c], "_", n, "_obj");
     engine::game_object* object = s.find_checked(name);
     if (object == nullptr) {
       continue;

@@ -198,7 +198,7 @@ void bind_monster(const engine::scene& s, monster_script& m) {
   m.monster_face_Image = component_of<engine::ui_image>(s, "monster_face");
   m.monster_face_sprite_script.assign(1, "monster_face_empty");
   for (int n = 1; n <= last_portrait; ++n) {
-    m.monster_face_sprite_script.push_back("monster_face_" + std::to_string(n));
+    m.monster_face_sprite_script.push_back(built_name("monster_face_", n).str());
   }
   m.command_attack_set_obj = s.find_checked("command_attack_set_obj");
   m.command_attack_time_bar = s.find_checked("command_attack_time_bar");

@@ -78,7 +78,7 @@ engine::button& button(engine::scene& s, std::string_view name, engine::game_obj
 std::vector<std::string> icon_names(std::string_view stem, int count) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
-    names.push_back(std::string(stem) + "_" + std::to_string(i));
+    names.push_back(built_name(stem, "_", i).str());
   }
   return names;
 }
