@@ -250,7 +250,6 @@ std::string treasure_row_name(int n) {
 }
 
 void build_treasure_row(engine::scene& s, engine::game_object& contents, treasure_script& treasure, int n) {
-  const std::string k = to_string(n);
   // Out of view until the list lays it out.
   engine::game_object& row =
       tinted(s, treasure_row_name(n), &contents, {0, -67, -0.1f}, {list_width, row_height}, row_tint, false);
@@ -265,8 +264,8 @@ void build_treasure_row(engine::scene& s, engine::game_object& contents, treasur
   }
   label(s, built_name("treasure_box_", n, "_lv"), &row, {-205, -42, -0.2f}, {90, 24}, 16);
   label(s, built_name("treasure_name_", n), &row, {-10, 32, -0.1f}, {280, 30}, 20);
-  label(s, "treasure_skill_" + k + "_1", &row, {-10, 2, -0.1f}, {280, 26}, 16);
-  label(s, "treasure_skill_" + k + "_2", &row, {-10, -26, -0.1f}, {280, 26}, 16);
+  label(s, built_name("treasure_skill_", n, "_1"), &row, {-10, 2, -0.1f}, {280, 26}, 16);
+  label(s, built_name("treasure_skill_", n, "_2"), &row, {-10, -26, -0.1f}, {280, 26}, 16);
   if (n >= 1) {
     engine::game_object& up =
         button(s, built_name("treasure_box_", n, "_btn"), &row, {190, 0, -0.2f}, {120, 80},
@@ -372,8 +371,8 @@ void bind_treasures(const engine::scene& s) {
     }
     row.lv = text_of(built_name("treasure_box_", n, "_lv"));
     row.name = text_of(built_name("treasure_name_", n));
-    row.skill_1 = text_of("treasure_skill_" + k + "_1");
-    row.skill_2 = text_of("treasure_skill_" + k + "_2");
+    row.skill_1 = text_of(built_name("treasure_skill_", n, "_1"));
+    row.skill_2 = text_of(built_name("treasure_skill_", n, "_2"));
     if (n >= 1) {
       row.btn = s.find_checked(built_name("treasure_box_", n, "_btn"));
       row.up_gem_cost_text = text_of(built_name("treasure_up_gem_cost_", n, "_text"));

@@ -270,9 +270,8 @@ void bind_background(const engine::scene& s) {
   bg->command_set_1_obj = s.find_checked("command_set_1_obj");
   bg->command_set_2_obj = s.find_checked("command_set_2_obj");
   for (std::size_t i = 0; i < 6; ++i) {
-    const std::string n = std::to_string(i + 1);
-    bg->command_1_obj[i] = s.find_checked("command_1_" + n);
-    bg->command_2_obj[i] = s.find_checked("command_2_" + n);
+    bg->command_1_obj[i] = s.find_checked(built_name("command_1_", i + 1));
+    bg->command_2_obj[i] = s.find_checked(built_name("command_2_", i + 1));
     bg->command_1_command_script[i] =
         bg->command_1_obj[i] != nullptr ? bg->command_1_obj[i]->get_component<command_script>() : nullptr;
     bg->command_2_command_script[i] =

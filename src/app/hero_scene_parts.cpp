@@ -203,12 +203,12 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
   engine::game_object& bar_2 = s.create_object("command_set_2_obj", &area);
   for (int n = 0; n < game_manager::command_pairs; ++n) {
     const float x = game_manager::command_icon_x(n);
-    const std::string number = std::to_string(n + 1);
     // The line scrolls past the screen's edges; what is beyond them is not drawn.
-    ui_picture(s, "command_1_" + number, &bar_1, {x, 0, 0}, {60, 60}, "left_dim")
+    ui_picture(s, built_name("command_1_", n + 1), &bar_1, {x, 0, 0}, {60, 60}, "left_dim")
         .object()
         .add_component<engine::rect_mask>();
-    engine::ui_image& right = ui_picture(s, "command_2_" + number, &bar_2, {-x, 0, 0}, {60, 60}, "right_dim");
+    engine::ui_image& right =
+        ui_picture(s, built_name("command_2_", n + 1), &bar_2, {-x, 0, 0}, {60, 60}, "right_dim");
     right.object().add_component<engine::rect_mask>();
     right.object().add_component<engine::circle_collider_2d>(physics, 30.0f).set_trigger(true);
     right.object().add_component<command_script>(state);
@@ -433,7 +433,6 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
     const std::size_t i = static_cast<std::size_t>(n);
     const std::string number = std::to_string(n + 1);
     // Each pair comes back one slot inside the pair that follows it on the row.
-    const std::string last = std::to_string((n + 1) % game_manager::command_pairs + 1);
     gm->command_1_icons[i] = s.find_checked("command_1_" + number);
     gm->command_2_icons[i] = s.find_checked("command_2_" + number);
     gm->command_attack_Image[i] = link<engine::ui_image>(s, "command_attack_" + number);
@@ -453,8 +452,10 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
     pair->btn_left_sprites = hero->btn_left_sprites;
     pair->btn_right_Image = hero->btn_right_Image;
     pair->btn_right_sprites = hero->btn_right_sprites;
-    pair->command_last_1 = s.find_checked("command_1_" + last);
-    pair->command_last_2 = s.find_checked("command_2_" + last);
+    pair->command_last_1 =
+        s.find_checked(built_name("command_1_", (n + 1) % game_manager::command_pairs + 1));
+    pair->command_last_2 =
+        s.find_checked(built_name("command_2_", (n + 1) % game_manager::command_pairs + 1));
     pair->battle_ui = bars;
   }
 }

@@ -470,26 +470,26 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   for (int n = 1; n <= shop_script::item_count; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     const float y = 190.0f - 88.0f * static_cast<float>(n - 1);
-    const std::string k = std::to_string(n);
-    engine::game_object& row = node(s, "shop_item_" + k + "_row", pop, {0, y, -0.1f}, {640, 80});
-    picture(s, "shop_item_" + k + "_icon", &row, {-280, 0, -0.1f}, {64, 64}, {0.5f, 0.45f, 0.3f, 1});
+    engine::game_object& row = node(s, built_name("shop_item_", n, "_row"), pop, {0, y, -0.1f}, {640, 80});
+    picture(s, built_name("shop_item_", n, "_icon"), &row, {-280, 0, -0.1f}, {64, 64},
+            {0.5f, 0.45f, 0.3f, 1});
     shop.shop_item_text[i] = &adopt(s, built_name("shop_item_", text_of_slot[n], "_text"), &row,
                                     {-110, 18, -0.1f}, {260, 36}, 22, engine::text_alignment::middle_left);
     shop.shop_item_info_text[i] =
         &adopt(s, built_name("shop_item_", text_of_slot[n], "_info_text"), &row, {-110, -18, -0.1f},
                {260, 44}, 15, engine::text_alignment::middle_left);
     shop.shop_price_btn[i] =
-        &button(s, "shop_item_" + k + "_btn", &row, {210, 0, -0.1f}, {150, 60}, "shop_gem_click",
+        &button(s, built_name("shop_item_", n, "_btn"), &row, {210, 0, -0.1f}, {150, 60}, "shop_gem_click",
                 [&shop, n] { shop.shop_gem_click(n); }, "", "", {0.25f, 0.45f, 0.6f, 1});
     // The price: the number of gems beside the gem.
-    label(s, "shop_item_" + k + "_btn_caption", shop.shop_price_btn[i], {-18, 0, -0.1f}, {100, 60},
+    label(s, built_name("shop_item_", n, "_btn_caption"), shop.shop_price_btn[i], {-18, 0, -0.1f}, {100, 60},
           std::to_string(shop.shop_cost(n)), 22);
-    picture(s, "shop_item_" + k + "_gem", shop.shop_price_btn[i], {50, 0, -0.1f}, {34, 34},
+    picture(s, built_name("shop_item_", n, "_gem"), shop.shop_price_btn[i], {50, 0, -0.1f}, {34, 34},
             {0.3f, 0.8f, 0.9f, 1});
-    engine::game_object& owned = picture(s, "shop_item_" + k + "_get_obj", &row, {210, 0, -0.2f}, {150, 60},
-                                         {0.2f, 0.2f, 0.2f, 1}, false)
+    engine::game_object& owned = picture(s, built_name("shop_item_", n, "_get_obj"), &row, {210, 0, -0.2f},
+                                         {150, 60}, {0.2f, 0.2f, 0.2f, 1}, false)
                                      .object();
-    adopt(s, "shop_item_" + k + "_get_text", &owned, {0, 0, -0.1f}, {150, 60}, 20);
+    adopt(s, built_name("shop_item_", n, "_get_text"), &owned, {0, 0, -0.1f}, {150, 60}, 20);
     shop.shop_item_get_obj[i] = &owned;
   }
   engine::ui_image& effect = picture(s, "shop_effect_img", pop, {-200, 0, -0.5f}, {120, 120}, {1, 1, 1, 0});

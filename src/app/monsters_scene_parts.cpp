@@ -234,12 +234,12 @@ void bind_bars(const engine::scene& s, battle_ui_script& b) {
   // The command line-up: icons "command_<row>_<n>", holders "command_set_<row>[_<n>]_obj".
   for (int i = 0; i < battle_ui_script::command_icons_per_row; ++i) {
     const auto slot = static_cast<std::size_t>(i);
-    const std::string n = std::to_string(i + 1);
-    b.command_1_Image[slot] = optional_component<engine::ui_image>(s, "command_1_" + n);
-    b.command_2_Image[slot] = optional_component<engine::ui_image>(s, "command_2_" + n);
-    b.command_2_CircleCollider2D[slot] = optional_component<engine::circle_collider_2d>(s, "command_2_" + n);
-    b.command_set_1_n_obj[slot] = s.find("command_set_1_" + n + "_obj");
-    b.command_set_2_n_obj[slot] = s.find("command_set_2_" + n + "_obj");
+    b.command_1_Image[slot] = optional_component<engine::ui_image>(s, built_name("command_1_", i + 1));
+    b.command_2_Image[slot] = optional_component<engine::ui_image>(s, built_name("command_2_", i + 1));
+    b.command_2_CircleCollider2D[slot] =
+        optional_component<engine::circle_collider_2d>(s, built_name("command_2_", i + 1));
+    b.command_set_1_n_obj[slot] = s.find(built_name("command_set_1_", i + 1, "_obj"));
+    b.command_set_2_n_obj[slot] = s.find(built_name("command_set_2_", i + 1, "_obj"));
   }
   b.command_set_1_obj = s.find("command_set_1_obj");
   b.command_set_2_obj = s.find("command_set_2_obj");

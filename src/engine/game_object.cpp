@@ -90,11 +90,11 @@ game_object* game_object::find_child(std::string_view name) const {
   return nullptr;
 }
 
-void game_object::attach(arena_ptr<component> c) {
+void game_object::attach(arena_ptr<component> c, behaviour* as_behaviour, button* as_button) {
   c->owner_ = this;
   component& ref = *c;
   components_.push_back(std::move(c));
-  scene_->register_component(ref);
+  scene_->register_component(ref, as_behaviour, as_button);
 }
 
 }  // namespace engine

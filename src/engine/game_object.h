@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class behaviour;
+class button;
 class scene;
 
 // A named node of a scene with a transform, children and components. Made by its scene, in its scene's
@@ -51,7 +53,16 @@ class game_object {
   template <typename T, typename... Args>
   T& add_component(Args&&... args) {
     T* made = arena_->make<T>(std::forward<Args>(args)...);
-    attach(arena_ptr<component>(made));
+    // What the scene lists it as is known from its type here, without asking it.
+    behaviour* as_behaviour = nullptr;
+    button* as_button = nullptr;
+    if constexpr (std::is_base_of_v<behaviour, T>) {
+      as_behaviour = made;
+    }
+    if constexpr (std::is_base_of_v<button, T>) {
+      as_button = made;
+    }
+    attach(arena_ptr<component>(made), as_behaviour, as_button);
     return *made;
   }
 
@@ -78,7 +89,7 @@ class game_object {
  private:
   friend class scene;
   friend class scene_name_index;
-  void attach(arena_ptr<component> c);
+  void attach(arena_ptr<component> c, behaviour* as_behaviour, button* as_button);
   // Sets whether it is shown with its parents, and so for the children that follow it.
   void set_shown(bool shown);
 

@@ -56,12 +56,12 @@ void scene::object_renamed(game_object& object) {
   by_name_.add(object);
 }
 
-void scene::register_component(component& c) {
-  if (auto* b = c.as_behaviour()) {
-    join(*b);
+void scene::register_component(component& c, behaviour* as_behaviour, button* as_button) {
+  if (as_behaviour != nullptr) {
+    join(*as_behaviour);
   }
-  if (auto* b = c.as_button()) {
-    buttons_.push_back(b);
+  if (as_button != nullptr) {
+    buttons_.push_back(as_button);
   }
   if (c.ticks_each_frame()) {
     tickers_.push_back(&c);
