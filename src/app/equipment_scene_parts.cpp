@@ -160,7 +160,8 @@ std::function<void()> close_pop(engine::scene& s) {
 
 // ---- The weapon list and the upgrade pop-up
 
-void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& sword, game_state& state) {
+void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& sword,
+                      blacksmith_script& smith, game_state& state) {
   adopt(s, "pop_sword", pop, {-60, 505, -1}, {460, 50}, 34);
   button(s, "btn_weapon_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "btn_weapon_pop_close_text", *s.find("btn_weapon_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
@@ -182,10 +183,21 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
     sword_name_chk& tap = image.object().add_component<sword_name_chk>(state);
     tap.picture = &image;
     image.object().add_component<engine::button>().add_listener("sword_click", [&tap] { tap.sword_click(); });
-    label(s, built_name(box, "_lv_text"), &image.object(), {0, -38, -0.1f}, {100, 24}, 18);
+    engine::ui_text& level =
+        label(s, built_name(box, "_lv_text"), &image.object(), {0, -38, -0.1f}, {100, 24}, 18);
     tap.new_icon = &mark(s, built_name(box, "_new_obj"), &image.object(), {36, 36, -0.2f});
-    picture(s, built_name("up_icon_", k, "_obj"), &image.object(), {-36, 36, -0.2f}, {28, 28}, "up_icon_0",
-            false);
+    engine::ui_image& up_icon = picture(s, built_name("up_icon_", k, "_obj"), &image.object(),
+                                        {-36, 36, -0.2f}, {28, 28}, "up_icon_0", false);
+    // The box's links, bound as it is made (the managers' link checks still run at the end of the build).
+    const auto i = static_cast<std::size_t>(k);
+    sword.weapon_box_obj[i] = &image.object();
+    sword.weapon_box_Image[i] = &image;
+    sword.weapon_box_lv_text[i] = &level;
+    sword.weapon_box_new_obj[i] = tap.new_icon;
+    sword.up_icon_obj[i] = &up_icon.object();
+    sword.up_icon_Image[i] = &up_icon;
+    tap.sword_manager_sword_script = &sword;
+    tap.blacksmith_pop_blacksmith_script = &smith;
   }
   // After the boxes, so that it is drawn over the one it marks.
   engine::ui_image& in_use =
@@ -229,8 +241,8 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
 
 // ---- The blacksmith
 
-void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith_script& smith,
-                          game_state& state) {
+void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, sword_script& sword,
+                          blacksmith_script& smith, game_state& state) {
   adopt(s, "pop_blacksmith", pop, {-60, 505, -1}, {460, 50}, 34);
   button(s, "btn_blacksmith_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "sword_pop_close", *s.find("btn_blacksmith_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
@@ -292,6 +304,13 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
     tap.picture = &image;
     image.object().add_component<engine::button>().add_listener("sword_click", [&tap] { tap.sword_click(); });
     tap.new_icon = &mark(s, built_name(box, "_new_obj"), &image.object(), {36, 36, -0.2f});
+    // The box's links, bound as it is made.
+    const auto i = static_cast<std::size_t>(k);
+    smith.weapon_box_obj[i] = &image.object();
+    smith.weapon_box_Image[i] = &image;
+    smith.weapon_box_new_obj[i] = tap.new_icon;
+    tap.sword_manager_sword_script = &sword;
+    tap.blacksmith_pop_blacksmith_script = &smith;
   }
   picture(s, "weapon_make_frame_obj", &contents, grid_slot(0), {108, 108}, "weapon_make_frame", false)
       .set_color({1, 0.85f, 0.2f, 0.45f});
@@ -377,8 +396,8 @@ void build_equipment_objects(engine::scene& s, game_state& state) {
   armor->armor_now_main_sprite_script = sword->armor_now_main_sprite_script;
   armor->armor_use_sprite_script = &armor_object.add_component<sprite_script>(numbered("armor_use_", 5));
 
-  build_weapon_pop(s, *weapon_pop, *sword, state);
-  build_blacksmith_pop(s, *blacksmith_pop, *smith, state);
+  build_weapon_pop(s, *weapon_pop, *sword, *smith, state);
+  build_blacksmith_pop(s, *blacksmith_pop, *sword, *smith, state);
   build_cloth_pop(s, *cloth_pop, *armor);
 
   // The home icons of what the hero wears, with their "new" marks, at the left edge of the home screen.
@@ -457,20 +476,7 @@ void bind_equipment_links(const engine::scene& s) {
   sword->weapon_use_frame = object("weapon_use_frame");
   sword->weapon_scroll_contents = object("weapon_scroll_contents");
   sword->weapon_scroll_contents_RectTransform = behaviour<engine::rect_size>(s, "weapon_scroll_contents");
-  for (int k = 0; k < boxes; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const built_name box("weapon_box_", k);
-    sword->weapon_box_obj[i] = object(built_name(box, "_obj"));
-    sword->weapon_box_Image[i] = image(built_name(box, "_obj"));
-    sword->weapon_box_lv_text[i] = text_of(built_name(box, "_lv_text"));
-    sword->weapon_box_new_obj[i] = object(built_name(box, "_new_obj"));
-    sword->up_icon_obj[i] = object(built_name("up_icon_", k, "_obj"));
-    sword->up_icon_Image[i] = image(built_name("up_icon_", k, "_obj"));
-    if (auto* tap = behaviour<sword_name_chk>(s, built_name(box, "_obj"))) {
-      tap->sword_manager_sword_script = sword;
-      tap->blacksmith_pop_blacksmith_script = smith;
-    }
-  }
+  // The weapon boxes were bound as they were made.
   report("sword_manager", sword->missing_links());
 
   smith->game_manager_game_manager = gm;
@@ -500,17 +506,7 @@ void bind_equipment_links(const engine::scene& s) {
       behaviour<engine::rect_size>(s, "blacksmith_scroll_contents");
   smith->new_blacksmith_obj = object("new_blacksmith_obj");
   smith->new_blacksmith = object("new_blacksmith");
-  for (int k = 0; k < boxes; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const built_name box("blacksmith_box_", k);
-    smith->weapon_box_obj[i] = object(built_name(box, "_obj"));
-    smith->weapon_box_Image[i] = image(built_name(box, "_obj"));
-    smith->weapon_box_new_obj[i] = object(built_name(box, "_new_obj"));
-    if (auto* tap = behaviour<sword_name_chk>(s, built_name(box, "_obj"))) {
-      tap->sword_manager_sword_script = sword;
-      tap->blacksmith_pop_blacksmith_script = smith;
-    }
-  }
+  // So were the blacksmith's boxes.
   report("blacksmith_manager", smith->missing_links());
 
   armor->game_manager_game_manager = gm;
