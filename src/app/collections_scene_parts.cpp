@@ -185,10 +185,13 @@ void build_archive(engine::scene& s) {
   label(s, "pop_achieve", pop, {-60, 515, -0.1f}, {460, 50}, 34);
   for (int n = 1; n <= archive_lines::line_count; ++n) {
     const float y = 455 - 80 * static_cast<float>(n - 1);
+    // The line's links, bound as it is made.
+    archive_script::line_links& links = archive->lines[static_cast<std::size_t>(n - 1)];
     engine::game_object& line =
         tinted(s, built_name("archive_", n, "_line"), pop, {0, y, -0.1f}, {640, 74}, row_tint);
     label(s, built_name("archive_", n, "_text"), &line, {-200, 18, -0.1f}, {220, 30}, 20);
-    label(s, built_name("archive_", n, "_info_text"), &line, {-200, -16, -0.1f}, {220, 30}, 16);
+    links.info_text =
+        &label(s, built_name("archive_", n, "_info_text"), &line, {-200, -16, -0.1f}, {220, 30}, 16);
     // Entries 2 to 12 carry their category's name over the bar.
     if (n >= 2) {
       label(s, std::string(achievement_categories[static_cast<std::size_t>(n - 2)]), &line, {40, 24, -0.1f},
@@ -198,15 +201,20 @@ void build_archive(engine::scene& s) {
     // The bar stands at its background's left end; its picture, two units wide, lies right of it, so the
     // horizontal scale grows it rightwards and 100 fills the 200 of the background.
     engine::game_object& bar = node(s, built_name("archive_", n, "_bar"), &line, {-60, 0, -0.2f}, {0, 0});
+    links.bar = &bar;
     bar.transform().set_local_scale({0, 2, 1});
     tinted(s, built_name("archive_", n, "_bar_fill"), &bar, {1, 0, 0}, {2, 8}, bar_tint);
     // The stars sit under the bar, clear of the category's name over it.
-    picture(s, built_name("archive_", n, "_star_Image"), &line, {40, -22, -0.2f}, {120, 22});
+    links.star_Image =
+        picture(s, built_name("archive_", n, "_star_Image"), &line, {40, -22, -0.2f}, {120, 22})
+            .get_component<engine::ui_image>();
     engine::game_object& gems =
         node(s, built_name("archive_", n, "_gem_set_obj"), &line, {0, -7, 0}, {120, 40});
+    links.gem_set_obj = &gems;
     picture(s, built_name("archive_", n, "_gem_icon"), &gems, {190, 0, -0.2f}, {30, 30});
-    label(s, built_name("archive_item_", n, "_gem_text"), &gems, {240, 0, -0.2f}, {70, 30}, 20);
-    button(
+    links.gem_text =
+        &label(s, built_name("archive_item_", n, "_gem_text"), &gems, {240, 0, -0.2f}, {70, 30}, 20);
+    links.btn_obj = &button(
         s, built_name("archive_", n, "_btn_obj"), &line, {230, 0, -0.3f}, {160, 60},
         built_name("archive_item_", n, "_btn_text"), "archive_btn_click",
         [archive, n] { archive->archive_btn_click(n); }, false);
@@ -222,15 +230,7 @@ void bind_archive(const engine::scene& s) {
   if (archive == nullptr) {
     return;
   }
-  for (int n = 1; n <= archive_lines::line_count; ++n) {
-    archive_script::line_links& line = archive->lines[static_cast<std::size_t>(n - 1)];
-    line.bar = s.find_checked(built_name("archive_", n, "_bar"));
-    line.star_Image = s.find_component_checked<engine::ui_image>(built_name("archive_", n, "_star_Image"));
-    line.btn_obj = s.find_checked(built_name("archive_", n, "_btn_obj"));
-    line.gem_set_obj = s.find_checked(built_name("archive_", n, "_gem_set_obj"));
-    line.gem_text = s.find_component_checked<engine::ui_text>(built_name("archive_item_", n, "_gem_text"));
-    line.info_text = s.find_component_checked<engine::ui_text>(built_name("archive_", n, "_info_text"));
-  }
+  // The lines were bound as they were made.
   archive->archive_star_sprite_script = s.find_component_checked<sprite_script>("archive_star_sprite");
   archive->archive_effect_obj = s.find_checked("archive_effect_Image");
   archive->archive_effect_Image = s.find_component_checked<engine::ui_image>("archive_effect_Image");
@@ -250,29 +250,36 @@ std::string treasure_row_name(int n) {
 }
 
 void build_treasure_row(engine::scene& s, engine::game_object& contents, treasure_script& treasure, int n) {
+  // The row's links, bound as it is made (the link checks still run at the end of the build).
+  treasure_script::row_links& links = treasure.rows[static_cast<std::size_t>(n)];
   // Out of view until the list lays it out.
   engine::game_object& row =
       tinted(s, treasure_row_name(n), &contents, {0, -67, -0.1f}, {list_width, row_height}, row_tint, false);
+  links.box_obj = &row;
   picture(s, built_name("treasure_", n), &row, {-205, 0, -0.1f}, {90, 90});
   if (n == 25 || n == 26) {
     const std::string who = n == 25 ? "mammon" : "lilith";
     label(s, who + "_artifact_name", &row, {10, 32, -0.1f}, {300, 30}, 20);
     label(s, who + "_artifact_info_1", &row, {10, 2, -0.1f}, {300, 26}, 16);
     label(s, who + "_artifact_info_2", &row, {10, -26, -0.1f}, {300, 26}, 16);
-    tinted(s, built_name("treasure_box_", n, "_new"), &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+    links.new_mark = &tinted(s, built_name("treasure_box_", n, "_new"), &row, {-240, 40, -0.2f}, {40, 20},
+                             mark_tint, false);
     return;
   }
-  label(s, built_name("treasure_box_", n, "_lv"), &row, {-205, -42, -0.2f}, {90, 24}, 16);
-  label(s, built_name("treasure_name_", n), &row, {-10, 32, -0.1f}, {280, 30}, 20);
-  label(s, built_name("treasure_skill_", n, "_1"), &row, {-10, 2, -0.1f}, {280, 26}, 16);
-  label(s, built_name("treasure_skill_", n, "_2"), &row, {-10, -26, -0.1f}, {280, 26}, 16);
+  links.lv = &label(s, built_name("treasure_box_", n, "_lv"), &row, {-205, -42, -0.2f}, {90, 24}, 16);
+  links.name = &label(s, built_name("treasure_name_", n), &row, {-10, 32, -0.1f}, {280, 30}, 20);
+  links.skill_1 = &label(s, built_name("treasure_skill_", n, "_1"), &row, {-10, 2, -0.1f}, {280, 26}, 16);
+  links.skill_2 = &label(s, built_name("treasure_skill_", n, "_2"), &row, {-10, -26, -0.1f}, {280, 26}, 16);
   if (n >= 1) {
     engine::game_object& up =
         button(s, built_name("treasure_box_", n, "_btn"), &row, {190, 0, -0.2f}, {120, 80},
                built_name("treasure_box_btn_text_", n), "treasure_upgrade_click",
                [&treasure, n] { treasure.treasure_upgrade_click(n); });
-    label(s, built_name("treasure_up_gem_cost_", n, "_text"), &up, {0, -28, -0.2f}, {120, 24}, 16);
-    tinted(s, built_name("treasure_box_", n, "_new"), &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+    links.btn = &up;
+    links.up_gem_cost_text =
+        &label(s, built_name("treasure_up_gem_cost_", n, "_text"), &up, {0, -28, -0.2f}, {120, 24}, 16);
+    links.new_mark = &tinted(s, built_name("treasure_box_", n, "_new"), &row, {-240, 40, -0.2f}, {40, 20},
+                             mark_tint, false);
   }
 }
 
@@ -361,24 +368,7 @@ void bind_treasures(const engine::scene& s) {
   const auto text_of = [&s](std::string_view name) {
     return s.find_component_checked<engine::ui_text>(name);
   };
-  for (int n = 0; n < treasure_script::row_slots; ++n) {
-    const std::string k = to_string(n);
-    treasure_script::row_links& row = treasure->rows[static_cast<std::size_t>(n)];
-    row.box_obj = s.find_checked(treasure_row_name(n));
-    if (n == 25 || n == 26) {
-      row.new_mark = s.find_checked(built_name("treasure_box_", n, "_new"));
-      continue;
-    }
-    row.lv = text_of(built_name("treasure_box_", n, "_lv"));
-    row.name = text_of(built_name("treasure_name_", n));
-    row.skill_1 = text_of(built_name("treasure_skill_", n, "_1"));
-    row.skill_2 = text_of(built_name("treasure_skill_", n, "_2"));
-    if (n >= 1) {
-      row.btn = s.find_checked(built_name("treasure_box_", n, "_btn"));
-      row.up_gem_cost_text = text_of(built_name("treasure_up_gem_cost_", n, "_text"));
-      row.new_mark = s.find_checked(built_name("treasure_box_", n, "_new"));
-    }
-  }
+  // The rows were bound as they were made.
   treasure->content = s.find_component_checked<engine::rect_size>("treasure_list_contents");
   treasure->treasure_gem_text_1 = text_of("treasure_gem_text_1");
   treasure->treaser_total_text = text_of("treaser_total_text");
