@@ -57,7 +57,7 @@ constexpr figure figures[] = {
 
 void build_actors_objects(engine::scene& s) {
   for (const figure& f : figures) {
-    engine::game_object& object = s.create_object(std::string(f.name));
+    engine::game_object& object = s.create_object(f.name);
     const float size = std::fabs(f.scale_x);
     object.transform().set_local_position({f.x, ground_y, f.z});
     object.transform().set_local_scale({f.scale_x, size, 1});

@@ -46,15 +46,15 @@ const engine::color mark_tint{0.9f, 0.2f, 0.2f, 1};
 constexpr float list_width = 515;
 constexpr float row_height = 110;
 
-engine::game_object& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, bool shown = true) {
+engine::game_object& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, bool shown = true) {
   engine::game_object& object = node(s, name, parent, at, size, shown);
-  object.add_component<engine::ui_image>().set_sprite(std::move(name));
+  object.add_component<engine::ui_image>().set_sprite(std::string(name));
   return object;
 }
 
-engine::game_object& tinted(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, engine::color tint, bool shown = true) {
+engine::game_object& tinted(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, engine::color tint, bool shown = true) {
   engine::game_object& object = node(s, std::move(name), parent, at, size, shown);
   object.add_component<engine::ui_image>().set_color(tint);
   return object;
@@ -62,7 +62,7 @@ engine::game_object& tinted(engine::scene& s, std::string name, engine::game_obj
 
 // A label the text manager's part already made (so that it follows the language) is moved here rather
 // than made twice; without one a plain label is made.
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, int font_size = 22, bool shown = true) {
   engine::game_object* object = s.find(name);
   const engine::game_object* holder = object != nullptr ? object->parent() : nullptr;
@@ -84,14 +84,13 @@ engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* 
 }
 
 // A pressable picture calling operation, with its caption label over it.
-engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, std::string caption, std::string operation,
-                            std::function<void()> call, bool shown = true) {
+engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, std::string_view caption,
+                            std::string operation, std::function<void()> call, bool shown = true) {
   engine::game_object& object = picture(s, std::move(name), parent, at, size, shown);
   object.add_component<engine::button>().add_listener(std::move(operation), std::move(call));
   if (!caption.empty()) {
-    label(s, std::move(caption), &object, {0, 0, -0.1f}, size,
-          static_cast<int>(std::min(size.y * 0.4f, 24.0f)));
+    label(s, caption, &object, {0, 0, -0.1f}, size, static_cast<int>(std::min(size.y * 0.4f, 24.0f)));
   }
   return object;
 }
@@ -116,7 +115,7 @@ std::vector<std::string> numbered(std::string_view prefix, int first, int last) 
 }
 
 // An effect image, transparent until a purchase or claim flashes it.
-engine::game_object& effect_image(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& effect_image(engine::scene& s, std::string_view name, engine::game_object* parent,
                                   engine::vec3 at, engine::vec2 size, std::string_view frames, int count) {
   engine::game_object& object = node(s, std::move(name), parent, at, size);
   object.add_component<engine::ui_image>().set_color({1, 1, 1, 0});
@@ -140,7 +139,7 @@ engine::game_object* pop_root(engine::scene& s, std::string_view name, engine::v
 }
 
 // The pop-up's close: hides it and lets the home screen finish the close.
-engine::game_object& close_button(engine::scene& s, std::string name, std::string caption,
+engine::game_object& close_button(engine::scene& s, std::string_view name, std::string caption,
                                   engine::game_object& pop, engine::vec3 at) {
   engine::game_object* pop_object = &pop;
   home_ui_script* home = s.find_component_checked<home_ui_script>("bg_home");
@@ -154,8 +153,8 @@ engine::game_object& close_button(engine::scene& s, std::string name, std::strin
 }
 
 // A second close, in a corner of the pop-up (the top right one unless told).
-void corner_close(engine::scene& s, std::string name, std::string caption, engine::game_object& pop, float y,
-                  float x = 255) {
+void corner_close(engine::scene& s, std::string_view name, std::string caption, engine::game_object& pop,
+                  float y, float x = 255) {
   close_button(s, std::move(name), std::move(caption), pop, {x, y, -0.6f})
       .get_component<engine::rect_size>()
       ->set_size({130, 56});
@@ -185,30 +184,40 @@ void build_archive(engine::scene& s) {
       .add_component<sprite_script>(numbered("archive_star_", 0, 5));
   label(s, "pop_achieve", pop, {-60, 515, -0.1f}, {460, 50}, 34);
   for (int n = 1; n <= archive_lines::line_count; ++n) {
-    const std::string k = to_string(n);
     const float y = 455 - 80 * static_cast<float>(n - 1);
-    engine::game_object& line = tinted(s, "archive_" + k + "_line", pop, {0, y, -0.1f}, {640, 74}, row_tint);
-    label(s, "archive_" + k + "_text", &line, {-200, 18, -0.1f}, {220, 30}, 20);
-    label(s, "archive_" + k + "_info_text", &line, {-200, -16, -0.1f}, {220, 30}, 16);
+    // The line's links, bound as it is made.
+    archive_script::line_links& links = archive->lines[static_cast<std::size_t>(n - 1)];
+    engine::game_object& line =
+        tinted(s, built_name("archive_", n, "_line"), pop, {0, y, -0.1f}, {640, 74}, row_tint);
+    label(s, built_name("archive_", n, "_text"), &line, {-200, 18, -0.1f}, {220, 30}, 20);
+    links.info_text =
+        &label(s, built_name("archive_", n, "_info_text"), &line, {-200, -16, -0.1f}, {220, 30}, 16);
     // Entries 2 to 12 carry their category's name over the bar.
     if (n >= 2) {
       label(s, std::string(achievement_categories[static_cast<std::size_t>(n - 2)]), &line, {40, 24, -0.1f},
             {200, 22}, 13);
     }
-    tinted(s, "archive_" + k + "_bar_bg", &line, {40, 0, -0.1f}, {200, 16}, {0.1f, 0.1f, 0.1f, 1});
+    tinted(s, built_name("archive_", n, "_bar_bg"), &line, {40, 0, -0.1f}, {200, 16}, {0.1f, 0.1f, 0.1f, 1});
     // The bar stands at its background's left end; its picture, two units wide, lies right of it, so the
     // horizontal scale grows it rightwards and 100 fills the 200 of the background.
-    engine::game_object& bar = node(s, "archive_" + k + "_bar", &line, {-60, 0, -0.2f}, {0, 0});
+    engine::game_object& bar = node(s, built_name("archive_", n, "_bar"), &line, {-60, 0, -0.2f}, {0, 0});
+    links.bar = &bar;
     bar.transform().set_local_scale({0, 2, 1});
-    tinted(s, "archive_" + k + "_bar_fill", &bar, {1, 0, 0}, {2, 8}, bar_tint);
+    tinted(s, built_name("archive_", n, "_bar_fill"), &bar, {1, 0, 0}, {2, 8}, bar_tint);
     // The stars sit under the bar, clear of the category's name over it.
-    picture(s, "archive_" + k + "_star_Image", &line, {40, -22, -0.2f}, {120, 22});
-    engine::game_object& gems = node(s, "archive_" + k + "_gem_set_obj", &line, {0, -7, 0}, {120, 40});
-    picture(s, "archive_" + k + "_gem_icon", &gems, {190, 0, -0.2f}, {30, 30});
-    label(s, "archive_item_" + k + "_gem_text", &gems, {240, 0, -0.2f}, {70, 30}, 20);
-    button(
-        s, "archive_" + k + "_btn_obj", &line, {230, 0, -0.3f}, {160, 60}, "archive_item_" + k + "_btn_text",
-        "archive_btn_click", [archive, n] { archive->archive_btn_click(n); }, false);
+    links.star_Image =
+        picture(s, built_name("archive_", n, "_star_Image"), &line, {40, -22, -0.2f}, {120, 22})
+            .get_component<engine::ui_image>();
+    engine::game_object& gems =
+        node(s, built_name("archive_", n, "_gem_set_obj"), &line, {0, -7, 0}, {120, 40});
+    links.gem_set_obj = &gems;
+    picture(s, built_name("archive_", n, "_gem_icon"), &gems, {190, 0, -0.2f}, {30, 30});
+    links.gem_text =
+        &label(s, built_name("archive_item_", n, "_gem_text"), &gems, {240, 0, -0.2f}, {70, 30}, 20);
+    links.btn_obj = &button(
+        s, built_name("archive_", n, "_btn_obj"), &line, {230, 0, -0.3f}, {160, 60},
+        built_name("archive_item_", n, "_btn_text"), "archive_btn_click",
+        [archive, n] { archive->archive_btn_click(n); }, false);
   }
   effect_image(s, "archive_effect_Image", pop, {0, 0, -1}, {640, 90}, "archive_effect_", 8);
   close_button(s, "btn_archive_pop_close", "btn_archive_pop_close_text", *pop, {0, -505, -0.2f});
@@ -221,16 +230,7 @@ void bind_archive(const engine::scene& s) {
   if (archive == nullptr) {
     return;
   }
-  for (int n = 1; n <= archive_lines::line_count; ++n) {
-    const std::string k = to_string(n);
-    archive_script::line_links& line = archive->lines[static_cast<std::size_t>(n - 1)];
-    line.bar = s.find_checked("archive_" + k + "_bar");
-    line.star_Image = s.find_component_checked<engine::ui_image>("archive_" + k + "_star_Image");
-    line.btn_obj = s.find_checked("archive_" + k + "_btn_obj");
-    line.gem_set_obj = s.find_checked("archive_" + k + "_gem_set_obj");
-    line.gem_text = s.find_component_checked<engine::ui_text>("archive_item_" + k + "_gem_text");
-    line.info_text = s.find_component_checked<engine::ui_text>("archive_" + k + "_info_text");
-  }
+  // The lines were bound as they were made.
   archive->archive_star_sprite_script = s.find_component_checked<sprite_script>("archive_star_sprite");
   archive->archive_effect_obj = s.find_checked("archive_effect_Image");
   archive->archive_effect_Image = s.find_component_checked<engine::ui_image>("archive_effect_Image");
@@ -246,33 +246,40 @@ void bind_archive(const engine::scene& s) {
 // ---- The treasures
 
 std::string treasure_row_name(int n) {
-  return "treasure_box_" + to_string(n) + "_obj";
+  return built_name("treasure_box_", n, "_obj").str();
 }
 
 void build_treasure_row(engine::scene& s, engine::game_object& contents, treasure_script& treasure, int n) {
-  const std::string k = to_string(n);
+  // The row's links, bound as it is made (the link checks still run at the end of the build).
+  treasure_script::row_links& links = treasure.rows[static_cast<std::size_t>(n)];
   // Out of view until the list lays it out.
   engine::game_object& row =
       tinted(s, treasure_row_name(n), &contents, {0, -67, -0.1f}, {list_width, row_height}, row_tint, false);
-  picture(s, "treasure_" + k, &row, {-205, 0, -0.1f}, {90, 90});
+  links.box_obj = &row;
+  picture(s, built_name("treasure_", n), &row, {-205, 0, -0.1f}, {90, 90});
   if (n == 25 || n == 26) {
     const std::string who = n == 25 ? "mammon" : "lilith";
     label(s, who + "_artifact_name", &row, {10, 32, -0.1f}, {300, 30}, 20);
     label(s, who + "_artifact_info_1", &row, {10, 2, -0.1f}, {300, 26}, 16);
     label(s, who + "_artifact_info_2", &row, {10, -26, -0.1f}, {300, 26}, 16);
-    tinted(s, "treasure_box_" + k + "_new", &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+    links.new_mark = &tinted(s, built_name("treasure_box_", n, "_new"), &row, {-240, 40, -0.2f}, {40, 20},
+                             mark_tint, false);
     return;
   }
-  label(s, "treasure_box_" + k + "_lv", &row, {-205, -42, -0.2f}, {90, 24}, 16);
-  label(s, "treasure_name_" + k, &row, {-10, 32, -0.1f}, {280, 30}, 20);
-  label(s, "treasure_skill_" + k + "_1", &row, {-10, 2, -0.1f}, {280, 26}, 16);
-  label(s, "treasure_skill_" + k + "_2", &row, {-10, -26, -0.1f}, {280, 26}, 16);
+  links.lv = &label(s, built_name("treasure_box_", n, "_lv"), &row, {-205, -42, -0.2f}, {90, 24}, 16);
+  links.name = &label(s, built_name("treasure_name_", n), &row, {-10, 32, -0.1f}, {280, 30}, 20);
+  links.skill_1 = &label(s, built_name("treasure_skill_", n, "_1"), &row, {-10, 2, -0.1f}, {280, 26}, 16);
+  links.skill_2 = &label(s, built_name("treasure_skill_", n, "_2"), &row, {-10, -26, -0.1f}, {280, 26}, 16);
   if (n >= 1) {
-    engine::game_object& up = button(s, "treasure_box_" + k + "_btn", &row, {190, 0, -0.2f}, {120, 80},
-                                     "treasure_box_btn_text_" + k, "treasure_upgrade_click",
-                                     [&treasure, n] { treasure.treasure_upgrade_click(n); });
-    label(s, "treasure_up_gem_cost_" + k + "_text", &up, {0, -28, -0.2f}, {120, 24}, 16);
-    tinted(s, "treasure_box_" + k + "_new", &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+    engine::game_object& up =
+        button(s, built_name("treasure_box_", n, "_btn"), &row, {190, 0, -0.2f}, {120, 80},
+               built_name("treasure_box_btn_text_", n), "treasure_upgrade_click",
+               [&treasure, n] { treasure.treasure_upgrade_click(n); });
+    links.btn = &up;
+    links.up_gem_cost_text =
+        &label(s, built_name("treasure_up_gem_cost_", n, "_text"), &up, {0, -28, -0.2f}, {120, 24}, 16);
+    links.new_mark = &tinted(s, built_name("treasure_box_", n, "_new"), &row, {-240, 40, -0.2f}, {40, 20},
+                             mark_tint, false);
   }
 }
 
@@ -311,7 +318,7 @@ void build_treasures(engine::scene& s) {
   holder(picture(s, "treasure_get_icon_Image", &get, {0, 160, -0.1f}, {180, 180}), [] {
     std::vector<std::string> icons{"treasure_box_closed"};
     for (int n = 1; n < treasure_script::row_slots; ++n) {
-      icons.push_back("treasure_" + to_string(n));
+      icons.push_back(built_name("treasure_", n).str());
     }
     return icons;
   }());
@@ -358,33 +365,16 @@ void bind_treasures(const engine::scene& s) {
   if (treasure == nullptr) {
     return;
   }
-  const auto text_of = [&s](const std::string& name) {
+  const auto text_of = [&s](std::string_view name) {
     return s.find_component_checked<engine::ui_text>(name);
   };
-  for (int n = 0; n < treasure_script::row_slots; ++n) {
-    const std::string k = to_string(n);
-    treasure_script::row_links& row = treasure->rows[static_cast<std::size_t>(n)];
-    row.box_obj = s.find_checked(treasure_row_name(n));
-    if (n == 25 || n == 26) {
-      row.new_mark = s.find_checked("treasure_box_" + k + "_new");
-      continue;
-    }
-    row.lv = text_of("treasure_box_" + k + "_lv");
-    row.name = text_of("treasure_name_" + k);
-    row.skill_1 = text_of("treasure_skill_" + k + "_1");
-    row.skill_2 = text_of("treasure_skill_" + k + "_2");
-    if (n >= 1) {
-      row.btn = s.find_checked("treasure_box_" + k + "_btn");
-      row.up_gem_cost_text = text_of("treasure_up_gem_cost_" + k + "_text");
-      row.new_mark = s.find_checked("treasure_box_" + k + "_new");
-    }
-  }
+  // The rows were bound as they were made.
   treasure->content = s.find_component_checked<engine::rect_size>("treasure_list_contents");
   treasure->treasure_gem_text_1 = text_of("treasure_gem_text_1");
   treasure->treaser_total_text = text_of("treaser_total_text");
   treasure->treasure_get_pop_obj = s.find_checked("treasure_get_pop_obj");
   for (std::size_t k = 0; k < treasure->treasure_get_step.size(); ++k) {
-    treasure->treasure_get_step[k] = s.find_checked("treasure_get_step_" + to_string(k + 1));
+    treasure->treasure_get_step[k] = s.find_checked(built_name("treasure_get_step_", k + 1));
   }
   treasure->treasure_get_icon_Image = s.find_component_checked<engine::ui_image>("treasure_get_icon_Image");
   treasure->treasure_icon_sprite_script = s.find_component_checked<sprite_script>("treasure_get_icon_Image");
@@ -423,16 +413,16 @@ void build_summons(engine::scene& s) {
   engine::game_object& list =
       list_window(s, "summon_list", *pop, {.top_y = 330, .bottom_y = -360, .pop_height = 920}).contents();
   for (int i = 0; i < summon_table::count; ++i) {
-    const std::string k = to_string(i);
-    engine::game_object& row = tinted(s, "summon_box_" + k + "_obj", &list, {0, -67, -0.1f},
+    engine::game_object& row = tinted(s, built_name("summon_box_", i, "_obj"), &list, {0, -67, -0.1f},
                                       {list_width, row_height}, row_tint, false);
-    picture(s, "summon_face_" + to_string(i + 1), &row, {-205, 0, -0.1f}, {90, 90});
-    label(s, "summon_lv_" + k, &row, {-205, -42, -0.2f}, {90, 24}, 16);
-    label(s, "summon_name_" + k, &row, {-10, 22, -0.1f}, {280, 30}, 20);
-    label(s, "summon_skill_" + k, &row, {-10, -18, -0.1f}, {280, 40}, 16);
-    button(s, "summon_box_" + k + "_btn", &row, {190, 0, -0.2f}, {120, 70}, "summon_use_text_" + k,
-           "summon_use_click", [summon, i] { summon->summon_use_click(i); });
-    tinted(s, "summon_box_" + k + "_new", &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
+    picture(s, built_name("summon_face_", i + 1), &row, {-205, 0, -0.1f}, {90, 90});
+    label(s, built_name("summon_lv_", i), &row, {-205, -42, -0.2f}, {90, 24}, 16);
+    label(s, built_name("summon_name_", i), &row, {-10, 22, -0.1f}, {280, 30}, 20);
+    label(s, built_name("summon_skill_", i), &row, {-10, -18, -0.1f}, {280, 40}, 16);
+    button(s, built_name("summon_box_", i, "_btn"), &row, {190, 0, -0.2f}, {120, 70},
+           built_name("summon_use_text_", i), "summon_use_click",
+           [summon, i] { summon->summon_use_click(i); });
+    tinted(s, built_name("summon_box_", i, "_new"), &row, {-240, 40, -0.2f}, {40, 20}, mark_tint, false);
   }
   // The header row: the title, the collection share and, inside the pop-up's corner, its second close.
   label(s, "summon_pop_text", pop, {-140, 410, -0.6f}, {280, 50}, 30);
@@ -448,18 +438,17 @@ void bind_summons(const engine::scene& s) {
   if (summon == nullptr) {
     return;
   }
-  const auto text_of = [&s](const std::string& name) {
+  const auto text_of = [&s](std::string_view name) {
     return s.find_component_checked<engine::ui_text>(name);
   };
   for (int i = 0; i < summon_table::count; ++i) {
-    const std::string k = to_string(i);
     summon_script::row_links& row = summon->rows[static_cast<std::size_t>(i)];
-    row.box_obj = s.find_checked("summon_box_" + k + "_obj");
-    row.name = text_of("summon_name_" + k);
-    row.skill = text_of("summon_skill_" + k);
-    row.lv = text_of("summon_lv_" + k);
-    row.btn = s.find_checked("summon_box_" + k + "_btn");
-    row.new_mark = s.find_checked("summon_box_" + k + "_new");
+    row.box_obj = s.find_checked(built_name("summon_box_", i, "_obj"));
+    row.name = text_of(built_name("summon_name_", i));
+    row.skill = text_of(built_name("summon_skill_", i));
+    row.lv = text_of(built_name("summon_lv_", i));
+    row.btn = s.find_checked(built_name("summon_box_", i, "_btn"));
+    row.new_mark = s.find_checked(built_name("summon_box_", i, "_new"));
   }
   summon->content = s.find_component_checked<engine::rect_size>("summon_list_contents");
   summon->collect_p_text = text_of("summon_collect_p_text");
@@ -495,19 +484,18 @@ void build_dark_shop(engine::scene& s) {
   engine::game_object& list =
       list_window(s, "dark_list", *pop, {.top_y = 250, .bottom_y = -440, .pop_height = 1100}).contents();
   for (int n = 1; n <= dark_dice::item_count; ++n) {
-    const std::string k = to_string(n);
     // Parked out of view until an offer or the owned list places it.
-    engine::game_object& box = tinted(s, "box_" + k, &list, {700, 115 * static_cast<float>(n), 0},
+    engine::game_object& box = tinted(s, built_name("box_", n), &list, {700, 115 * static_cast<float>(n), 0},
                                       {list_width, row_height}, row_tint);
-    picture(s, "dark_item_" + k + "_icon", &box, {-205, 0, -0.1f}, {90, 90});
-    label(s, "dark_item_" + k + "_name", &box, {-10, 30, -0.1f}, {280, 30}, 20);
-    label(s, "dark_item_" + k + "_info", &box, {-10, -14, -0.1f}, {280, 50}, 15);
+    picture(s, built_name("dark_item_", n, "_icon"), &box, {-205, 0, -0.1f}, {90, 90});
+    label(s, built_name("dark_item_", n, "_name"), &box, {-10, 30, -0.1f}, {280, 30}, 20);
+    label(s, built_name("dark_item_", n, "_info"), &box, {-10, -14, -0.1f}, {280, 50}, 15);
     engine::game_object& buy = button(
-        s, "box_" + k + "_btn", &box, {190, 0, -0.2f}, {120, 80}, "", "dark_buy",
+        s, built_name("box_", n, "_btn"), &box, {190, 0, -0.2f}, {120, 80}, "", "dark_buy",
         [dark, n] { dark->dark_buy(n); }, false);
     // The caption the text manager writes (the first one is its source for the others).
-    label(s, "dark_item_" + k + "_btn", &buy, {0, 14, -0.1f}, {120, 30}, 18);
-    label(s, "dark_cost_" + k + "_text", &buy, {0, -20, -0.1f}, {120, 26}, 16);
+    label(s, built_name("dark_item_", n, "_btn"), &buy, {0, 14, -0.1f}, {120, 30}, 18);
+    label(s, built_name("dark_cost_", n, "_text"), &buy, {0, -20, -0.1f}, {120, 26}, 16);
   }
   label(s, "dark_pop_text", pop, {-100, 500, -0.6f}, {400, 50}, 30);
   picture(s, "dark_cat_obj", pop, {-200, 360, -0.6f}, {140, 140});
@@ -569,18 +557,17 @@ void bind_dark_shop(const engine::scene& s) {
   if (dark == nullptr) {
     return;
   }
-  const auto text_of = [&s](const std::string& name) {
+  const auto text_of = [&s](std::string_view name) {
     return s.find_component_checked<engine::ui_text>(name);
   };
   for (int n = 1; n <= dark_dice::item_count; ++n) {
-    const std::string k = to_string(n);
     dark_shop_script::box_links& box = dark->boxes[static_cast<std::size_t>(n - 1)];
-    box.box = s.find_checked("box_" + k);
-    box.btn = s.find_checked("box_" + k + "_btn");
-    box.cost_text = text_of("dark_cost_" + k + "_text");
-    box.name = text_of("dark_item_" + k + "_name");
-    box.info = text_of("dark_item_" + k + "_info");
-    box.btn_text = text_of("dark_item_" + k + "_btn");
+    box.box = s.find_checked(built_name("box_", n));
+    box.btn = s.find_checked(built_name("box_", n, "_btn"));
+    box.cost_text = text_of(built_name("dark_cost_", n, "_text"));
+    box.name = text_of(built_name("dark_item_", n, "_name"));
+    box.info = text_of(built_name("dark_item_", n, "_info"));
+    box.btn_text = text_of(built_name("dark_item_", n, "_btn"));
   }
   dark->dark_scroll_contents = s.find_checked("dark_list_contents");
   dark->dark_scroll_size = s.find_component_checked<engine::rect_size>("dark_list_contents");

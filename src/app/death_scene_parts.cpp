@@ -39,15 +39,15 @@ T* link(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
 }
 
-engine::game_object& ui_picture(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& ui_picture(engine::scene& s, std::string_view name, engine::game_object* parent,
                                 engine::vec3 at, engine::vec2 size, bool shown = true) {
   engine::game_object& object = node(s, name, parent, at, size, shown);
-  object.add_component<engine::ui_image>().set_sprite(std::move(name));
+  object.add_component<engine::ui_image>().set_sprite(std::string(name));
   return object;
 }
 
-engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string_view text, bool shown = true) {
+engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
   engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
@@ -55,8 +55,8 @@ engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_objec
 
 // A label the text manager's part already made (so that it follows the language) is moved here rather than
 // made twice; without it a plain label is made.
-engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, std::string_view text, bool shown = true) {
+engine::ui_text& adopt_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
   engine::game_object* existing = s.find(name);
   if (existing == nullptr || existing->get_component<engine::ui_text>() == nullptr) {
     return ui_label(s, std::move(name), parent, at, size, text, shown);
@@ -74,7 +74,7 @@ struct caption {
   std::string_view text;
 };
 
-engine::game_object& ui_button(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& ui_button(engine::scene& s, std::string_view name, engine::game_object* parent,
                                engine::vec3 at, engine::vec2 size, const caption& words,
                                std::string operation, std::function<void()> call, bool shown = true) {
   engine::game_object& object = ui_picture(s, name, parent, at, size, shown);
@@ -85,12 +85,12 @@ engine::game_object& ui_button(engine::scene& s, std::string name, engine::game_
   return object;
 }
 
-engine::game_object& world_sprite(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& world_sprite(engine::scene& s, std::string_view name, engine::game_object* parent,
                                   engine::vec3 at, engine::vec2 size, engine::color tint) {
   engine::game_object& object = s.create_object(name, parent);
   object.transform().set_local_position(at);
   auto& renderer = object.add_component<engine::sprite_renderer>();
-  renderer.set_sprite(std::move(name));
+  renderer.set_sprite(std::string(name));
   renderer.set_size(size);
   renderer.set_color(tint);
   return object;
@@ -202,8 +202,8 @@ void build_dungeon_pop(engine::scene& s, engine::game_object& ui, hero_dungeon& 
   for (int n = 1; n <= 3; ++n) {
     const float x = -160.0f + 160.0f * static_cast<float>(n - 1);
     engine::game_object& artifact =
-        ui_picture(s, "adven_get_" + std::to_string(n) + "_obj", &pop, {x, -205, -0.1f}, {80, 80}, false);
-    adopt_text(s, "adven_get_" + std::to_string(n) + "_text", &artifact, {0, -52, -0.1f}, {150, 26}, 16);
+        ui_picture(s, built_name("adven_get_", n, "_obj"), &pop, {x, -205, -0.1f}, {80, 80}, false);
+    adopt_text(s, built_name("adven_get_", n, "_text"), &artifact, {0, -52, -0.1f}, {150, 26}, 16);
   }
   adopt_label(s, "dungeon_bottom_info_text", &pop, {0, -295, -0.1f}, {560, 36},
               "The gold reward of an exploration grows with the stage.");
@@ -257,10 +257,10 @@ void build_course(engine::scene& s) {
 
   // Out of reach until the overlay lays them out; the trap stands on the floor below its set's y.
   for (int n = 1; n <= adven_script::trap_set_count; ++n) {
-    engine::game_object& set = s.create_object("trap_set_" + std::to_string(n), &course);
+    engine::game_object& set = s.create_object(built_name("trap_set_", n), &course);
     set.transform().set_local_position({0, adven_script::out_of_reach_y, -7.5f});
     const float trap_centre = floor_top + trap_height / 2 - adven_script::trap_y;
-    engine::game_object& trap = world_sprite(s, "trap_" + std::to_string(n), &set, {0, trap_centre, 0},
+    engine::game_object& trap = world_sprite(s, built_name("trap_", n), &set, {0, trap_centre, 0},
                                              {trap_width, trap_height}, {0.7f, 0.2f, 0.2f, 1});
     trap.set_tag(hero_dungeon::trap_tag);
     trap.add_component<engine::box_collider_2d>(world, engine::vec2{trap_width, trap_height})
@@ -348,7 +348,7 @@ void bind_death_links(const engine::scene& s) {
   if (auto* adven = link<adven_script>(s, "adven_manager")) {
     adven->adven_trap_obj = s.find_checked("adven_trap_obj");
     for (int n = 1; n <= adven_script::trap_set_count; ++n) {
-      adven->trap_set[static_cast<std::size_t>(n - 1)] = s.find_checked("trap_set_" + std::to_string(n));
+      adven->trap_set[static_cast<std::size_t>(n - 1)] = s.find_checked(built_name("trap_set_", n));
     }
   }
 }

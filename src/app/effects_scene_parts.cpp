@@ -46,7 +46,7 @@ std::string numbered(std::string_view prefix, int n, std::string_view suffix) {
   return std::string(prefix) + std::to_string(n) + std::string(suffix);
 }
 
-engine::sprite_renderer& sprite_object(engine::scene& s, std::string name, std::string sprite,
+engine::sprite_renderer& sprite_object(engine::scene& s, std::string_view name, std::string sprite,
                                        engine::color c, engine::vec2 size, float z = effect_z) {
   engine::game_object& object = s.create_object(std::move(name));
   object.transform().set_local_z(z);
@@ -57,13 +57,13 @@ engine::sprite_renderer& sprite_object(engine::scene& s, std::string name, std::
   return renderer;
 }
 
-void emitter_object(engine::scene& s, std::string name, double seconds) {
+void emitter_object(engine::scene& s, std::string_view name, double seconds) {
   engine::game_object& object = s.create_object(std::move(name));
   object.transform().set_local_z(effect_z);
   object.add_component<engine::particle_system>(seconds);
 }
 
-void number_object(engine::scene& s, engine::game_object& canvas, std::string name, engine::color c,
+void number_object(engine::scene& s, engine::game_object& canvas, std::string_view name, engine::color c,
                    int size) {
   engine::game_object& object = s.create_object(std::move(name), &canvas);
   // Wide enough for a short amount ("12.3M") at its size.
@@ -78,7 +78,7 @@ void number_object(engine::scene& s, engine::game_object& canvas, std::string na
   body.set_freeze_rotation(true);
 }
 
-void image_object(engine::scene& s, engine::game_object& canvas, std::string name, std::string sprite,
+void image_object(engine::scene& s, engine::game_object& canvas, std::string_view name, std::string sprite,
                   engine::vec3 place) {
   engine::game_object& object = s.create_object(std::move(name), &canvas);
   object.transform().set_local_position(place);

@@ -38,16 +38,16 @@ constexpr int boxes = sword_script::box_count;
 constexpr engine::color panel_tint{0.22f, 0.25f, 0.32f, 0.98f};
 constexpr engine::color clear{1, 1, 1, 0};
 
-engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string sprite, bool shown = true) {
+engine::ui_image& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string sprite, bool shown = true) {
   engine::ui_image& image =
       node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
-engine::ui_image& backdrop(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                           engine::vec2 size, bool shown = true) {
+engine::ui_image& backdrop(engine::scene& s, std::string_view name, engine::game_object* parent,
+                           engine::vec3 at, engine::vec2 size, bool shown = true) {
   engine::ui_image& image =
       node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
   image.set_color(panel_tint);
@@ -64,7 +64,7 @@ engine::ui_text& styled(engine::ui_text& text, int font_size,
   return text;
 }
 
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, int font_size,
                        engine::text_alignment align = engine::text_alignment::middle_center) {
   return styled(node(s, std::move(name), parent, at, size).add_component<engine::ui_text>(), font_size,
@@ -85,10 +85,10 @@ void adopt(engine::scene& s, std::string_view name, engine::game_object& parent,
   }
 }
 
-engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, std::string operation, std::function<void()> call,
-                            bool shown = true) {
-  std::string sprite = name;
+engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, std::string operation,
+                            std::function<void()> call, bool shown = true) {
+  std::string sprite(name);
   engine::ui_image& image = picture(s, std::move(name), parent, at, size, std::move(sprite), shown);
   engine::button& press = image.object().add_component<engine::button>();
   if (call) {
@@ -97,7 +97,8 @@ engine::game_object& button(engine::scene& s, std::string name, engine::game_obj
   return image.object();
 }
 
-engine::game_object& mark(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at) {
+engine::game_object& mark(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at) {
   return picture(s, std::move(name), parent, at, {28, 28}, "new_mark", false).object();
 }
 
@@ -159,7 +160,8 @@ std::function<void()> close_pop(engine::scene& s) {
 
 // ---- The weapon list and the upgrade pop-up
 
-void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& sword, game_state& state) {
+void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& sword,
+                      blacksmith_script& smith, game_state& state) {
   adopt(s, "pop_sword", pop, {-60, 505, -1}, {460, 50}, 34);
   button(s, "btn_weapon_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "btn_weapon_pop_close_text", *s.find("btn_weapon_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
@@ -175,16 +177,27 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
   // window's top as the arrows keep it.
   engine::game_object& contents = grid_window(s, "weapon", pop, 250);
   for (int k = 0; k < boxes; ++k) {
-    const std::string box = "weapon_box_" + std::to_string(k);
-    engine::ui_image& image = picture(s, box + "_obj", &contents, grid_slot(k), {100, 100},
+    const built_name box("weapon_box_", k);
+    engine::ui_image& image = picture(s, built_name(box, "_obj"), &contents, grid_slot(k), {100, 100},
                                       sword_formulas::box_sprite_name(k), false);
     sword_name_chk& tap = image.object().add_component<sword_name_chk>(state);
     tap.picture = &image;
     image.object().add_component<engine::button>().add_listener("sword_click", [&tap] { tap.sword_click(); });
-    label(s, box + "_lv_text", &image.object(), {0, -38, -0.1f}, {100, 24}, 18);
-    tap.new_icon = &mark(s, box + "_new_obj", &image.object(), {36, 36, -0.2f});
-    picture(s, "up_icon_" + std::to_string(k) + "_obj", &image.object(), {-36, 36, -0.2f}, {28, 28},
-            "up_icon_0", false);
+    engine::ui_text& level =
+        label(s, built_name(box, "_lv_text"), &image.object(), {0, -38, -0.1f}, {100, 24}, 18);
+    tap.new_icon = &mark(s, built_name(box, "_new_obj"), &image.object(), {36, 36, -0.2f});
+    engine::ui_image& up_icon = picture(s, built_name("up_icon_", k, "_obj"), &image.object(),
+                                        {-36, 36, -0.2f}, {28, 28}, "up_icon_0", false);
+    // The box's links, bound as it is made (the managers' link checks still run at the end of the build).
+    const auto i = static_cast<std::size_t>(k);
+    sword.weapon_box_obj[i] = &image.object();
+    sword.weapon_box_Image[i] = &image;
+    sword.weapon_box_lv_text[i] = &level;
+    sword.weapon_box_new_obj[i] = tap.new_icon;
+    sword.up_icon_obj[i] = &up_icon.object();
+    sword.up_icon_Image[i] = &up_icon;
+    tap.sword_manager_sword_script = &sword;
+    tap.blacksmith_pop_blacksmith_script = &smith;
   }
   // After the boxes, so that it is drawn over the one it marks.
   engine::ui_image& in_use =
@@ -198,7 +211,7 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
   picture(s, "up_icon_select", &up, {70, 310, -0.2f}, {36, 36}, "up_icon_0", false);
   picture(s, "weapon_use_effect", &up, {0, 250, -0.3f}, {150, 150}, "weapon_use_0").set_color(clear);
   for (int n = 1; n <= 3; ++n) {
-    picture(s, "weapon_upgrade_effect_" + std::to_string(n), &up, {0, 250, -0.3f}, {150, 150}, "weapon_use_0")
+    picture(s, built_name("weapon_upgrade_effect_", n), &up, {0, 250, -0.3f}, {150, 150}, "weapon_use_0")
         .set_color(clear);
   }
   label(s, "weapon_select_name_text", &up, {0, 160, -0.1f}, {500, 36}, 28);
@@ -228,8 +241,8 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
 
 // ---- The blacksmith
 
-void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith_script& smith,
-                          game_state& state) {
+void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, sword_script& sword,
+                          blacksmith_script& smith, game_state& state) {
   adopt(s, "pop_blacksmith", pop, {-60, 505, -1}, {460, 50}, 34);
   button(s, "btn_blacksmith_pop_close", &pop, {250, 505, -1}, {140, 56}, "pop_close", close_pop(s));
   adopt(s, "sword_pop_close", *s.find("btn_blacksmith_pop_close"), {0, 0, -0.1f}, {130, 50}, 24);
@@ -284,12 +297,20 @@ void build_blacksmith_pop(engine::scene& s, engine::game_object& pop, blacksmith
 
   engine::game_object& contents = grid_window(s, "blacksmith", pop, -10);
   for (int k = 0; k < boxes; ++k) {
-    const std::string box = "blacksmith_box_" + std::to_string(k);
-    engine::ui_image& image = picture(s, box + "_obj", &contents, grid_slot(k), {100, 100}, "", false);
+    const built_name box("blacksmith_box_", k);
+    engine::ui_image& image =
+        picture(s, built_name(box, "_obj"), &contents, grid_slot(k), {100, 100}, "", false);
     sword_name_chk& tap = image.object().add_component<sword_name_chk>(state);
     tap.picture = &image;
     image.object().add_component<engine::button>().add_listener("sword_click", [&tap] { tap.sword_click(); });
-    tap.new_icon = &mark(s, box + "_new_obj", &image.object(), {36, 36, -0.2f});
+    tap.new_icon = &mark(s, built_name(box, "_new_obj"), &image.object(), {36, 36, -0.2f});
+    // The box's links, bound as it is made.
+    const auto i = static_cast<std::size_t>(k);
+    smith.weapon_box_obj[i] = &image.object();
+    smith.weapon_box_Image[i] = &image;
+    smith.weapon_box_new_obj[i] = tap.new_icon;
+    tap.sword_manager_sword_script = &sword;
+    tap.blacksmith_pop_blacksmith_script = &smith;
   }
   picture(s, "weapon_make_frame_obj", &contents, grid_slot(0), {108, 108}, "weapon_make_frame", false)
       .set_color({1, 0.85f, 0.2f, 0.45f});
@@ -318,20 +339,23 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
           .contents();
   contents.get_component<engine::rect_size>()->set_size({515, 130});
   for (int n = 0; n < armor_script::row_count; ++n) {
-    const std::string id = std::to_string(n);
     // Row 0 has the fixed slot above the owned rows; the others wait out of view until owned. Rows leave
     // the window's right edge to its arrows.
     const engine::vec3 at = n == 0 ? engine::vec3{0, -67, 0} : engine::vec3{10000, 0, 0};
-    engine::game_object& row = backdrop(s, "armor_box_" + id + "_obj", &contents, at, {540, 105}).object();
-    picture(s, "armor_box_" + id + "_icon", &row, {-225, 0, -0.1f}, {80, 80}, "armor_icon_" + id);
-    label(s, "armor_name_" + id, &row, {-40, 22, -0.1f}, {300, 30}, 22, engine::text_alignment::middle_left);
-    label(s, "armor_skill_" + id, &row, {-40, -20, -0.1f}, {300, 30}, 18,
+    engine::game_object& row =
+        backdrop(s, built_name("armor_box_", n, "_obj"), &contents, at, {540, 105}).object();
+    picture(s, built_name("armor_box_", n, "_icon"), &row, {-225, 0, -0.1f}, {80, 80},
+            "armor_icon_" + std::to_string(n));
+    label(s, built_name("armor_name_", n), &row, {-40, 22, -0.1f}, {300, 30}, 22,
           engine::text_alignment::middle_left);
-    engine::game_object& wear = button(s, "armor_box_" + id + "_btn", &row, {195, 0, -0.1f}, {130, 60},
-                                       "armor_use_click", [&armor, n] { armor.armor_use_click(n); });
-    adopt(s, "armor_use_text_" + id, wear, {0, 0, -0.1f}, {120, 40}, 24);
+    label(s, built_name("armor_skill_", n), &row, {-40, -20, -0.1f}, {300, 30}, 18,
+          engine::text_alignment::middle_left);
+    engine::game_object& wear =
+        button(s, built_name("armor_box_", n, "_btn"), &row, {195, 0, -0.1f}, {130, 60}, "armor_use_click",
+               [&armor, n] { armor.armor_use_click(n); });
+    adopt(s, built_name("armor_use_text_", n), wear, {0, 0, -0.1f}, {120, 40}, 24);
     if (n >= 1) {
-      mark(s, "armor_box_" + id + "_new", &row, {-260, 35, -0.2f});
+      mark(s, built_name("armor_box_", n, "_new"), &row, {-260, 35, -0.2f});
     }
   }
 }
@@ -372,8 +396,8 @@ void build_equipment_objects(engine::scene& s, game_state& state) {
   armor->armor_now_main_sprite_script = sword->armor_now_main_sprite_script;
   armor->armor_use_sprite_script = &armor_object.add_component<sprite_script>(numbered("armor_use_", 5));
 
-  build_weapon_pop(s, *weapon_pop, *sword, state);
-  build_blacksmith_pop(s, *blacksmith_pop, *smith, state);
+  build_weapon_pop(s, *weapon_pop, *sword, *smith, state);
+  build_blacksmith_pop(s, *blacksmith_pop, *sword, *smith, state);
   build_cloth_pop(s, *cloth_pop, *armor);
 
   // The home icons of what the hero wears, with their "new" marks, at the left edge of the home screen.
@@ -444,7 +468,7 @@ void bind_equipment_links(const engine::scene& s) {
   sword->weapon_use_effect_Image = image("weapon_use_effect");
   for (int n = 1; n <= 3; ++n) {
     sword->weapon_upgrade_effect_Image[static_cast<std::size_t>(n - 1)] =
-        image("weapon_upgrade_effect_" + std::to_string(n));
+        image(built_name("weapon_upgrade_effect_", n));
   }
   sword->weapon_auto_effect_SpriteRenderer = behaviour<engine::sprite_renderer>(s, "weapon_auto_effect");
   sword->new_sword_obj = object("new_sword_obj");
@@ -452,20 +476,7 @@ void bind_equipment_links(const engine::scene& s) {
   sword->weapon_use_frame = object("weapon_use_frame");
   sword->weapon_scroll_contents = object("weapon_scroll_contents");
   sword->weapon_scroll_contents_RectTransform = behaviour<engine::rect_size>(s, "weapon_scroll_contents");
-  for (int k = 0; k < boxes; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const std::string box = "weapon_box_" + std::to_string(k);
-    sword->weapon_box_obj[i] = object(box + "_obj");
-    sword->weapon_box_Image[i] = image(box + "_obj");
-    sword->weapon_box_lv_text[i] = text_of(box + "_lv_text");
-    sword->weapon_box_new_obj[i] = object(box + "_new_obj");
-    sword->up_icon_obj[i] = object("up_icon_" + std::to_string(k) + "_obj");
-    sword->up_icon_Image[i] = image("up_icon_" + std::to_string(k) + "_obj");
-    if (auto* tap = behaviour<sword_name_chk>(s, box + "_obj")) {
-      tap->sword_manager_sword_script = sword;
-      tap->blacksmith_pop_blacksmith_script = smith;
-    }
-  }
+  // The weapon boxes were bound as they were made.
   report("sword_manager", sword->missing_links());
 
   smith->game_manager_game_manager = gm;
@@ -495,17 +506,7 @@ void bind_equipment_links(const engine::scene& s) {
       behaviour<engine::rect_size>(s, "blacksmith_scroll_contents");
   smith->new_blacksmith_obj = object("new_blacksmith_obj");
   smith->new_blacksmith = object("new_blacksmith");
-  for (int k = 0; k < boxes; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const std::string box = "blacksmith_box_" + std::to_string(k);
-    smith->weapon_box_obj[i] = object(box + "_obj");
-    smith->weapon_box_Image[i] = image(box + "_obj");
-    smith->weapon_box_new_obj[i] = object(box + "_new_obj");
-    if (auto* tap = behaviour<sword_name_chk>(s, box + "_obj")) {
-      tap->sword_manager_sword_script = sword;
-      tap->blacksmith_pop_blacksmith_script = smith;
-    }
-  }
+  // So were the blacksmith's boxes.
   report("blacksmith_manager", smith->missing_links());
 
   armor->game_manager_game_manager = gm;
@@ -513,13 +514,12 @@ void bind_equipment_links(const engine::scene& s) {
   armor->text_manager_text_script = text;
   for (int n = 0; n < armor_script::row_count; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const std::string id = std::to_string(n);
-    armor->armor_box_obj[i] = object("armor_box_" + id + "_obj");
-    armor->armor_name[i] = text_of("armor_name_" + id);
-    armor->armor_skill[i] = text_of("armor_skill_" + id);
-    armor->armor_box_btn[i] = object("armor_box_" + id + "_btn");
+    armor->armor_box_obj[i] = object(built_name("armor_box_", n, "_obj"));
+    armor->armor_name[i] = text_of(built_name("armor_name_", n));
+    armor->armor_skill[i] = text_of(built_name("armor_skill_", n));
+    armor->armor_box_btn[i] = object(built_name("armor_box_", n, "_btn"));
     if (n >= 1) {
-      armor->armor_box_new[i] = object("armor_box_" + id + "_new");
+      armor->armor_box_new[i] = object(built_name("armor_box_", n, "_new"));
     }
   }
   armor->new_cloth = object("new_cloth");

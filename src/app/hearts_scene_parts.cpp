@@ -44,8 +44,8 @@ T* component_of(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
 }
 
-engine::game_object& ui_box(engine::scene& s, std::string name, engine::game_object* parent, float x, float y,
-                            engine::vec2 size) {
+engine::game_object& ui_box(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
+                            float y, engine::vec2 size) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.transform().set_local_position({x, y, 0});
   object.add_component<engine::rect_size>(size);
@@ -53,7 +53,7 @@ engine::game_object& ui_box(engine::scene& s, std::string name, engine::game_obj
 }
 
 // What a player reads on a button, over its picture's name.
-engine::game_object& caption(engine::scene& s, std::string name, engine::game_object& owner,
+engine::game_object& caption(engine::scene& s, std::string_view name, engine::game_object& owner,
                              std::string_view text, int font_size) {
   engine::game_object& object = s.create_object(std::move(name), &owner);
   object.transform().set_local_z(-0.1f);
@@ -73,7 +73,7 @@ void build_hearts_row(engine::scene& s) {
   engine::game_object& hearts = ui_box(s, "Hearts", &canvas, -200, 590, {300, 56});
   for (int i = 0; i < PlayerHP::max_health; ++i) {
     engine::game_object& heart =
-        ui_box(s, "heart_" + std::to_string(i + 1), &hearts, -120.0f + 60.0f * i, 0, {52, 48});
+        ui_box(s, built_name("heart_", i + 1), &hearts, -120.0f + 60.0f * i, 0, {52, 48});
     heart.add_component<engine::ui_image>().set_sprite("heart");
   }
   engine::game_object& timer_image = ui_box(s, "TimerImage", &canvas, -330, 540, {36, 36});
@@ -108,7 +108,7 @@ constexpr band ground_band{-373, 534};
 // Relative to its ground tile: a strip along the bottom of the view.
 constexpr band front_band{-207, 120};
 
-engine::game_object& picture(engine::scene& s, std::string name, engine::game_object* parent, float x,
+engine::game_object& picture(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                              float y, float z, std::string sprite, float height = tile_height) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.transform().set_local_position({x, y, z});
@@ -120,8 +120,8 @@ engine::game_object& picture(engine::scene& s, std::string name, engine::game_ob
 
 // A tile of a leap-frogging layer: its trigger sits on its far edge, so that the hero's collider meets it
 // when the tile falls behind.
-engine::game_object& tile(engine::scene& s, std::string name, engine::game_object* parent, float x, band b,
-                          float z, std::string sprite) {
+engine::game_object& tile(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
+                          band b, float z, std::string sprite) {
   engine::game_object& object = picture(s, std::move(name), parent, x, b.y, z, std::move(sprite), b.height);
   auto& trigger =
       object.add_component<engine::box_collider_2d>(s.runtime().physics(), engine::vec2{20, tile_height});
@@ -131,10 +131,10 @@ engine::game_object& tile(engine::scene& s, std::string name, engine::game_objec
   return object;
 }
 
-void holder(engine::scene& s, std::string name, std::string_view picture_prefix) {
+void holder(engine::scene& s, std::string_view name, std::string_view picture_prefix) {
   auto& pictures = s.create_object(std::move(name)).add_component<sprite_script>();
   for (int i = 0; i < background_pictures; ++i) {
-    pictures.sprite_img.push_back(std::string(picture_prefix) + "_" + std::to_string(i));
+    pictures.sprite_img.push_back(built_name(picture_prefix, "_", i).str());
   }
 }
 
@@ -270,9 +270,8 @@ void bind_background(const engine::scene& s) {
   bg->command_set_1_obj = s.find_checked("command_set_1_obj");
   bg->command_set_2_obj = s.find_checked("command_set_2_obj");
   for (std::size_t i = 0; i < 6; ++i) {
-    const std::string n = std::to_string(i + 1);
-    bg->command_1_obj[i] = s.find_checked("command_1_" + n);
-    bg->command_2_obj[i] = s.find_checked("command_2_" + n);
+    bg->command_1_obj[i] = s.find_checked(built_name("command_1_", i + 1));
+    bg->command_2_obj[i] = s.find_checked(built_name("command_2_", i + 1));
     bg->command_1_command_script[i] =
         bg->command_1_obj[i] != nullptr ? bg->command_1_obj[i]->get_component<command_script>() : nullptr;
     bg->command_2_command_script[i] =

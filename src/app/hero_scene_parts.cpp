@@ -74,8 +74,8 @@ engine::skeleton_animation& add_figure(engine::scene& s, engine::game_object& ow
   return figure.add_component<engine::skeleton_animation>(std::string(skeleton));
 }
 
-engine::game_object& world_sprite(engine::scene& s, std::string name, std::string sprite, engine::vec3 at,
-                                  engine::vec2 size, engine::color tint = {1, 1, 1, 1}) {
+engine::game_object& world_sprite(engine::scene& s, std::string_view name, std::string sprite,
+                                  engine::vec3 at, engine::vec2 size, engine::color tint = {1, 1, 1, 1}) {
   engine::game_object& object = s.create_object(std::move(name));
   object.transform().set_local_position(at);
   auto& renderer = object.add_component<engine::sprite_renderer>();
@@ -85,16 +85,16 @@ engine::game_object& world_sprite(engine::scene& s, std::string name, std::strin
   return object;
 }
 
-engine::ui_image& ui_picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, std::string sprite, bool shown = true) {
+engine::ui_image& ui_picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, std::string sprite, bool shown = true) {
   engine::ui_image& image =
       node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
-engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string_view text, bool shown = true) {
+engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
   engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
@@ -108,8 +108,8 @@ engine::ui_text& styled(engine::ui_text& label, int font_size,
 }
 
 // A label the text manager's part already made is moved here rather than made twice.
-engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, std::string_view text) {
+engine::ui_text& adopt_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, std::string_view text) {
   engine::game_object* existing = s.find(name);
   if (existing == nullptr || existing->get_component<engine::ui_text>() == nullptr) {
     return ui_label(s, std::move(name), parent, at, size, text);
@@ -122,9 +122,9 @@ engine::ui_text& adopt_label(engine::scene& s, std::string name, engine::game_ob
   return label;
 }
 
-engine::button& ui_button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, std::string_view caption, bool shown = true) {
-  engine::ui_image& image = ui_picture(s, name, parent, at, size, name, shown);
+engine::button& ui_button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, std::string_view caption, bool shown = true) {
+  engine::ui_image& image = ui_picture(s, name, parent, at, size, std::string(name), shown);
   engine::game_object& object = image.object();
   // The caption is what a player reads: large and centred over the picture's name. A label that a
   // language routine writes is taken over; any other caption is a sign, not a word.
@@ -132,7 +132,7 @@ engine::button& ui_button(engine::scene& s, std::string name, engine::game_objec
   if (s.find(caption) != nullptr) {
     adopt_text(s, caption, &object, {0, 0, -0.1f}, {size.x - 8, size.y}, font_size);
   } else {
-    engine::ui_text& label = ui_label(s, name + "_text", &object, {0, 0, -0.1f}, size, caption);
+    engine::ui_text& label = ui_label(s, std::string(name) + "_text", &object, {0, 0, -0.1f}, size, caption);
     label.set_alignment(engine::text_alignment::middle_center);
     label.set_font_size(font_size);
   }
@@ -160,7 +160,7 @@ void build_world(engine::scene& s) {
     add_figure(s, *hero, "player", hero_scale);
   }
   for (std::size_t n = 0; n < player_act::friend_count; ++n) {
-    engine::game_object& f = s.create_object(std::string(friend_names[n]));
+    engine::game_object& f = s.create_object(friend_names[n]);
     const auto scale = static_cast<float>(friend_scales[n]);
     f.transform().set_local_position({500.0f - 90.0f * static_cast<float>(n), -6, -8.79f});
     f.transform().set_local_scale({-scale, scale, 1});
@@ -168,7 +168,7 @@ void build_world(engine::scene& s) {
     f.set_active(false);
   }
   for (std::size_t n = 0; n < player_act::pet_count; ++n) {
-    engine::game_object& p = s.create_object(std::string(pet_names[n]));
+    engine::game_object& p = s.create_object(pet_names[n]);
     p.transform().set_local_position({1000, 220, -8.7f});
     p.transform().set_local_scale({-150, 150, 1});
     add_figure(s, p, pet_skeletons[n], 150);
@@ -179,7 +179,7 @@ void build_world(engine::scene& s) {
 
   engine::game_object& music = s.create_object("music");
   for (const std::string_view name : music_names) {
-    engine::game_object& track = s.create_object(std::string(name), &music);
+    engine::game_object& track = s.create_object(name, &music);
     auto& source = track.add_component<engine::audio_source>();
     source.set_clip(std::string(name));
     source.set_loop(true);
@@ -203,12 +203,12 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
   engine::game_object& bar_2 = s.create_object("command_set_2_obj", &area);
   for (int n = 0; n < game_manager::command_pairs; ++n) {
     const float x = game_manager::command_icon_x(n);
-    const std::string number = std::to_string(n + 1);
     // The line scrolls past the screen's edges; what is beyond them is not drawn.
-    ui_picture(s, "command_1_" + number, &bar_1, {x, 0, 0}, {60, 60}, "left_dim")
+    ui_picture(s, built_name("command_1_", n + 1), &bar_1, {x, 0, 0}, {60, 60}, "left_dim")
         .object()
         .add_component<engine::rect_mask>();
-    engine::ui_image& right = ui_picture(s, "command_2_" + number, &bar_2, {-x, 0, 0}, {60, 60}, "right_dim");
+    engine::ui_image& right =
+        ui_picture(s, built_name("command_2_", n + 1), &bar_2, {-x, 0, 0}, {60, 60}, "right_dim");
     right.object().add_component<engine::rect_mask>();
     right.object().add_component<engine::circle_collider_2d>(physics, 30.0f).set_trigger(true);
     right.object().add_component<command_script>(state);
@@ -239,10 +239,10 @@ void build_command_bars(engine::scene& s, engine::game_object& ui, game_state& s
   // time bar (in the panel's own units, drawn larger).
   engine::game_object* panel = s.find_checked("command_attack_set_obj");
   for (int n = 0; panel != nullptr && n < game_manager::command_pairs; ++n) {
-    const std::string number = std::to_string(n + 1);
     const engine::vec3 at{-150.0f + 60.0f * static_cast<float>(n), 0, -0.1f};
-    ui_picture(s, "command_attack_" + number, panel, at, {36, 36}, "attack_left");
-    ui_picture(s, "command_attack_effect_" + number, panel, {at.x, at.y, -0.2f}, {36, 36}, "flash_0")
+    ui_picture(s, built_name("command_attack_", n + 1), panel, at, {36, 36}, "attack_left");
+    ui_picture(s, built_name("command_attack_effect_", n + 1), panel, {at.x, at.y, -0.2f}, {36, 36},
+               "flash_0")
         .set_color({1, 1, 1, 0});
   }
 
@@ -433,7 +433,6 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
     const std::size_t i = static_cast<std::size_t>(n);
     const std::string number = std::to_string(n + 1);
     // Each pair comes back one slot inside the pair that follows it on the row.
-    const std::string last = std::to_string((n + 1) % game_manager::command_pairs + 1);
     gm->command_1_icons[i] = s.find_checked("command_1_" + number);
     gm->command_2_icons[i] = s.find_checked("command_2_" + number);
     gm->command_attack_Image[i] = link<engine::ui_image>(s, "command_attack_" + number);
@@ -453,8 +452,10 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
     pair->btn_left_sprites = hero->btn_left_sprites;
     pair->btn_right_Image = hero->btn_right_Image;
     pair->btn_right_sprites = hero->btn_right_sprites;
-    pair->command_last_1 = s.find_checked("command_1_" + last);
-    pair->command_last_2 = s.find_checked("command_2_" + last);
+    pair->command_last_1 =
+        s.find_checked(built_name("command_1_", (n + 1) % game_manager::command_pairs + 1));
+    pair->command_last_2 =
+        s.find_checked(built_name("command_2_", (n + 1) % game_manager::command_pairs + 1));
     pair->battle_ui = bars;
   }
 }

@@ -45,24 +45,24 @@ T* link(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
 }
 
-engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, engine::color tint, bool shown = true) {
+engine::ui_image& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, engine::color tint, bool shown = true) {
   engine::game_object& object = node(s, name, parent, at, size, shown);
   engine::ui_image& image = object.add_component<engine::ui_image>();
-  image.set_sprite(std::move(name));
+  image.set_sprite(std::string(name));
   image.set_color(tint);
   return image;
 }
 
 // A pop-up panel of its own: it takes the pointer so nothing under it is pressed.
-engine::game_object& panel(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                           engine::vec2 size, bool shown = false) {
+engine::game_object& panel(engine::scene& s, std::string_view name, engine::game_object* parent,
+                           engine::vec3 at, engine::vec2 size, bool shown = false) {
   engine::ui_image& image = picture(s, std::move(name), parent, at, size, {0.12f, 0.14f, 0.2f, 0.98f}, shown);
   image.set_blocks_pointer(true);
   return image.object();
 }
 
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, std::string_view text, int font_size = 22,
                        engine::text_alignment align = engine::text_alignment::middle_center) {
   engine::ui_text& t = node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
@@ -89,8 +89,8 @@ engine::ui_text& adopt(engine::scene& s, std::string_view name, engine::game_obj
 }
 
 // A pressable picture; its caption is either a label of the text manager (adopted) or a fixed text.
-engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            engine::vec2 size, std::string operation, call on_click,
+engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, engine::vec2 size, std::string operation, call on_click,
                             std::string_view adopted_caption = "", std::string_view fixed_caption = "",
                             engine::color tint = {0.35f, 0.4f, 0.55f, 1}) {
   engine::ui_image& image = picture(s, name, parent, at, size, tint);
@@ -100,7 +100,7 @@ engine::game_object& button(engine::scene& s, std::string name, engine::game_obj
   if (!adopted_caption.empty()) {
     adopt(s, adopted_caption, &object, {0, 0, -0.1f}, size, font);
   } else if (!fixed_caption.empty()) {
-    label(s, name + "_caption", &object, {0, 0, -0.1f}, size, fixed_caption, font);
+    label(s, std::string(name) + "_caption", &object, {0, 0, -0.1f}, size, fixed_caption, font);
   }
   return object;
 }
@@ -113,11 +113,11 @@ void place(engine::scene& s, std::string_view name, engine::game_object* parent,
   }
 }
 
-engine::game_object& mark(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          std::string_view text = "NEW") {
+engine::game_object& mark(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, std::string_view text = "NEW") {
   engine::game_object& object =
       picture(s, std::move(name), parent, at, {54, 26}, {0.85f, 0.15f, 0.15f, 1}, false).object();
-  label(s, object.name() + "_text", &object, {0, 0, -0.1f}, {54, 26}, text, 16);
+  label(s, std::string(object.name()) + "_text", &object, {0, 0, -0.1f}, {54, 26}, text, 16);
   return object;
 }
 
@@ -188,7 +188,7 @@ void build_menu_marks(engine::scene& s) {
   place(s, "blacksmith_maje_time_text_home", blacksmith, {0, -52, -0.3f});
   place(s, "new_treasure_icon", artifact, {44, -30, -0.3f});
   for (int n = 27; n <= 29; ++n) {
-    place(s, "new_artifact_" + std::to_string(n) + "_icon", artifact,
+    place(s, built_name("new_artifact_", n, "_icon"), artifact,
           {-50.0f + 20.0f * static_cast<float>(n - 27), 34, -0.3f});
   }
 }
@@ -230,13 +230,14 @@ void build_side_buttons(engine::scene& s, engine::game_object& canvas, home_ui_s
 // The plus buttons stand one row apart, with a gap between them.
 constexpr float stat_plus_height = 38;
 
-void stat_plus(engine::scene& s, engine::game_object* parent, std::string name, float y, home_ui_script& home,
-               void (home_ui_script::*tap)(), void (home_ui_script::*hold)(), void (home_ui_script::*stop)(),
-               std::string operation) {
+void stat_plus(engine::scene& s, engine::game_object* parent, std::string_view name, float y,
+               home_ui_script& home, void (home_ui_script::*tap)(), void (home_ui_script::*hold)(),
+               void (home_ui_script::*stop)(), std::string operation) {
   engine::game_object& object =
       picture(s, name, parent, {200, y, -0.1f}, {60, stat_plus_height}, {0.3f, 0.6f, 0.3f, 1}).object();
-  object.add_component<sprite_script>(std::vector<std::string>{name, name + "_off"});
-  label(s, name + "_caption", &object, {0, 0, -0.1f}, {60, stat_plus_height}, "+", 30);
+  object.add_component<sprite_script>(
+      std::vector<std::string>{std::string(name), std::string(name) + "_off"});
+  label(s, std::string(name) + "_caption", &object, {0, 0, -0.1f}, {60, stat_plus_height}, "+", 30);
   engine::button& b = object.add_component<engine::button>();
   // A pointer press already spends once; the click that ends it must not spend again.
   auto held = std::make_shared<bool>(false);
@@ -281,13 +282,15 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
   for (int slot = 1; slot <= 2; ++slot) {
     const float y = slot == 1 ? -120.0f : -170.0f;
     const std::string n = std::to_string(slot);
-    label(s, "state_friend_name_" + n, p, {-240, y, -0.1f}, {160, 40}, "", 20);
-    label(s, "state_friend_atk_" + n, p, {80, y, -0.1f}, {440, 40}, "", 18);
-    mark(s, "state_friend_armor_" + n, p, {-320, y, -0.2f}, "");
-    if (auto* armor = s.find_component_checked<engine::ui_text>("state_friend_armor_" + n + "_text")) {
+    label(s, built_name("state_friend_name_", slot), p, {-240, y, -0.1f}, {160, 40}, "", 20);
+    label(s, built_name("state_friend_atk_", slot), p, {80, y, -0.1f}, {440, 40}, "", 18);
+    mark(s, built_name("state_friend_armor_", slot), p, {-320, y, -0.2f}, "");
+    if (auto* armor =
+            s.find_component_checked<engine::ui_text>(built_name("state_friend_armor_", slot, "_text"))) {
       own_text(s, *armor, "friend_armor_mark_text");
     }
-    label(s, "state_row_friend_" + n, &names, {slot == 1 ? -260.0f : 260.0f, -30, 0}, {140, 30}, "", 18);
+    label(s, built_name("state_row_friend_", slot), &names, {slot == 1 ? -260.0f : 260.0f, -30, 0}, {140, 30},
+          "", 18);
   }
 
   // The stat panel: points left, the four stats and their plus buttons.
@@ -381,9 +384,9 @@ void build_revival_pop(engine::scene& s, home_ui_script& home) {
   adopt(s, "revival_yes_text_1", &yes, {0, 360, -0.1f}, {620, 90}, 24);
   for (int n = 1; n <= 3; ++n) {
     const float y = 220.0f - 70.0f * static_cast<float>(n - 1);
-    adopt(s, "revival_reward_text_" + std::to_string(n), &yes, {-110, y, -0.1f}, {360, 50}, 24,
+    adopt(s, built_name("revival_reward_text_", n), &yes, {-110, y, -0.1f}, {360, 50}, 24,
           engine::text_alignment::middle_right);
-    label(s, "revival_reward_gem_" + std::to_string(n), &yes, {190, y, -0.1f}, {160, 50}, "0", 26,
+    label(s, built_name("revival_reward_gem_", n), &yes, {190, y, -0.1f}, {160, 50}, "0", 26,
           engine::text_alignment::middle_left);
   }
   adopt(s, "revival_yes_text_2", &yes, {-110, -20, -0.1f}, {360, 50}, 26,
@@ -443,10 +446,10 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   // The owned items' icons; an icon not owned waits out of view.
   engine::game_object& top = node(s, "top_shop_icon_set", pop, {0, 440, -0.1f}, {640, 50});
   for (int n = 1; n <= shop_script::item_count; ++n) {
-    const std::string name = "top_shop_icon_" + std::to_string(n) + "_obj";
+    const built_name name("top_shop_icon_", n, "_obj");
     shop.top_shop_icon_obj[static_cast<std::size_t>(n - 1)] =
         &picture(s, name, &top, {1000, 0, -0.1f}, {26, 26}, {0.9f, 0.75f, 0.3f, 1}).object();
-    label(s, name + "_text", s.find(name), {0, 0, -0.1f}, {26, 26}, std::to_string(n), 14);
+    label(s, built_name(name, "_text"), s.find(name), {0, 0, -0.1f}, {26, 26}, std::to_string(n), 14);
   }
   button(
       s, "top_shop_icon_btn", &top, {260, 0, -0.1f}, {110, 40}, "top_detail_show",
@@ -467,26 +470,26 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   for (int n = 1; n <= shop_script::item_count; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     const float y = 190.0f - 88.0f * static_cast<float>(n - 1);
-    const std::string k = std::to_string(n);
-    const std::string t = std::to_string(text_of_slot[n]);
-    engine::game_object& row = node(s, "shop_item_" + k + "_row", pop, {0, y, -0.1f}, {640, 80});
-    picture(s, "shop_item_" + k + "_icon", &row, {-280, 0, -0.1f}, {64, 64}, {0.5f, 0.45f, 0.3f, 1});
-    shop.shop_item_text[i] = &adopt(s, "shop_item_" + t + "_text", &row, {-110, 18, -0.1f}, {260, 36}, 22,
-                                    engine::text_alignment::middle_left);
-    shop.shop_item_info_text[i] = &adopt(s, "shop_item_" + t + "_info_text", &row, {-110, -18, -0.1f},
-                                         {260, 44}, 15, engine::text_alignment::middle_left);
+    engine::game_object& row = node(s, built_name("shop_item_", n, "_row"), pop, {0, y, -0.1f}, {640, 80});
+    picture(s, built_name("shop_item_", n, "_icon"), &row, {-280, 0, -0.1f}, {64, 64},
+            {0.5f, 0.45f, 0.3f, 1});
+    shop.shop_item_text[i] = &adopt(s, built_name("shop_item_", text_of_slot[n], "_text"), &row,
+                                    {-110, 18, -0.1f}, {260, 36}, 22, engine::text_alignment::middle_left);
+    shop.shop_item_info_text[i] =
+        &adopt(s, built_name("shop_item_", text_of_slot[n], "_info_text"), &row, {-110, -18, -0.1f},
+               {260, 44}, 15, engine::text_alignment::middle_left);
     shop.shop_price_btn[i] =
-        &button(s, "shop_item_" + k + "_btn", &row, {210, 0, -0.1f}, {150, 60}, "shop_gem_click",
+        &button(s, built_name("shop_item_", n, "_btn"), &row, {210, 0, -0.1f}, {150, 60}, "shop_gem_click",
                 [&shop, n] { shop.shop_gem_click(n); }, "", "", {0.25f, 0.45f, 0.6f, 1});
     // The price: the number of gems beside the gem.
-    label(s, "shop_item_" + k + "_btn_caption", shop.shop_price_btn[i], {-18, 0, -0.1f}, {100, 60},
+    label(s, built_name("shop_item_", n, "_btn_caption"), shop.shop_price_btn[i], {-18, 0, -0.1f}, {100, 60},
           std::to_string(shop.shop_cost(n)), 22);
-    picture(s, "shop_item_" + k + "_gem", shop.shop_price_btn[i], {50, 0, -0.1f}, {34, 34},
+    picture(s, built_name("shop_item_", n, "_gem"), shop.shop_price_btn[i], {50, 0, -0.1f}, {34, 34},
             {0.3f, 0.8f, 0.9f, 1});
-    engine::game_object& owned = picture(s, "shop_item_" + k + "_get_obj", &row, {210, 0, -0.2f}, {150, 60},
-                                         {0.2f, 0.2f, 0.2f, 1}, false)
+    engine::game_object& owned = picture(s, built_name("shop_item_", n, "_get_obj"), &row, {210, 0, -0.2f},
+                                         {150, 60}, {0.2f, 0.2f, 0.2f, 1}, false)
                                      .object();
-    adopt(s, "shop_item_" + k + "_get_text", &owned, {0, 0, -0.1f}, {150, 60}, 20);
+    adopt(s, built_name("shop_item_", n, "_get_text"), &owned, {0, 0, -0.1f}, {150, 60}, 20);
     shop.shop_item_get_obj[i] = &owned;
   }
   engine::ui_image& effect = picture(s, "shop_effect_img", pop, {-200, 0, -0.5f}, {120, 120}, {1, 1, 1, 0});
@@ -526,7 +529,7 @@ void build_shop_pop(engine::scene& s, home_ui_script& home, shop_script& shop) {
   shop.shop_buy_icon = &icon;
   std::vector<std::string> icons{"shop_item_icon_0"};
   for (int n = 1; n <= shop_script::item_count; ++n) {
-    icons.push_back("shop_item_icon_" + std::to_string(n));
+    icons.push_back(built_name("shop_item_icon_", n).str());
   }
   shop.shop_buy_icon_sprites = &icon.object().add_component<sprite_script>(std::move(icons));
   shop.shop_buy_name_text = &label(s, "shop_buy_name_text", &buy, {0, 60, -0.1f}, {480, 40}, "", 26);
@@ -737,10 +740,10 @@ void bind_home_links(const engine::scene& s) {
   h.dark_shop_cat = s.find_checked("dark_shop_cat");
   // The merchant's notices live in his pop-up; their owner places them.
   for (std::size_t n = 0; n < h.dark_no_texts.size(); ++n) {
-    h.dark_no_texts[n] = link<engine::ui_text>(s, "dark_pop_no_text_" + std::to_string(n + 1));
+    h.dark_no_texts[n] = link<engine::ui_text>(s, built_name("dark_pop_no_text_", n + 1));
   }
   for (std::size_t n = 0; n < h.dark_no_icons.size(); ++n) {
-    h.dark_no_icons[n] = s.find("dark_no_icon_" + std::to_string(n + 1));
+    h.dark_no_icons[n] = s.find(built_name("dark_no_icon_", n + 1));
   }
 
   h.stat_ready_icon_obj = s.find_checked("stat_ready_icon_obj");
@@ -773,11 +776,10 @@ void bind_home_links(const engine::scene& s) {
   h.state_detail_text = link<engine::ui_text>(s, "state_detail_text");
   h.state_name_text = link<engine::ui_text>(s, "state_name_text");
   for (std::size_t n = 0; n < 2; ++n) {
-    const std::string k = std::to_string(n + 1);
-    h.friend_name_texts[n] = link<engine::ui_text>(s, "state_friend_name_" + k);
-    h.friend_atk_texts[n] = link<engine::ui_text>(s, "state_friend_atk_" + k);
-    h.friend_armor_marks[n] = s.find_checked("state_friend_armor_" + k);
-    h.friend_row_names[n] = link<engine::ui_text>(s, "state_row_friend_" + k);
+    h.friend_name_texts[n] = link<engine::ui_text>(s, built_name("state_friend_name_", n + 1));
+    h.friend_atk_texts[n] = link<engine::ui_text>(s, built_name("state_friend_atk_", n + 1));
+    h.friend_armor_marks[n] = s.find_checked(built_name("state_friend_armor_", n + 1));
+    h.friend_row_names[n] = link<engine::ui_text>(s, built_name("state_row_friend_", n + 1));
   }
 
   h.revival_yes_set = s.find_checked("revival_yes_set");

@@ -46,7 +46,7 @@ constexpr float target_x[] = {-150.0f, -50.0f, 50.0f, 150.0f};
 constexpr float target_y_from_camera = 340.0f;
 constexpr float target_y_alone = 500.0f;
 
-engine::game_object& ui_object(engine::scene& s, std::string name, engine::game_object* parent, float x,
+engine::game_object& ui_object(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                                float y, bool shown = true) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.transform().set_local_position({x, y, 0.0f});
@@ -54,7 +54,7 @@ engine::game_object& ui_object(engine::scene& s, std::string name, engine::game_
   return object;
 }
 
-engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_object* parent, float x,
+engine::ui_text& text_object(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                              float y, std::string_view text = "") {
   engine::ui_text& label = ui_object(s, std::move(name), parent, x, y).add_component<engine::ui_text>();
   label.set_text(text);
@@ -80,7 +80,7 @@ void build_pickups(engine::scene& s) {
   engine::physics_world& world = s.runtime().physics();
   for (int c = 0; c < 4; ++c) {
     for (int n = 1; n <= pool_sizes[c]; ++n) {
-      const std::string name = std::string(currency_names[c]) + "_" + std::to_string(n) + "_obj";
+      const built_name name(currency_names[c], "_", n, "_obj");
       engine::game_object& pickup = s.create_object(name);
       pickup.transform().set_local_position({0.0f, -2000.0f, -20.0f});
       pickup.set_active(false);
@@ -253,7 +253,7 @@ T* behaviour_of(const engine::scene& s, std::string_view name) {
 pickup_pool bind_pool(const engine::scene& s, int c) {
   pickup_pool pool;
   for (int n = 1; n <= pool_sizes[c]; ++n) {
-    const std::string name = std::string(currency_names[c]) + "_" + std::to_string(n) + "_obj";
+    const built_name name(currency_names[c], "_", n, "_obj");
     engine::game_object* object = s.find_checked(name);
     if (object == nullptr) {
       continue;

@@ -32,8 +32,9 @@ namespace app {
 
 namespace {
 
-engine::game_object& panel(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                           engine::vec2 size, bool shown, engine::color tint = {0.15f, 0.17f, 0.22f, 0.95f}) {
+engine::game_object& panel(engine::scene& s, std::string_view name, engine::game_object* parent,
+                           engine::vec3 at, engine::vec2 size, bool shown,
+                           engine::color tint = {0.15f, 0.17f, 0.22f, 0.95f}) {
   engine::game_object& object = node(s, std::move(name), parent, at, size, shown);
   engine::ui_image& backdrop = object.add_component<engine::ui_image>();
   backdrop.set_color(tint);
@@ -42,7 +43,7 @@ engine::game_object& panel(engine::scene& s, std::string name, engine::game_obje
   return object;
 }
 
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, std::string text, int font_size = 26) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.transform().set_local_position(at);
@@ -55,20 +56,20 @@ engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* 
 }
 
 // A pressable picture with a caption, shrinking while it is held.
-engine::game_object& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                            std::string caption, std::string operation, std::function<void()> call,
-                            engine::vec2 size = {200, 80}) {
+engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
+                            engine::vec3 at, std::string caption, std::string operation,
+                            std::function<void()> call, engine::vec2 size = {200, 80}) {
   engine::game_object& object = s.create_object(name, parent);
   object.transform().set_local_position(at);
   object.add_component<engine::rect_size>(size);
-  object.add_component<engine::ui_image>().set_sprite(name);
+  object.add_component<engine::ui_image>().set_sprite(std::string(name));
   engine::button& b = object.add_component<engine::button>();
   b.add_listener(std::move(operation), std::move(call));
   btn_script& press = object.add_component<btn_script>();
   b.add_pointer_down("mouse_down", [&press] { press.mouse_down(); });
   b.add_pointer_up("mouse_up", [&press] { press.mouse_up(); });
   if (!caption.empty()) {
-    label(s, name + "_label", &object, {0, 0, -1}, size, std::move(caption), 24);
+    label(s, std::string(name) + "_label", &object, {0, 0, -1}, size, std::move(caption), 24);
   }
   return object;
 }

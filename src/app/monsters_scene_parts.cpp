@@ -34,30 +34,31 @@ namespace {
 // The highest portrait index a monster or boss uses.
 constexpr int last_portrait = 62;
 
-engine::game_object& make(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& make(engine::scene& s, std::string_view name, engine::game_object* parent,
                           bool shown = true) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.set_active(shown);
   return object;
 }
 
-void make_skeleton(engine::scene& s, std::string name, engine::game_object* parent, std::string skeleton) {
+void make_skeleton(engine::scene& s, std::string_view name, engine::game_object* parent,
+                   std::string skeleton) {
   make(s, std::move(name), parent, false).add_component<engine::skeleton_animation>(std::move(skeleton));
 }
 
-void make_text(engine::scene& s, std::string name, engine::game_object* parent) {
+void make_text(engine::scene& s, std::string_view name, engine::game_object* parent) {
   make(s, std::move(name), parent).add_component<engine::ui_text>();
 }
 
-engine::ui_image& make_image(engine::scene& s, std::string name, engine::game_object* parent,
+engine::ui_image& make_image(engine::scene& s, std::string_view name, engine::game_object* parent,
                              std::string sprite) {
   engine::ui_image& image = make(s, std::move(name), parent).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
-engine::ui_text& styled_text(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, int font_size,
+engine::ui_text& styled_text(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, int font_size,
                              engine::text_alignment alignment = engine::text_alignment::middle_center) {
   engine::game_object& object = make(s, std::move(name), parent);
   place(object, at, size);
@@ -69,7 +70,7 @@ engine::ui_text& styled_text(engine::scene& s, std::string name, engine::game_ob
 
 // The bars are images the logic slides sideways (and the fever bar stretches); a mask keeps each inside the
 // dark frame behind it, so they show their level by how much of it they fill.
-void frame(engine::scene& s, std::string name, engine::game_object& parent, engine::vec3 at,
+void frame(engine::scene& s, std::string_view name, engine::game_object& parent, engine::vec3 at,
            engine::vec2 size) {
   place(make_image(s, std::move(name), &parent, "bar_frame").object(), at, size)
       .get_component<engine::ui_image>()
@@ -197,7 +198,7 @@ void bind_monster(const engine::scene& s, monster_script& m) {
   m.monster_face_Image = component_of<engine::ui_image>(s, "monster_face");
   m.monster_face_sprite_script.assign(1, "monster_face_empty");
   for (int n = 1; n <= last_portrait; ++n) {
-    m.monster_face_sprite_script.push_back("monster_face_" + std::to_string(n));
+    m.monster_face_sprite_script.push_back(built_name("monster_face_", n).str());
   }
   m.command_attack_set_obj = s.find_checked("command_attack_set_obj");
   m.command_attack_time_bar = s.find_checked("command_attack_time_bar");
@@ -233,12 +234,12 @@ void bind_bars(const engine::scene& s, battle_ui_script& b) {
   // The command line-up: icons "command_<row>_<n>", holders "command_set_<row>[_<n>]_obj".
   for (int i = 0; i < battle_ui_script::command_icons_per_row; ++i) {
     const auto slot = static_cast<std::size_t>(i);
-    const std::string n = std::to_string(i + 1);
-    b.command_1_Image[slot] = optional_component<engine::ui_image>(s, "command_1_" + n);
-    b.command_2_Image[slot] = optional_component<engine::ui_image>(s, "command_2_" + n);
-    b.command_2_CircleCollider2D[slot] = optional_component<engine::circle_collider_2d>(s, "command_2_" + n);
-    b.command_set_1_n_obj[slot] = s.find("command_set_1_" + n + "_obj");
-    b.command_set_2_n_obj[slot] = s.find("command_set_2_" + n + "_obj");
+    b.command_1_Image[slot] = optional_component<engine::ui_image>(s, built_name("command_1_", i + 1));
+    b.command_2_Image[slot] = optional_component<engine::ui_image>(s, built_name("command_2_", i + 1));
+    b.command_2_CircleCollider2D[slot] =
+        optional_component<engine::circle_collider_2d>(s, built_name("command_2_", i + 1));
+    b.command_set_1_n_obj[slot] = s.find(built_name("command_set_1_", i + 1, "_obj"));
+    b.command_set_2_n_obj[slot] = s.find(built_name("command_set_2_", i + 1, "_obj"));
   }
   b.command_set_1_obj = s.find("command_set_1_obj");
   b.command_set_2_obj = s.find("command_set_2_obj");

@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, player_act::summon_rig_count> rig_skeleto
 constexpr int heal_sparkle_frames = 10;
 constexpr float hero_scale = 175;
 
-engine::ui_text& ui_label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size) {
+engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size) {
   return node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
 }
 
@@ -91,7 +91,7 @@ void build_party_objects(engine::scene& s) {
   if (engine::game_object* summon = s.find_checked("summon_obj")) {
     summon->transform().set_local_position({-1000, -6, -8.75f});
     for (std::size_t n = 0; n < rig_names.size(); ++n) {
-      engine::game_object& rig = s.create_object(std::string(rig_names[n]), summon);
+      engine::game_object& rig = s.create_object(rig_names[n], summon);
       rig.add_component<engine::skeleton_animation>(std::string(rig_skeletons[n]));
       rig.set_active(false);
     }
@@ -114,9 +114,8 @@ void bind_party_links(const engine::scene& s) {
 
   // The battle drives the one figure of each companion that the story and the actor manager drive too.
   for (std::size_t n = 0; n < player_act::friend_count; ++n) {
-    const std::string slot = std::to_string(n + 1);
-    hero->friend_obj[n] = figure_registry::find(s, "npc_friend_" + slot + "_obj");
-    hero->friend_ani[n] = figure_registry::skeleton(s, "friend_" + slot + "_skeleton_ani");
+    hero->friend_obj[n] = figure_registry::find(s, built_name("npc_friend_", n + 1, "_obj"));
+    hero->friend_ani[n] = figure_registry::skeleton(s, built_name("friend_", n + 1, "_skeleton_ani"));
   }
 
   hero->pet_heal_obj = s.find_checked("pet_heal_obj");
@@ -140,7 +139,7 @@ void bind_party_links(const engine::scene& s) {
   hero->heal_effect_SpriteRenderer = s.find_component_checked<engine::sprite_renderer>("heal_effect");
   hero->heal_effect_sprite_script.clear();
   for (int n = 0; n < heal_sparkle_frames; ++n) {
-    hero->heal_effect_sprite_script.push_back("heal_effect_" + std::to_string(n));
+    hero->heal_effect_sprite_script.push_back(built_name("heal_effect_", n).str());
   }
   for (std::size_t n = 0; n < rig_names.size(); ++n) {
     hero->summon_rig_obj[n] = s.find_checked(rig_names[n]);

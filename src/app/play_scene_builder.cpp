@@ -68,7 +68,7 @@ using group = engine::behaviour::start_group_id;
 
 // A manager on an object of its own.
 template <typename T, typename... Args>
-void add_manager(engine::scene& s, std::string name, group start_group, Args&... args) {
+void add_manager(engine::scene& s, std::string_view name, group start_group, Args&... args) {
   engine::game_object& object = s.create_object(std::move(name));
   T& manager = object.add_component<T>(args...);
   manager.set_start_group(start_group);
@@ -84,7 +84,7 @@ engine::game_object* object_link(const engine::scene& s, std::string_view object
   return s.find_checked(object_name);
 }
 
-engine::game_object& ui_object(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& ui_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                                bool shown = true) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.set_active(shown);
@@ -98,8 +98,9 @@ engine::game_object& placed(engine::game_object& object, engine::vec3 at, engine
   return object;
 }
 
-engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                             engine::vec2 size, int font_size = 22, std::string_view text = "") {
+engine::ui_text& text_object(engine::scene& s, std::string_view name, engine::game_object* parent,
+                             engine::vec3 at, engine::vec2 size, int font_size = 22,
+                             std::string_view text = "") {
   engine::ui_text& label =
       placed(ui_object(s, std::move(name), parent), at, size).add_component<engine::ui_text>();
   label.set_font_size(font_size);
@@ -109,16 +110,17 @@ engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_ob
 }
 
 // A button with its picture and, over it, the caption a player reads.
-engine::game_object& button_object(engine::scene& s, std::string name, engine::game_object* parent,
+engine::game_object& button_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                                    engine::vec3 at, engine::vec2 size, std::string_view caption,
                                    std::string operation, game_manager& manager, void (game_manager::*call)(),
                                    bool shown = true) {
   engine::game_object& object = placed(ui_object(s, name, parent, shown), at, size);
-  object.add_component<engine::ui_image>().set_sprite(name);
+  object.add_component<engine::ui_image>().set_sprite(std::string(name));
   object.add_component<engine::button>().add_listener(std::move(operation),
                                                       [&manager, call] { (manager.*call)(); });
   if (!caption.empty()) {
-    text_object(s, name + "_caption", &object, {0, 0, -0.1f}, size, static_cast<int>(size.y * 0.4f), caption);
+    text_object(s, std::string(name) + "_caption", &object, {0, 0, -0.1f}, size,
+                static_cast<int>(size.y * 0.4f), caption);
   }
   return object;
 }

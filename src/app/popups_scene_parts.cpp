@@ -29,7 +29,7 @@ void build_popup_objects(engine::scene& s) {
       "summon_pop_obj",  "dark_pop_obj",       "dark_no_pop_obj",
   };
   for (const std::string_view name : names) {
-    engine::game_object& pop = s.create_object(std::string(name), &canvas);
+    engine::game_object& pop = s.create_object(name, &canvas);
     pop.transform().set_local_position({0, 0, -5});
     pop.add_component<engine::rect_size>(engine::vec2{680, 1100});
     engine::ui_image& panel = pop.add_component<engine::ui_image>();

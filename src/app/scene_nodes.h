@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,8 +15,47 @@
 
 namespace app {
 
+// An object name put together from pieces and numbers in place, for the builders' numbered names: no heap
+// string per name. Reads as a string_view while it lives.
+class built_name {
+ public:
+  template <typename... Parts>
+  explicit built_name(const Parts&... parts) {
+    (add(parts), ...);
+  }
+  built_name(const built_name&) = delete;
+  built_name& operator=(const built_name&) = delete;
+
+  std::string_view view() const { return spill_.empty() ? std::string_view(text_, size_) : spill_; }
+  operator std::string_view() const { return view(); }
+  std::string str() const { return std::string(view()); }
+
+ private:
+  void add(std::string_view part) {
+    if (spill_.empty() && size_ + part.size() <= sizeof text_) {
+      part.copy(text_ + size_, part.size());
+      size_ += part.size();
+      return;
+    }
+    // Longer than any name the builders make: kept on the heap.
+    if (spill_.empty()) {
+      spill_.assign(text_, size_);
+    }
+    spill_ += part;
+  }
+  void add(int n) {
+    char digits[12];
+    const auto [end, ignored] = std::to_chars(digits, digits + sizeof digits, n);
+    add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+
+  char text_[64];
+  std::size_t size_ = 0;
+  std::string spill_;
+};
+
 // A sized object of the scene being built, placed in its parent's frame.
-inline engine::game_object& node(engine::scene& s, std::string name, engine::game_object* parent,
+inline engine::game_object& node(engine::scene& s, std::string_view name, engine::game_object* parent,
                                  engine::vec3 at, engine::vec2 size, bool shown = true) {
   engine::game_object& object = s.create_object(std::move(name), parent);
   object.transform().set_local_position(at);

@@ -42,16 +42,16 @@ constexpr int menu_icon_count = 6;
 constexpr int pet_icon_count = 2;
 constexpr int armor_icon_count = 7;
 
-engine::ui_image& picture(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
-                          engine::vec2 size, engine::color tint, bool shown = true) {
+engine::ui_image& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
+                          engine::vec3 at, engine::vec2 size, engine::color tint, bool shown = true) {
   engine::game_object& object = node(s, name, parent, at, size, shown);
   engine::ui_image& image = object.add_component<engine::ui_image>();
-  image.set_sprite(std::move(name));
+  image.set_sprite(std::string(name));
   image.set_color(tint);
   return image;
 }
 
-engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, int font_size,
                        engine::text_alignment alignment = engine::text_alignment::middle_center,
                        std::string_view text = "") {
@@ -63,13 +63,14 @@ engine::ui_text& label(engine::scene& s, std::string name, engine::game_object* 
 }
 
 // A button captioned by a label that a language routine writes, or else by a text of ours (by its key).
-engine::button& button(engine::scene& s, std::string name, engine::game_object* parent, engine::vec3 at,
+engine::button& button(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, std::string_view caption, engine::color tint, bool shown = true) {
   engine::ui_image& image = picture(s, name, parent, at, size, tint, shown);
   if (s.find(caption) != nullptr) {
     adopt_text(s, caption, &image.object(), {0, 0, -0.1f}, {size.x - 8, size.y}, 30);
   } else {
-    own_text(s, label(s, name + "_text", &image.object(), {0, 0, -0.1f}, size, 30), std::string(caption));
+    own_text(s, label(s, std::string(name) + "_text", &image.object(), {0, 0, -0.1f}, size, 30),
+             std::string(caption));
   }
   return image.object().add_component<engine::button>();
 }
@@ -77,7 +78,7 @@ engine::button& button(engine::scene& s, std::string name, engine::game_object* 
 std::vector<std::string> icon_names(std::string_view stem, int count) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
-    names.push_back(std::string(stem) + "_" + std::to_string(i));
+    names.push_back(built_name(stem, "_", i).str());
   }
   return names;
 }

@@ -39,7 +39,7 @@ T* link(const engine::scene& s, std::string_view object_name) {
 
 engine::game_object& child(engine::scene& s, std::string_view name, engine::game_object* parent,
                            bool shown = true) {
-  engine::game_object& object = s.create_object(std::string(name), parent);
+  engine::game_object& object = s.create_object(name, parent);
   object.set_active(shown);
   return object;
 }
@@ -165,7 +165,7 @@ void build_stage_banner(engine::scene& s, engine::game_object& ui) {
 
 template <typename Panel>
 void build_panel_labels(engine::scene& s, std::string_view behaviour_name, std::string_view holder_name) {
-  s.create_object(std::string(behaviour_name))
+  s.create_object(behaviour_name)
       .add_component<Panel>()
       .set_start_group(engine::behaviour::start_group_id::others);
   engine::game_object& holder = label_holder(s, holder_name);

@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-engine::ui_image& image_object(engine::scene& s, std::string name, engine::game_object* parent,
+engine::ui_image& image_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                                engine::vec3 position, engine::vec2 size, std::string sprite,
                                engine::color tint) {
   engine::ui_image& image =
@@ -25,7 +25,7 @@ engine::ui_image& image_object(engine::scene& s, std::string name, engine::game_
   return image;
 }
 
-engine::ui_text& text_object(engine::scene& s, std::string name, engine::game_object* parent,
+engine::ui_text& text_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                              engine::vec3 position, engine::vec2 size, int font_size, std::string text) {
   engine::ui_text& label = node(s, std::move(name), parent, position, size).add_component<engine::ui_text>();
   label.set_font_size(font_size);

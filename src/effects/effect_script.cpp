@@ -122,7 +122,7 @@ void effect_script::show_frame(engine::sprite_renderer* sprite, const sprite_lis
   }
   if (index >= frames.size()) {
     engine::logger::error("effect: frame " + std::to_string(index) + " missing for " +
-                          sprite->object().name());
+                          std::string(sprite->object().name()));
     return;
   }
   sprite->set_sprite(frames[index]);

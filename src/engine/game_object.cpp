@@ -7,10 +7,10 @@
 
 namespace engine {
 
-game_object::game_object(engine::scene& owner, std::string name)
+game_object::game_object(engine::scene& owner, std::string_view name)
     : scene_(&owner),
       arena_(&owner.arena()),
-      name_(std::move(name)),
+      name_(arena_->keep(name)),
       transform_(*this),
       children_(arena_->resource()),
       components_(arena_->resource()),
@@ -21,9 +21,9 @@ game_object::game_object(engine::scene& owner, std::string name)
 
 game_object::~game_object() = default;
 
-void game_object::set_name(std::string name) {
+void game_object::set_name(std::string_view name) {
   scene_->object_renaming(*this);
-  name_ = std::move(name);
+  name_ = arena_->keep(name);
   scene_->object_renamed(*this);
 }
 
@@ -90,11 +90,11 @@ game_object* game_object::find_child(std::string_view name) const {
   return nullptr;
 }
 
-void game_object::attach(arena_ptr<component> c) {
+void game_object::attach(arena_ptr<component> c, behaviour* as_behaviour, button* as_button) {
   c->owner_ = this;
   component& ref = *c;
   components_.push_back(std::move(c));
-  scene_->register_component(ref);
+  scene_->register_component(ref, as_behaviour, as_button);
 }
 
 }  // namespace engine

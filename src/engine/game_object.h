@@ -13,19 +13,22 @@
 
 namespace engine {
 
+class behaviour;
+class button;
 class scene;
 
 // A named node of a scene with a transform, children and components. Made by its scene, in its scene's
 // arena, which its components and lists come from too.
 class game_object {
  public:
-  game_object(scene& owner, std::string name);
+  game_object(scene& owner, std::string_view name);
   game_object(const game_object&) = delete;
   game_object& operator=(const game_object&) = delete;
   ~game_object();
 
-  const std::string& name() const { return name_; }
-  void set_name(std::string name);
+  // Kept in the scene's arena: a rename leaves the old text there until the scene goes.
+  std::string_view name() const { return name_; }
+  void set_name(std::string_view name);
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
 
@@ -50,7 +53,16 @@ class game_object {
   template <typename T, typename... Args>
   T& add_component(Args&&... args) {
     T* made = arena_->make<T>(std::forward<Args>(args)...);
-    attach(arena_ptr<component>(made));
+    // What the scene lists it as is known from its type here, without asking it.
+    behaviour* as_behaviour = nullptr;
+    button* as_button = nullptr;
+    if constexpr (std::is_base_of_v<behaviour, T>) {
+      as_behaviour = made;
+    }
+    if constexpr (std::is_base_of_v<button, T>) {
+      as_button = made;
+    }
+    attach(arena_ptr<component>(made), as_behaviour, as_button);
     return *made;
   }
 
@@ -77,14 +89,14 @@ class game_object {
  private:
   friend class scene;
   friend class scene_name_index;
-  void attach(arena_ptr<component> c);
+  void attach(arena_ptr<component> c, behaviour* as_behaviour, button* as_button);
   // Sets whether it is shown with its parents, and so for the children that follow it.
   void set_shown(bool shown);
 
   engine::scene* scene_;
   // Where it was made; kept alive by every scene that holds an object made in it.
   scene_arena* arena_;
-  std::string name_;
+  std::string_view name_;
   std::string tag_;
   bool active_ = true;
   // active_ and every parent's: kept on each change, as it is read for every behaviour, body and drawing

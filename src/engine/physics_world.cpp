@@ -820,7 +820,7 @@ void physics_world::sync_joints() {
         j->body_ = body;
       } else if (!j->warned_) {
         j->warned_ = true;
-        logger::warning("physics: the target joint on " + object.name() + " has no rigid body");
+        logger::warning("physics: the target joint on " + std::string(object.name()) + " has no rigid body");
       }
     }
     rigid_body_2d* body = j->body_;

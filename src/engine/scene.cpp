@@ -28,8 +28,8 @@ bool scene::joined_before::operator()(const behaviour* a, const behaviour* b) co
   return a->joined_ < b->joined_;
 }
 
-game_object& scene::create_object(std::string name, game_object* parent) {
-  arena_ptr<game_object> made(arena_->make<game_object>(*this, std::move(name)));
+game_object& scene::create_object(std::string_view name, game_object* parent) {
+  arena_ptr<game_object> made(arena_->make<game_object>(*this, name));
   objects_.push_back(std::move(made));
   game_object& o = *objects_.back();
   list(o);
@@ -56,12 +56,12 @@ void scene::object_renamed(game_object& object) {
   by_name_.add(object);
 }
 
-void scene::register_component(component& c) {
-  if (auto* b = c.as_behaviour()) {
-    join(*b);
+void scene::register_component(component& c, behaviour* as_behaviour, button* as_button) {
+  if (as_behaviour != nullptr) {
+    join(*as_behaviour);
   }
-  if (auto* b = c.as_button()) {
-    buttons_.push_back(b);
+  if (as_button != nullptr) {
+    buttons_.push_back(as_button);
   }
   if (c.ticks_each_frame()) {
     tickers_.push_back(&c);

@@ -35,7 +35,7 @@ class scene {
   const std::string& name() const { return name_; }
   engine::runtime& runtime() const { return runtime_; }
 
-  game_object& create_object(std::string name, game_object* parent = nullptr);
+  game_object& create_object(std::string_view name, game_object* parent = nullptr);
   // Removed at the end of the frame: on_destroy runs, its routines stop, nothing else of it runs.
   void destroy(game_object& object);
   // Asked of every behaviour each frame; most frames destroy nothing.
@@ -104,7 +104,8 @@ class scene {
   void move_object_to(game_object& root, scene& target);
 
   // Called by game_object and component.
-  void register_component(component& c);
+  // The component as a behaviour and as a button, where it is one.
+  void register_component(component& c, behaviour* as_behaviour, button* as_button);
   long long next_serial() { return ++serial_; }
   // The object became shown with its parents (its flag set, a parent's, or placed under a shown parent).
   void object_shown(game_object& object);

@@ -41,7 +41,7 @@ std::size_t hash_of(std::string_view name) {
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
-constexpr std::size_t first_size = 1024;
+constexpr std::size_t first_size = 4096;
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 
 bool adven_ground_chk::is_ground(const engine::game_object& other) {
-  const std::string& name = other.name();
+  const std::string_view name = other.name();
   if (name != "ground_set_1" && name != "ground_set_2" && name != "stone") {
     return false;
   }

@@ -342,7 +342,8 @@ engine::routine gold_get_script::pickup_fly(currency c, int slot) {
       break;
     }
     if (runtime().time().time() - flight_start >= longest_flight) {
-      engine::logger::warning("pickup " + pickup.object->name() + " did not reach its counter, credited");
+      engine::logger::warning("pickup " + std::string(pickup.object->name()) +
+                              " did not reach its counter, credited");
       break;
     }
     if (pickup.joint != nullptr) {

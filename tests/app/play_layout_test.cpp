@@ -59,9 +59,9 @@ bool visible(const engine::draw_item& item) {
 
 std::string describe(const engine::draw_item& item) {
   const engine::screen_rect& r = item.rect;
-  std::string path = item.object->name();
+  std::string path(item.object->name());
   for (const engine::game_object* p = item.object->parent(); p != nullptr; p = p->parent()) {
-    path = p->name() + "/" + path;
+    path = std::string(p->name()) + "/" + path;
   }
   return path + " [" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) +
          " " + std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)) + "]";
@@ -182,7 +182,7 @@ void check_fighters_clear(headless_game& game, const std::string& moment) {
   list.build(game.runtime.scenes());
   std::vector<const engine::draw_item*> fighters;
   for (const engine::draw_item& item : list.items()) {
-    const std::string& name = item.object->name();
+    const std::string name(item.object->name());
     if (!item.ui && item.object->get_component<engine::skeleton_animation>() != nullptr &&
         (name == "player_spine" || name.rfind("monster", 0) == 0 || name.rfind("boss", 0) == 0)) {
       fighters.push_back(&item);

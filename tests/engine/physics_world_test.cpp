@@ -24,16 +24,16 @@ using calls = std::vector<std::string>;
 // Writes each contact call as "kind:other", e.g. "trigger_enter:ground".
 struct contact_log : engine::behaviour {
   void on_trigger_enter(engine::game_object& other) override {
-    seen.push_back("trigger_enter:" + other.name());
+    seen.push_back("trigger_enter:" + std::string(other.name()));
   }
   void on_trigger_exit(engine::game_object& other) override {
-    seen.push_back("trigger_exit:" + other.name());
+    seen.push_back("trigger_exit:" + std::string(other.name()));
   }
   void on_collision_enter(engine::game_object& other) override {
-    seen.push_back("collision_enter:" + other.name());
+    seen.push_back("collision_enter:" + std::string(other.name()));
   }
   void on_collision_exit(engine::game_object& other) override {
-    seen.push_back("collision_exit:" + other.name());
+    seen.push_back("collision_exit:" + std::string(other.name()));
   }
   calls seen;
 };

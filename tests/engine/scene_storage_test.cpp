@@ -158,3 +158,36 @@ TEST(scene_storage, a_survivor_outlives_the_scene_it_was_made_in_across_rebuilds
 }
 
 }  // namespace
+
+// A scene built again takes the blocks the last one gave back, rather than fresh memory; what is held
+// stays within the limit however many scenes go.
+TEST(scene_storage, a_rebuilt_scene_reuses_the_blocks_the_last_gave_back) {
+  engine::arena_blocks& blocks = engine::arena_blocks::shared();
+  std::vector<void*> first_places;
+  {
+    engine::runtime rt;
+    rt.scenes().register_scene("big", [&](engine::scene& s) {
+      for (int i = 0; i < 4000; ++i) {
+        // Long names, so that the arena needs a few blocks.
+        std::string name(60, 'o');
+        name += std::to_string(i);
+        s.create_object(name);
+      }
+    });
+    rt.scenes().load_now("big");
+    const std::size_t before = blocks.held_bytes();
+    first_places.push_back(rt.scenes().active()->objects().front().get());
+    rt.scenes().load_now("big");
+    const std::size_t given_back = blocks.held_bytes();
+    // The second build took the first's blocks as it went: what is left held is what it did not need.
+    EXPECT_EQ(given_back, before);
+    // The first object of the rebuilt scene sits where the old scene's did.
+    EXPECT_EQ(rt.scenes().active()->objects().front().get(), first_places.front());
+    for (int round = 0; round < 12; ++round) {
+      rt.scenes().load_now("big");
+      EXPECT_LE(blocks.held_bytes(), engine::arena_blocks::held_limit);
+    }
+  }
+  EXPECT_GT(blocks.held_bytes(), 0u);
+  EXPECT_LE(blocks.held_bytes(), engine::arena_blocks::held_limit);
+}

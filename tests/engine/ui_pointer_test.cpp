@@ -49,7 +49,7 @@ struct ui_pointer : ::testing::Test {
 
   std::string picked(engine::vec2 at) {
     const engine::button* b = router.pick(rt.scenes(), at);
-    return b == nullptr ? "" : b->object().name();
+    return b == nullptr ? "" : std::string(b->object().name());
   }
 };
 
@@ -146,7 +146,7 @@ TEST_F(ui_pointer, world_objects_are_drawn_back_to_front_under_the_ui) {
   list.build(rt.scenes());
   std::vector<std::string> order;
   for (const auto& item : list.items()) {
-    order.push_back(item.object->name());
+    order.emplace_back(item.object->name());
   }
   EXPECT_EQ(order, (std::vector<std::string>{"backdrop", "tile", "pet", "hero", "label"}));
   // 100 world units at 2 pixels a unit, centred where the camera looks.

@@ -364,7 +364,7 @@ TEST(dark_merchant, the_away_notice_shows_the_lines_of_the_progress) {
     for (const engine::game_object* child : away.children()) {
       const auto* text = child->get_component<engine::ui_text>();
       if (child->active_self() && text != nullptr && !text->text().empty()) {
-        shown.push_back(child->name());
+        shown.emplace_back(child->name());
         if (r.progress >= 351) {
           EXPECT_EQ(text->text().find("351"), std::string::npos) << child->name() << ": " << text->text();
         }

@@ -41,9 +41,9 @@ bool reaches_the_screen(const engine::game_object& label) {
 }
 
 std::string path_of(const engine::game_object& o) {
-  std::string path = o.name();
+  std::string path(o.name());
   for (const engine::game_object* p = o.parent(); p != nullptr; p = p->parent()) {
-    path = p->name() + "/" + path;
+    path = std::string(p->name()) + "/" + path;
   }
   return path;
 }

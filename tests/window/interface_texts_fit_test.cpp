@@ -205,7 +205,7 @@ void expect_texts_fit(app::font_library& fonts, const std::vector<placed_text>& 
     }
     const app::text_layout layout =
         app::lay_out_text(fonts, app::text_spec_of(text, t.rect, t.pixels_per_unit, 1));
-    const std::string where = language + " " + t.object->name() + " \"" + text.text() + "\"";
+    const std::string where = language + " " + std::string(t.object->name()) + " \"" + text.text() + "\"";
     EXPECT_TRUE(layout.fits) << where << ": " << layout.width << " x " << layout.height << " at size "
                              << layout.font_size << " in its " << t.rect.w << " x " << t.rect.h << " box";
     const engine::screen_rect mine{t.rect.x + layout.ink.x, t.rect.y + layout.ink.y, layout.ink.w,

@@ -102,9 +102,9 @@ bool known(std::string_view language, std::string_view screen, const std::string
 }
 
 std::string path_of(const engine::game_object& o) {
-  std::string path = o.name();
+  std::string path(o.name());
   for (const engine::game_object* p = o.parent(); p != nullptr; p = p->parent()) {
-    path = p->name() + "/" + path;
+    path = std::string(p->name()) + "/" + path;
   }
   return path;
 }
@@ -221,7 +221,7 @@ void find_text_faults(app::font_library& fonts, const engine::draw_list& list, f
     if (!t.in_sight || t.ink.empty()) {
       continue;
     }
-    const std::string& name = t.item->object->name();
+    const std::string name(t.item->object->name());
     const std::string quoted = " " + quote(t.text->text());
     const engine::screen_rect screen{0, 0, 720, 1280};
     if (overlap(t.ink, screen) && !inside(t.ink, screen)) {
@@ -249,8 +249,8 @@ void find_text_faults(app::font_library& fonts, const engine::draw_list& list, f
       const bool one_slot =
           t.box.x == n.box.x && t.box.y == n.box.y && t.box.w == n.box.w && t.box.h == n.box.h;
       if (n.in_sight && !one_slot && !within(a, b) && !within(b, a) && overlap(t.ink, n.ink)) {
-        faults.push_back("overlap " + name + quoted + " runs into " + b.name() + " " + quote(n.text->text()) +
-                         at);
+        faults.push_back("overlap " + name + quoted + " runs into " + std::string(b.name()) + " " +
+                         quote(n.text->text()) + at);
       }
     }
   }
@@ -271,7 +271,7 @@ void find_buttons_over_pop_ups(const engine::draw_list& list, std::vector<std::s
       const auto* b = other.get_component<engine::button>();
       if (b != nullptr && b->can_press() && !within(other, pop_up) && !within(other, pop_up_of(pop_up)) &&
           overlap(items[k].rect, items[p].rect) && !in_a_pop_up_over(items, p, k)) {
-        faults.push_back("over pop-up " + other.name() + " is drawn over " + path_of(pop_up));
+        faults.push_back("over pop-up " + std::string(other.name()) + " is drawn over " + path_of(pop_up));
       }
     }
   }
@@ -306,12 +306,13 @@ void find_tap_faults(const engine::draw_list& list, std::vector<std::string>& fa
     }
     if (reached != nullptr) {
       std::string operation = reached->listeners().empty() ? "" : reached->listeners().front().operation;
-      faults.push_back("tap " + item.object->name() + " reaches " + reached->object().name() + " (" +
-                       operation + ")");
+      faults.push_back("tap " + std::string(item.object->name()) + " reaches " +
+                       std::string(reached->object().name()) + " (" + operation + ")");
       continue;
     }
     if (top < items.size()) {
-      faults.push_back("tap " + item.object->name() + " is caught by " + path_of(*items[top].object));
+      faults.push_back("tap " + std::string(item.object->name()) + " is caught by " +
+                       path_of(*items[top].object));
     }
   }
 }

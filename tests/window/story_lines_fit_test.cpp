@@ -59,7 +59,7 @@ TEST(story_lines, every_line_fits_its_box_in_every_language) {
     };
     int boxes = 0;
     for (const engine::draw_item& item : list.items()) {
-      const std::string& name = item.object->name();
+      const std::string name(item.object->name());
       if (name != "event_text_left" && name != "event_text_right") {
         continue;
       }
