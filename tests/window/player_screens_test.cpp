@@ -56,10 +56,6 @@ struct known_fault {
 };
 
 constexpr known_fault known_faults[] = {
-    // The Options button is drawn, and can be pressed, over the state page's backdrop (not over the page).
-    {4, "", "", "over pop-up option_open_btn is drawn over popup_canvas/bg_black_bg_state_pop", ""},
-    // The Options button is drawn over every pop-up of the popup canvas.
-    {0, "", "", "over pop-up option_open_btn is drawn over popup_canvas/", ""},
     // The test panel's caption lies under the command line-up's covers.
     {0, "", "", "cover test_btn_on_off_btn_caption \"",
      "lies under battle_canvas/command_area/command_hide_"},
