@@ -221,7 +221,9 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
                                       },
                                       {240, 80});
   options.option_btn_text = adopt_text(s, "btn_option_ok_text", &close, {0, 0, -2}, {230, 80}, 26);
-  engine::game_object& open = button(s, "option_open_btn", &canvas, {290, 580, -10}, "", "option_click",
+  // Under the pop-ups and their backdrop, which hide it and take its taps while they are open; the options
+  // panel itself lies over them.
+  engine::game_object& open = button(s, "option_open_btn", &canvas, {290, 580, -3}, "", "option_click",
                                      [home] {
                                        if (home != nullptr) {
                                          home->option_click();

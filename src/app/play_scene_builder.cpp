@@ -162,7 +162,8 @@ void build_game_manager_screen(engine::scene& s, game_manager& gm) {
       {"bonus_ad_atk_btn_obj_2", "bonus_time_go_2", &game_manager::bonus_time_go_2, "shop_ad_gold_text_2",
        "shop_ad_gold_info_text_2", "shop_ad_gold_btn_text_2", "shop_bonus_text_2", 110},
   };
-  adopt_text(s, "shop_bullet_text_2", &ui, {280, 386, 0}, {150, 30}, 16);
+  // Between the battle bars' foot and the first boost button.
+  adopt_text(s, "shop_bullet_text_2", &ui, {280, 381, 0}, {150, 22}, 16);
   for (const auto& b : boosts) {
     engine::game_object& press =
         button_object(s, b.name, &ui, {280, b.y, 0}, {150, 98}, "", b.operation, gm, b.call);
@@ -325,6 +326,7 @@ void play_scene_builder::build(engine::scene& s) const {
   // After the menus: it adds only the new marks they lack.
   build_story_objects(s);
   build_services_objects(s);
+  shade_pop_ups(s);
 
   // Links between managers.
   bind_game_manager(s, gm, &platform_.local_clock());

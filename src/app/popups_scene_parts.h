@@ -10,4 +10,7 @@ namespace app {
 // fills it and the home screen opens it by name. The backdrop behind the state page is among them.
 void build_popup_objects(engine::scene& s);
 
+// Dims the screen behind each pop-up that draws no backdrop of its own. After every pop-up is built.
+void shade_pop_ups(engine::scene& s);
+
 }  // namespace app

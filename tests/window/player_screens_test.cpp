@@ -56,25 +56,10 @@ struct known_fault {
 };
 
 constexpr known_fault known_faults[] = {
-    // The Options button is drawn, and can be pressed, over the state page's backdrop (not over the page).
-    {4, "", "", "over pop-up option_open_btn is drawn over popup_canvas/bg_black_bg_state_pop", ""},
-    // The Options button is drawn over every pop-up of the popup canvas.
-    {0, "", "", "over pop-up option_open_btn is drawn over popup_canvas/", ""},
     // The test panel's caption lies under the command line-up's covers.
     {0, "", "", "cover test_btn_on_off_btn_caption \"",
      "lies under battle_canvas/command_area/command_hide_"},
-    // The home's boost buttons and the battle's captions show through the pop-ups that draw no solid panel,
-    // and the state page through the stat detail.
-    {0, "", "", "overlap shop_ad_", ""},
-    {0, "", "", "overlap shop_bullet_text_2", ""},
-    {0, "", "", "cover shop_bullet_text_2", ""},
-    {0, "", "", "overlap shop_item_1_get_text", ""},
-    {0, "", "", "overlap text_state ", ""},
-    {0, "", "dungeon detail", "overlap text_auto ", "runs into DungeonDes"},
-    {0, "", "dungeon detail", "overlap text_battle_out ", "runs into DungeonDes"},
-    {0, "EGYPT", "", "overlap gem_num_obj ", "runs into btn_shop_pop_close_text"},
-    {0, "", "stat detail", "overlap state_detail_text ", ""},
-    {0, "", "stat detail", "overlap state_text_1_Text ", ""},
+    // The sign-in switch's caption runs into the cloud row (FRANCE, SPAIN).
     {0, "", "", "overlap option_text_google_off \"", "runs into cloud_save_text"},
     // The prologue's bottom bar cuts the home menu's second row.
     {0, "", "first start bonuses", "cover ",
@@ -82,6 +67,7 @@ constexpr known_fault known_faults[] = {
     // A new player's first start: the story box lies over the home's captions, and the story's Next
     // button is drawn over the login bonus.
     {0, "", "first start bonuses", "cover ", "lies under battle_canvas/event_pop_obj/event_pop_left"},
+    {0, "", "first start bonuses", "overlap text_state ", "runs into event_text_left "},
     {0, "", "first start bonuses", "overlap next_btn_text ", "runs into BonusText"},
     // English left in other languages.
     {0, "", "", "english HealthTimerText reads \"Next health in: ", ""},
