@@ -76,13 +76,6 @@ constexpr known_fault known_faults[] = {
     {0, "", "stat detail", "overlap state_detail_text ", ""},
     {0, "", "stat detail", "overlap state_text_1_Text ", ""},
     {0, "", "", "overlap option_text_google_off \"", "runs into cloud_save_text"},
-    // The prologue's bottom bar cuts the home menu's second row.
-    {0, "", "first start bonuses", "cover ",
-     "lies under battle_canvas/event_pop_obj/event_bottom_black_bg_obj"},
-    // A new player's first start: the story box lies over the home's captions, and the story's Next
-    // button is drawn over the login bonus.
-    {0, "", "first start bonuses", "cover ", "lies under battle_canvas/event_pop_obj/event_pop_left"},
-    {0, "", "first start bonuses", "overlap next_btn_text ", "runs into BonusText"},
     // English left in other languages.
     {0, "", "", "english HealthTimerText reads \"Next health in: ", ""},
     {0, "", "", "english stage_num_obj reads \"PROLOGUE\"", ""},
