@@ -75,7 +75,6 @@ constexpr known_fault known_faults[] = {
     {0, "EGYPT", "", "overlap gem_num_obj ", "runs into btn_shop_pop_close_text"},
     {0, "", "stat detail", "overlap state_detail_text ", ""},
     {0, "", "stat detail", "overlap state_text_1_Text ", ""},
-    {0, "", "", "overlap option_text_google_off \"", "runs into cloud_save_text"},
     // English left in other languages.
     {0, "", "", "english HealthTimerText reads \"Next health in: ", ""},
     {0, "", "", "english stage_num_obj reads \"PROLOGUE\"", ""},
