@@ -60,9 +60,6 @@ constexpr known_fault known_faults[] = {
     {4, "", "", "over pop-up option_open_btn is drawn over popup_canvas/bg_black_bg_state_pop", ""},
     // The Options button is drawn over every pop-up of the popup canvas.
     {0, "", "", "over pop-up option_open_btn is drawn over popup_canvas/", ""},
-    // The test panel's caption lies under the command line-up's covers.
-    {0, "", "", "cover test_btn_on_off_btn_caption \"",
-     "lies under battle_canvas/command_area/command_hide_"},
     // The home's boost buttons and the battle's captions show through the pop-ups that draw no solid panel,
     // and the state page through the stat detail.
     {0, "", "", "overlap shop_ad_", ""},
