@@ -333,6 +333,12 @@ struct settings_store::database {
     sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 #endif
 
+    // The kind CHECK builds a temporary index for its IN list for every row it tests: in the integrity
+    // check that was most of the cost of opening the store, and it made a 200-key commit cost
+    // milliseconds. So it is off for the connection. Our writes only use kind_name(), and loading tests
+    // each row's kind and skips a bad row, which costs that row only. The integrity check still walks
+    // every page and compares the key index with the table.
+    sqlite3_exec(h, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
     {
       query check(h, "PRAGMA integrity_check(1)");
       if (!check.prepared()) {
@@ -401,9 +407,6 @@ struct settings_store::database {
     // WAL with NORMAL never tears a commit; a killed process loses nothing committed. Only a power cut
     // may lose the last commits, and there is no fsync on the frame loop.
     sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    // The kind CHECK builds a temporary index for its IN list on every row written, which made a
-    // 200-key commit cost milliseconds. Our writes only use kind_name() and loading checks every row.
-    sqlite3_exec(h, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
     if (!has_table) {
       rc = sqlite3_exec(h, create_sql, nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -8,6 +10,39 @@
 // A scene is data: each step a list of typed operations that one interpreter (event_script::run_step)
 // runs on the story object. Operations on other managers carry those managers' operation names.
 namespace story {
+
+// A name or short text held in the operation itself, not pointed to: the step tables then hold no
+// addresses, so a position-independent program loads them without relocating (and so copying) their
+// pages. A literal longer than the field holds does not compile.
+template <std::size_t Capacity>
+class short_text {
+  static_assert(Capacity < 256);
+
+ public:
+  constexpr short_text() = default;
+  template <std::size_t N>
+  constexpr short_text(const char (&text)[N])
+      : size_(static_cast<std::uint8_t>(N - 1)) {  // NOLINT(google-explicit-constructor)
+    static_assert(N >= 1 && N - 1 <= Capacity, "the text is longer than this field holds");
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+      chars_[i] = text[i];
+    }
+  }
+
+  constexpr std::string_view view() const { return {chars_.data(), size_}; }
+  constexpr operator std::string_view() const { return view(); }  // NOLINT(google-explicit-constructor)
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr std::size_t size() const { return size_; }
+
+ private:
+  std::array<char, Capacity> chars_{};
+  std::uint8_t size_ = 0;
+};
+
+// Figure, object, animation and speaker names and the fixed texts.
+using step_text = short_text<31>;
+// The actor manager's operation names.
+using operation_text = short_text<47>;
 
 enum class side : std::uint8_t { left, right };
 enum class text_colour : std::uint8_t { white, cyan, red };
@@ -27,11 +62,11 @@ struct right_up {};     // pop_right_up
 // The speaker: name_string_set with the key, then name_string into the box's name text.
 struct speaker {
   side box;
-  std::string_view key;
+  step_text key;
 };
 // The two halves of speaker, for steps with a beat between them.
 struct name_set {
-  std::string_view key;
+  step_text key;
 };
 struct name_copy {
   side box;
@@ -50,13 +85,13 @@ struct line {
   side box;
   int part = 1;
   std::uint16_t loose_endings = 0;
-  std::string_view fixed = {};
+  step_text fixed = {};
   std::uint16_t fixed_languages = 0;
 };
 // One text for every language, without a language test.
 struct line_fixed {
   side box;
-  std::string_view text;
+  step_text text;
 };
 struct typewriter {
   side box;
@@ -68,36 +103,36 @@ struct next_button {};  // event_next_btn_open
 struct press_next {};   // event_ok_btn_click, in place of the button
 // Figures are named as the story, battle or actor manager names them (figure_registry resolves them).
 struct anim {
-  std::string_view figure;
-  std::string_view name;
+  step_text figure;
+  step_text name;
   bool loop = false;
-  std::string_view queue = {};  // queued after it with delay 0, when given
+  step_text queue = {};  // queued after it with delay 0, when given
   bool queue_loop = true;
 };
 struct anim_queue {
-  std::string_view figure;
-  std::string_view name;
+  step_text figure;
+  step_text name;
   bool loop = true;
   double delay = 0;
 };
 struct figure_alpha {
-  std::string_view figure;
+  step_text figure;
   float alpha;
 };
 struct turn {  // negates the x of the local scale
-  std::string_view figure;
+  step_text figure;
 };
 struct set_z {
-  std::string_view figure;
+  step_text figure;
   float z;
 };
 struct z_from {  // the figure's z := the other's z + dz, read when the operation runs
-  std::string_view figure;
-  std::string_view other;
+  step_text figure;
+  step_text other;
   float dz;
 };
 struct x_from_hero {  // the figure's world x := the hero's x + dx
-  std::string_view figure;
+  step_text figure;
   float dx;
 };
 struct time_scale {
@@ -117,7 +152,7 @@ struct armor_gift_text {
 // Moves an object by step on its local y every tick seconds until its y is past the limit
 // (below it when step < 0, above it otherwise); the test comes before each move.
 struct slide_y {
-  std::string_view object;
+  step_text object;
   float step;
   float limit;
   double tick;
@@ -138,7 +173,7 @@ struct set_flag {
 
 // A scene object shown or hidden, by name.
 struct show_object {
-  std::string_view name;
+  step_text name;
   bool shown;
 };
 struct left_y {  // the left box's local height, x and z kept
@@ -171,7 +206,7 @@ struct music_volume {
 
 // A move of the actor manager, by its operation name (npc_script::run_operation).
 struct actor {
-  std::string_view name;
+  operation_text name;
 };
 
 enum class effect_op : std::uint8_t {
@@ -259,7 +294,7 @@ struct story_call {
 // One text for every language, through the language tests: a code that matches none writes nothing.
 struct line_all {
   side box;
-  std::string_view text;
+  step_text text;
 };
 // The fades that take a companion away, run beside the step (event_script_fade_ops.cpp).
 enum class fade_op : std::uint8_t { dunacn_hide_corou, kundu_hide_corou };

@@ -122,14 +122,13 @@ std::vector<std::string> validate(const engine::scene& s, const scene_row& row, 
                 const std::string language(localization::language_code_name(code));
                 const int index = static_cast<int>(localization::language_code_index(code));
                 if ((v.fixed_languages & language_bit(index)) != 0) {
-                  if ((v.loose_endings & language_bit(index)) == 0 &&
-                      (v.fixed.size() < 2 || v.fixed.substr(v.fixed.size() - 2) != "  ")) {
+                  if ((v.loose_endings & language_bit(index)) == 0 && !v.fixed.view().ends_with("  ")) {
                     fail(k, "the fixed " + language + " line does not end in two blanks");
                   }
                   // Translators read the cell: it must be what the scene shows.
                   if ((languages & language_bit(index)) != 0) {
                     const auto cell = localization::text_table::of_language(code).find(key);
-                    if (cell && *cell != v.fixed) {
+                    if (cell && *cell != v.fixed.view()) {
                       fail(k, "the " + language + " cell of " + key + " is not the fixed line it shows");
                     }
                   }

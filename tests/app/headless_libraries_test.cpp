@@ -1,11 +1,14 @@
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,41 @@ TEST(headless_libraries, no_window_libraries_and_libcurl_only_for_a_version_addr
   ASSERT_NE(with_address.find("version_check_http: fetch"), std::string::npos) << "the request was sent";
   EXPECT_NE(with_address.find("file=libcurl"), std::string::npos);
   EXPECT_EQ(with_address.find("libSDL2"), std::string::npos);
+}
+
+// The size of the named section of an ELF file, or 0 when it has none.
+std::uint64_t section_size(const fs::path& file, const char* name) {
+  std::ifstream in(file, std::ios::binary);
+  const auto read_at = [&](std::uint64_t offset, void* out, std::size_t size) {
+    in.seekg(static_cast<std::streamoff>(offset));
+    return static_cast<bool>(in.read(static_cast<char*>(out), static_cast<std::streamsize>(size)));
+  };
+  Elf64_Ehdr header{};
+  if (!read_at(0, &header, sizeof header) || header.e_shstrndx >= header.e_shnum) {
+    return 0;
+  }
+  std::vector<Elf64_Shdr> sections(header.e_shnum);
+  if (!read_at(header.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr))) {
+    return 0;
+  }
+  std::string names(sections[header.e_shstrndx].sh_size, '\0');
+  if (!read_at(sections[header.e_shstrndx].sh_offset, names.data(), names.size())) {
+    return 0;
+  }
+  for (const Elf64_Shdr& s : sections) {
+    if (s.sh_name < names.size() && std::strcmp(names.c_str() + s.sh_name, name) == 0) {
+      return s.sh_size;
+    }
+  }
+  return 0;
+}
+
+// The loader writes every address held in read-only data into it, which copies each page of it at every
+// start. The story's step tables hold their names in place, so that part stays small.
+TEST(headless_libraries, the_program_has_little_read_only_data_to_relocate) {
+  const fs::path program = fs::path(HALDO_BINARY_DIR) / "src" / "haldo";
+  ASSERT_GT(section_size(program, ".text"), 0u) << "the program's sections are read";
+  EXPECT_LT(section_size(program, ".data.rel.ro"), 256u * 1024) << program;
 }
 
 }  // namespace

@@ -423,6 +423,23 @@ const char* const good_table =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN "
     "('int','float','string')), value NOT NULL);";
 
+// The page number of a table or index, as the file's schema gives it.
+int root_page(const fs::path& file, const char* name) {
+  sqlite3* db = nullptr;
+  int root = 0;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    if (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+      root = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return root;
+}
+
 TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) {
   const std::vector<corrupt_case> cases = {
       {"random bytes",
@@ -449,6 +466,23 @@ TEST_F(settings_store_test, bad_files_are_set_aside_and_the_store_starts_empty) 
          write_bytes(file, bytes.substr(0, bytes.size() / 3));
        },
        "malformed"},
+      // Every page reads well and the index is in order, but one of its keys is not its row's key: only
+      // comparing the index with the table shows it.
+      {"a key index that disagrees with its table",
+       [](const fs::path& file) {
+         run_sql(file, std::string(good_table) +
+                           "INSERT INTO prefs VALUES('GOLD', 'string', '1200'), ('STAGE_NUM', 'int', 42),"
+                           "('speed', 'float', 1.5);");
+         const int root = root_page(file, "sqlite_autoindex_prefs_1");
+         ASSERT_GT(root, 0);
+         std::string bytes = read_bytes(file);
+         const std::size_t page = 4096;
+         const std::size_t at = bytes.find("STAGE_NUM", (static_cast<std::size_t>(root) - 1) * page);
+         ASSERT_LT(at, static_cast<std::size_t>(root) * page);
+         bytes[at + 8] = 'X';
+         write_bytes(file, bytes);
+       },
+       "missing from index"},
       {"no prefs table",
        [](const fs::path& file) { run_sql(file, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); },
        "no prefs table beside table \"other\""},
@@ -568,6 +602,22 @@ TEST_F(settings_store_test, a_bad_row_costs_that_row_only_and_other_tables_stay)
   EXPECT_EQ(sqlite3_column_int(stmt, 1), 1);
   sqlite3_finalize(stmt);
   sqlite3_close(db);
+}
+
+// A row that breaks the kind CHECK (written by a program that turned the checks off) is a bad row like
+// any other: the file is the player's store and keeps its other rows.
+TEST_F(settings_store_test, a_row_against_the_kind_check_costs_that_row_only) {
+  fs::create_directories(dir_);
+  run_sql(file(), std::string(good_table) +
+                      "PRAGMA ignore_check_constraints=ON;"
+                      "INSERT INTO prefs VALUES('STAGE_NUM', 'int', 42), ('flag', 'bool', 1);");
+  logger::capture log;
+  auto store = settings_store::open(dir_);
+  EXPECT_FALSE(has_errors(log)) << (log.lines().empty() ? "" : log.lines()[0].text);
+  EXPECT_TRUE(set_aside_files(dir_).empty());
+  EXPECT_EQ(store->size(), 1u);
+  EXPECT_EQ(store->get_int("STAGE_NUM"), 42);
+  EXPECT_TRUE(log.contains(log_level::warning, "\"flag\""));
 }
 
 // A hand-made or older table may lack the NOT NULL and CHECK constraints: it is the player's store all the

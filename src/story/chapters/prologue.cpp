@@ -8,7 +8,7 @@ namespace {
 
 using enum side;
 
-constexpr std::string_view hero_figure = "player_obj";
+constexpr step_text hero_figure = "player_obj";
 
 constexpr op village_1[] = {anim{hero_figure, "idle", true},
                             set_flag{story_flag::player_go_right_bool, false},
