@@ -232,7 +232,8 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
                                      {120, 70});
   adopt_text(s, "text_option", &open, {0, 0, -1}, {112, 70}, 22);
 
-  // The cloud pop-ups, over the options. Their reminder is one label, carried into whichever opens.
+  // The cloud pop-ups, over the options and as wide as they are, so that no half-hidden option caption
+  // peeks out beside one. Their reminder is one label, carried into whichever opens.
   const struct {
     const char* pop;
     const char* question;
@@ -252,7 +253,7 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
        &options.cloud_load_pop_obj},
   };
   for (const auto& c : clouds) {
-    engine::game_object& cloud_pop = panel(s, c.pop, &canvas, {0, 0, -30}, {560, 440}, false);
+    engine::game_object& cloud_pop = panel(s, c.pop, &canvas, {0, 0, -30}, {640, 440}, false);
     *c.object = &cloud_pop;
     adopt_text(s, c.question, &cloud_pop, {0, 130, -1}, {520, 110}, 26);
     engine::game_object& yes =
@@ -282,14 +283,14 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
   view.get_component<engine::ui_image>()->set_color({0.5f, 0.5f, 0.5f, 1});
   adopt_text(s, "cloud_show_text", &view, {0, 0, -1}, {210, 60}, 22);
   options.cloud_save_final_pop_obj =
-      &panel(s, "cloud_save_final_pop_obj", &canvas, {0, 0, -30}, {560, 300}, false);
+      &panel(s, "cloud_save_final_pop_obj", &canvas, {0, 0, -30}, {640, 300}, false);
   own_text(s, label(s, "cloud_save_final_text", options.cloud_save_final_pop_obj, {0, 60, -1}, {520, 80}, ""),
            "cloud_save_done_text");
   engine::game_object& final_button =
       button(s, "cloud_save_final_btn", options.cloud_save_final_pop_obj, {0, -80, -1}, "",
              "cloud_save_chk_click", on_options(&option_script::cloud_save_chk_click));
   engine::game_object& final_close =
-      button(s, "cloud_save_final_corner_close", options.cloud_save_final_pop_obj, {215, 120, -1}, "",
+      button(s, "cloud_save_final_corner_close", options.cloud_save_final_pop_obj, {255, 120, -1}, "",
              "cloud_save_chk_click", on_options(&option_script::cloud_save_chk_click), {110, 40});
   adopt_text(s, "CloseText", &final_close, {0, 0, -1}, {104, 40}, 20);
   options.cloud_save_final_btn_text =

@@ -109,15 +109,24 @@ void build_story_objects(engine::scene& s) {
   if (ui == nullptr || layer == nullptr || event == nullptr) {
     return;
   }
-  // The layer spans the canvas, so the boxes' heights are canvas heights.
+  // The layer spans the canvas, so the boxes' heights are canvas heights. It lies over the home and the
+  // battle and takes every tap meant for them: while a scene plays only its own buttons, and what opens
+  // over it, can be pressed.
   layer->transform().set_local_position({0, 0, -6});
   if (auto* size = layer->get_component<engine::rect_size>()) {
     size->set_size({720, 1280});
   }
+  engine::ui_image& catcher = layer->add_component<engine::ui_image>();
+  catcher.set_color({0, 0, 0, 0});
+  catcher.set_blocks_pointer(true);
   build_box(s, *layer, "left", event_script::left_rest_x);
   build_box(s, *layer, "right", 130);
-  // At its lower height it reaches the screen's foot.
-  picture(s, "event_bottom_black_bg_obj", layer, {0, -615, -0.05f}, {720, 50}, {0, 0, 0, 0.85f});
+  // At its lower height the bar reaches the screen's foot. At the village's height, 90 higher, its fill
+  // below reaches the foot in its place, so the bar hides the home menu's lower row whole instead of
+  // running across the middle of it.
+  engine::game_object& bar =
+      picture(s, "event_bottom_black_bg_obj", layer, {0, -615, -0.05f}, {720, 50}, {0, 0, 0, 0.85f}).object();
+  picture(s, "event_bottom_black_fill", &bar, {0, -70, 0}, {720, 90}, {0, 0, 0, 0.85f});
   // The dialogue's buttons and the countdown stand in a row below the lowest box (the big-attack hint's)
   // and below the reward buttons down the right edge.
   constexpr float button_row_y = 0;

@@ -341,6 +341,69 @@ TEST(play_layout_prologue, the_big_attack_hint_lies_under_no_button) {
   check_layout(game, "the hint");
 }
 
+bool inside(const engine::game_object& o, const engine::game_object& holder);
+
+// A tap at the middle of each button drawn under the story layer reaches none of them while a line waits,
+// and a tap on Next reaches Next.
+void expect_story_layer_takes_the_taps(headless_game& game, const std::string& moment) {
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  const std::vector<engine::draw_item>& items = list.items();
+  const engine::game_object& layer = game.object("event_pop_obj");
+  const auto at = std::find_if(items.begin(), items.end(),
+                               [&](const engine::draw_item& i) { return inside(*i.object, layer); });
+  ASSERT_NE(at, items.end()) << moment << ": the story layer is not drawn";
+  int under = 0;
+  for (auto item = items.begin(); item != at; ++item) {
+    const auto* b = item->object->get_component<engine::button>();
+    if (b == nullptr || !b->can_press()) {
+      continue;
+    }
+    const engine::screen_rect area =
+        b->hit_size() ? engine::draw_list::box(*item, *b->hit_size()) : item->rect;
+    const engine::vec2 middle{area.x + area.w / 2, area.y + area.h / 2};
+    if (!engine::screen_rect{0, 0, screen_w, screen_h}.contains(middle)) {
+      continue;  // off the screen, out of a finger's reach
+    }
+    ++under;
+    const engine::button* reached = engine::pointer_router::pick(list, middle);
+    EXPECT_TRUE(reached == nullptr ||
+                !std::any_of(items.begin(), at,
+                             [&](const engine::draw_item& i) { return i.object == &reached->object(); }))
+        << moment << ": a tap on " << describe(*item) << " under the story layer reaches "
+        << reached->object().name();
+  }
+  EXPECT_GT(under, 0) << moment << ": no button lies under the story layer";
+  const engine::draw_item* next = item_of(list, "event_next_btn");
+  ASSERT_NE(next, nullptr) << moment;
+  const engine::vec2 middle{next->rect.x + next->rect.w / 2, next->rect.y + next->rect.h / 2};
+  const engine::button* reached = engine::pointer_router::pick(list, middle);
+  EXPECT_TRUE(reached != nullptr && reached->object().name() == "event_next_btn")
+      << moment << ": a tap on Next reaches " << (reached == nullptr ? "nothing" : reached->object().name());
+}
+
+// While a line of the prologue waits, in the village (the home under it) and at the boss (the battle under
+// it), the story layer lies over the screen: the home's supply boxes, menus and the battle's buttons take no
+// tap meant for the story.
+TEST(play_layout_prologue, the_story_layer_takes_the_taps_meant_for_the_screen_under_it) {
+  headless_game game;
+  game.start_play();
+  const engine::game_object& next = game.object("event_next_btn");
+  std::vector<int> seen;
+  for (int n = 0; n < 60 * 90 && game.state.intro_chk < 3; ++n) {
+    if (next.active_in_hierarchy()) {
+      const int state = game.state.intro_chk;
+      if (std::find(seen.begin(), seen.end(), state) == seen.end()) {
+        seen.push_back(state);
+        expect_story_layer_takes_the_taps(game, "prologue state " + std::to_string(state));
+      }
+      game.runtime.input().click_named("event_next_btn");
+    }
+    game.step_frames(1);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2})) << "the village, the boss and the hint each showed a line";
+}
+
 bool inside(const engine::game_object& o, const engine::game_object& holder) {
   for (const engine::game_object* p = &o; p != nullptr; p = p->parent()) {
     if (p == &holder) {
