@@ -153,7 +153,9 @@ button* scene::find_pressable_button(std::string_view name) const {
     if (found != nullptr && found->object().listed_ < o.listed_) {
       continue;
     }
-    if ((o.name() == name || b->calls(name)) && b->can_press() && o.get_component<button>() == b) {
+    // The cheap flags first: most buttons are hidden, and their names and handlers need not be compared.
+    if (b->interactable() && b->enabled() && o.active_in_hierarchy() &&
+        (o.name() == name || b->calls(name)) && o.get_component<button>() == b) {
       found = b;
     }
   }
