@@ -19,6 +19,14 @@ void component::set_enabled(bool enabled) {
   }
 }
 
+void component::wake_ticker() {
+  if (owner_ != nullptr) {
+    owner_->owner_scene().wake_ticker(*this);
+  } else {
+    tick_resting_ = false;
+  }
+}
+
 bool component::active_and_enabled() const {
   return enabled_ && owner_ != nullptr && owner_->active_in_hierarchy();
 }

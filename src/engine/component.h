@@ -46,14 +46,26 @@ class component {
   // For a component whose frame_tick does nothing unless active_and_enabled.
   void rest_while_off() { rests_while_off_ = true; }
   // For one whose frame_tick does nothing in some state of its own, whether shown or not.
-  void set_tick_idle(bool idle) { tick_idle_ = idle; }
+  void set_tick_idle(bool idle) {
+    tick_idle_ = idle;
+    if (!idle && tick_resting_) {
+      wake_ticker();
+    }
+  }
 
  private:
   friend class game_object;
+  friend class scene;
+  void wake_ticker();
   game_object* owner_ = nullptr;
   bool enabled_ = true;
   bool rests_while_off_ = false;
   bool tick_idle_ = false;
+  // Kept by the scene for a component that ticks: passed over by the clock and not woken since, and in the
+  // scene's list of tickers that may tick. Its place among the scene's tickers.
+  bool tick_resting_ = false;
+  bool tick_listed_ = false;
+  long long tick_order_ = 0;
 };
 
 }  // namespace engine

@@ -27,10 +27,7 @@ void game_object::set_name(std::string_view name) {
   scene_->object_renamed(*this);
 }
 
-void game_object::set_active(bool active) {
-  if (active_ == active) {
-    return;
-  }
+void game_object::change_active(bool active) {
   active_ = active;
   const bool shown = active_ && (parent_ == nullptr || parent_->shown_);
   if (shown != shown_) {

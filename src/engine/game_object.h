@@ -36,7 +36,12 @@ class game_object {
   bool active_self() const { return active_; }
   // Shown together with every parent.
   bool active_in_hierarchy() const { return shown_; }
-  void set_active(bool active);
+  // Scripts set the flag every frame, mostly to what it is already: that case is read inline.
+  void set_active(bool active) {
+    if (active_ != active) {
+      change_active(active);
+    }
+  }
 
   engine::transform& transform() { return transform_; }
   const engine::transform& transform() const { return transform_; }
@@ -90,6 +95,7 @@ class game_object {
   friend class scene;
   friend class scene_name_index;
   void attach(arena_ptr<component> c, behaviour* as_behaviour, button* as_button);
+  void change_active(bool active);
   // Sets whether it is shown with its parents, and so for the children that follow it.
   void set_shown(bool shown);
 

@@ -21,13 +21,7 @@ void presentation_clock::begin_frame(double game_time) {
 }
 
 void presentation_clock::advance_scene(scene& s, double game_dt) {
-  // A tick may show or hide objects but never adds components, so the list is stable here.
-  for (component* c : s.tickers()) {
-    if (c->tick_idle() || (c->rests_while_off() && !(c->enabled() && c->object().active_in_hierarchy()))) {
-      continue;
-    }
-    c->frame_tick(game_dt);
-  }
+  s.advance_tickers(game_dt);
 }
 
 }  // namespace engine

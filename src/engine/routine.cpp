@@ -32,6 +32,9 @@ routine::yield_awaiter routine::promise_type::await_transform(next_frame) {
 
 routine::yield_awaiter routine::promise_type::await_transform(end_of_frame) {
   begin_wait(wait_kind::end_of_frame, 0);
+  if (scheduler != nullptr) {
+    scheduler->note_end_of_frame_wait();
+  }
   return {};
 }
 

@@ -145,6 +145,11 @@ void routine_scheduler::resume_frame() {
 }
 
 void routine_scheduler::resume_end_of_frame() {
+  if (!end_of_frame_waits_) {
+    collect();
+    return;
+  }
+  end_of_frame_waits_ = false;
   in_end_of_frame_ = true;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].alive || entries_[i].handle.done()) {
@@ -152,6 +157,10 @@ void routine_scheduler::resume_end_of_frame() {
     }
     if (due(entries_[i], true)) {
       run_slice(i);
+    }
+    const entry& e = entries_[i];
+    if (e.alive && !e.handle.done() && e.handle.promise().wait.kind == wait_kind::end_of_frame) {
+      end_of_frame_waits_ = true;
     }
   }
   in_end_of_frame_ = false;

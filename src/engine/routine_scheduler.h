@@ -39,6 +39,8 @@ class routine_scheduler {
   bool in_end_of_frame_pass() const { return in_end_of_frame_; }
   // The owner of the routine whose slice is running now (children inherit it).
   behaviour* current_owner() const { return current_owner_; }
+  // A routine began an end-of-frame wait: the end-of-frame pass looks at the routines again.
+  void note_end_of_frame_wait() { end_of_frame_waits_ = true; }
 
  private:
   struct entry {
@@ -58,6 +60,9 @@ class routine_scheduler {
   int depth_ = 0;
   // Some routine ended or was stopped since the last collect (a routine ends only inside run_slice).
   bool has_dead_ = false;
+  // Some routine may wait for the end of the frame: set by each such wait, worked out again by each
+  // end-of-frame pass. While clear, that pass would resume nothing and is skipped.
+  bool end_of_frame_waits_ = false;
   behaviour* current_owner_ = nullptr;
 };
 

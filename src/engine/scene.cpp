@@ -64,7 +64,70 @@ void scene::register_component(component& c, behaviour* as_behaviour, button* as
     buttons_.push_back(as_button);
   }
   if (c.ticks_each_frame()) {
-    tickers_.push_back(&c);
+    add_ticker(c);
+  }
+}
+
+void scene::add_ticker(component& c) {
+  c.tick_order_ = ++tickers_added_;
+  c.tick_resting_ = false;
+  c.tick_listed_ = true;
+  tickers_.push_back(&c);
+  awake_tickers_.push_back(&c);
+}
+
+void scene::drop_ticker(component& c) {
+  std::erase(tickers_, &c);
+  if (c.tick_listed_) {
+    const auto it = std::find(awake_tickers_.begin(), awake_tickers_.end(), &c);
+    if (ticking_ && static_cast<std::size_t>(it - awake_tickers_.begin()) < next_ticker_) {
+      --next_ticker_;
+    }
+    awake_tickers_.erase(it);
+  }
+  c.tick_resting_ = false;
+  c.tick_listed_ = false;
+}
+
+void scene::wake_ticker(component& c) {
+  c.tick_resting_ = false;
+  if (c.tick_listed_ || unloaded_) {
+    return;
+  }
+  const auto it = std::upper_bound(
+      awake_tickers_.begin(), awake_tickers_.end(), &c,
+      [](const component* a, const component* b) { return a->tick_order_ < b->tick_order_; });
+  // One placed before the pass's next stays behind it: its turn in this frame is over.
+  if (ticking_ && static_cast<std::size_t>(it - awake_tickers_.begin()) < next_ticker_) {
+    ++next_ticker_;
+  }
+  awake_tickers_.insert(it, &c);
+  c.tick_listed_ = true;
+}
+
+void scene::advance_tickers(double game_dt) {
+  ticking_ = true;
+  bool passed_over = false;
+  next_ticker_ = 0;
+  while (next_ticker_ < awake_tickers_.size()) {
+    component* c = awake_tickers_[next_ticker_++];
+    if (c->tick_idle() || (c->rests_while_off() && !(c->enabled() && c->object().active_in_hierarchy()))) {
+      c->tick_resting_ = true;
+      passed_over = true;
+      continue;
+    }
+    c->frame_tick(game_dt);
+  }
+  ticking_ = false;
+  if (passed_over) {
+    std::size_t kept = 0;
+    for (component* c : awake_tickers_) {
+      c->tick_listed_ = !c->tick_resting_;
+      if (c->tick_listed_) {
+        awake_tickers_[kept++] = c;
+      }
+    }
+    awake_tickers_.resize(kept);
   }
 }
 
@@ -115,6 +178,9 @@ void scene::object_shown(game_object& object) {
     return;
   }
   for (const auto& c : object.components()) {
+    if (c->tick_resting_) {
+      wake_ticker(*c);
+    }
     if (auto* b = c->as_behaviour()) {
       queue_if_waiting(*b);
     }
@@ -122,6 +188,9 @@ void scene::object_shown(game_object& object) {
 }
 
 void scene::component_enabled(component& c) {
+  if (c.tick_resting_) {
+    wake_ticker(c);
+  }
   if (auto* b = c.as_behaviour(); b != nullptr && b->awoken_ && !b->started_) {
     queue_if_waiting(*b);
   }
@@ -153,7 +222,9 @@ button* scene::find_pressable_button(std::string_view name) const {
     if (found != nullptr && found->object().listed_ < o.listed_) {
       continue;
     }
-    if ((o.name() == name || b->calls(name)) && b->can_press() && o.get_component<button>() == b) {
+    // The cheap flags first: most buttons are hidden, and their names and handlers need not be compared.
+    if (b->interactable() && b->enabled() && o.active_in_hierarchy() &&
+        (o.name() == name || b->calls(name)) && o.get_component<button>() == b) {
       found = b;
     }
   }
@@ -281,7 +352,9 @@ void scene::destroy_now(game_object& object) {
       leave(*b);
     }
     std::erase(buttons_, c.get());
-    std::erase(tickers_, c.get());
+    if (c->tick_order_ != 0) {
+      drop_ticker(*c);
+    }
     c->on_destroy();
   }
   object.set_parent(nullptr);
@@ -322,7 +395,12 @@ void scene::unload() {
   behaviours_.clear();
   updaters_.clear();
   fixed_updaters_.clear();
+  for (component* c : tickers_) {
+    c->tick_resting_ = false;
+    c->tick_listed_ = false;
+  }
   tickers_.clear();
+  awake_tickers_.clear();
   buttons_.clear();
   to_wake_.clear();
   to_start_.clear();
@@ -368,8 +446,8 @@ void scene::move_object_to(game_object& root, scene& target) {
         target.buttons_.push_back(b);
       }
       if (c->ticks_each_frame()) {
-        std::erase(tickers_, c.get());
-        target.tickers_.push_back(c.get());
+        drop_ticker(*c);
+        target.add_ticker(*c);
       }
     }
     target.objects_.push_back(std::move(owned));

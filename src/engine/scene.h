@@ -86,6 +86,10 @@ class scene {
   const std::vector<behaviour*>& behaviours() const { return behaviours_; }
   // Components that advance once per frame, in the order they were added.
   const std::vector<component*>& tickers() const { return tickers_; }
+  // Calls frame_tick on each of them in that order, passing over, at its turn, one whose tick would do
+  // nothing: idle, or resting while off and disabled or hidden. One passed over is left out of later
+  // frames until it is played, enabled or shown again; a tick may show or hide objects.
+  void advance_tickers(double game_dt);
 
   void on_unload(std::function<void()> callback) { unload_callbacks_.push_back(std::move(callback)); }
 
@@ -114,6 +118,8 @@ class scene {
   void object_renamed(game_object& object);
   scene_arena& arena() { return *arena_; }
   void component_enabled(component& c);
+  // A ticker passed over may tick again: it goes back into the list, in its place.
+  void wake_ticker(component& c);
 
  private:
   bool listed_for_destroy(const game_object& object) const;
@@ -133,6 +139,8 @@ class scene {
   void queue_if_waiting(behaviour& b);
   // Puts a started behaviour in the update lists, in joining order.
   void list_updates(behaviour& b);
+  void add_ticker(component& c);
+  void drop_ticker(component& c);
   engine::runtime& runtime_;
   std::string name_;
   // Before the objects, so that they go first.
@@ -146,6 +154,12 @@ class scene {
   std::vector<behaviour*> updaters_;
   std::vector<behaviour*> fixed_updaters_;
   std::vector<component*> tickers_;
+  // The tickers not passed over since they were last woken, in the order added; the next one the pass
+  // looks at, while a pass runs.
+  std::vector<component*> awake_tickers_;
+  std::size_t next_ticker_ = 0;
+  bool ticking_ = false;
+  long long tickers_added_ = 0;
   std::vector<button*> buttons_;
   std::set<behaviour*, joined_before> to_wake_;
   std::set<behaviour*, joined_before> to_start_;

@@ -146,6 +146,54 @@ TEST_F(routine_test, end_of_frame_runs_after_frame_routines_in_the_same_frame) {
   EXPECT_EQ(trace, (std::vector<std::string>{"frame", "eof", "eof2"}));
 }
 
+// Quiet frames between the rows leave no routine waiting for the end of a frame; a wait begun after them,
+// from wherever, is still resumed by that frame's end-of-frame pass (or the next one, when begun inside it).
+TEST_F(routine_test, an_end_of_frame_wait_begun_after_quiet_frames_is_resumed) {
+  using starter = std::function<routine(std::vector<std::string>&, host&)>;
+  static const auto eof_then = [](std::vector<std::string>& t, std::string name) -> routine {
+    co_await engine::end_of_frame{};
+    t.push_back(name);
+  };
+  struct row {
+    const char* name;
+    starter start;
+    std::vector<std::vector<std::string>> per_frame;
+  };
+  const row rows[] = {
+      {"started between frames", [](auto& t, host&) { return eof_then(t, "eof"); }, {{"eof"}}},
+      {"begun in a frame routine",
+       [](auto& t, host&) -> routine {
+         co_await engine::next_frame{};
+         t.push_back("frame");
+         co_await engine::end_of_frame{};
+         t.push_back("eof");
+       },
+       {{"frame", "eof"}}},
+      {"begun by a routine started at the end of a frame",
+       [](auto& t, host& h) -> routine {
+         co_await engine::end_of_frame{};
+         t.push_back("outer");
+         h.start_routine(eof_then(t, "inner"));
+       },
+       {{"outer"}, {"outer", "inner"}}},
+      {"begun in a nested routine",
+       [](auto& t, host&) -> routine {
+         co_await eof_then(t, "child");
+         t.push_back("parent");
+       },
+       {{"child"}, {"child", "parent"}}},
+  };
+  for (const row& r : rows) {
+    frames(3);
+    trace.clear();
+    owner->start_routine(r.start(trace, *owner));
+    for (std::size_t f = 0; f < r.per_frame.size(); ++f) {
+      frames(1);
+      EXPECT_EQ(trace, r.per_frame[f]) << r.name << ", frame " << f + 1;
+    }
+  }
+}
+
 TEST_F(routine_test, nested_routine_runs_first_slice_at_once_and_parent_waits_for_it) {
   auto child = [](std::vector<std::string>& t) -> routine {
     t.push_back("child:begin");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -20,6 +21,8 @@ class dispatcher {
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> queue_;
+  // Whether the queue holds calls, written under the lock: most frames find it empty without taking the lock.
+  std::atomic<bool> has_calls_{false};
 };
 
 }  // namespace engine::platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/logger.h"
@@ -33,6 +34,14 @@ TEST(dispatcher, runs_posted_calls_in_order_and_defers_calls_posted_while_runnin
   EXPECT_FALSE(queue.empty());
   EXPECT_EQ(queue.run_pending(), 1u);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(queue.run_pending(), 0u);
+  EXPECT_TRUE(queue.empty());
+  // A call posted after a run that found nothing, from this thread or another, runs at the next.
+  queue.post([&] { order.push_back(4); });
+  EXPECT_EQ(queue.run_pending(), 1u);
+  std::thread([&] { queue.post([&] { order.push_back(5); }); }).join();
+  EXPECT_EQ(queue.run_pending(), 1u);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(analytics_stand_in, records_events_in_order_and_answers_the_check_on_the_main_thread) {
