@@ -756,6 +756,11 @@ bool settings_store::has_key(std::string_view key) const {
   return entries_.find(key) != entries_.end();
 }
 
+const settings_store::value* settings_store::find(std::string_view key) const {
+  const auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second.v;
+}
+
 void settings_store::delete_key(std::string_view key) {
   const auto it = entries_.find(key);
   if (it == entries_.end()) {
