@@ -42,13 +42,33 @@ bool is_plain_decimal(std::string_view text) {
 
 }  // namespace
 
+// An entry of another kind is read once more through the store's getter, which logs the mismatch (once
+// per key).
+const int* store_reader::as_int(const engine::settings_store::value& held, std::string_view key) const {
+  if (const int* v = std::get_if<int>(&held)) {
+    return v;
+  }
+  (void)store_.get_int(key, 0);
+  return nullptr;
+}
+
+const std::string* store_reader::as_text(const engine::settings_store::value& held,
+                                         std::string_view key) const {
+  if (const std::string* v = std::get_if<std::string>(&held)) {
+    return v;
+  }
+  (void)store_.get_string(key, "");
+  return nullptr;
+}
+
 bool store_reader::holds_int(std::string_view key) const {
-  // The store has no kind query: an int entry is the one whose read ignores the fallback.
-  return store_.has_key(key) && (store_.get_int(key, 0) != 0 || store_.get_int(key, -1) != -1);
+  const engine::settings_store::value* held = store_.find(key);
+  return held != nullptr && as_int(*held, key) != nullptr;
 }
 
 bool store_reader::holds_text(std::string_view key) const {
-  return store_.has_key(key) && (!store_.get_string(key, "").empty() || store_.get_string(key, "?") != "?");
+  const engine::settings_store::value* held = store_.find(key);
+  return held != nullptr && as_text(*held, key) != nullptr;
 }
 
 void store_reader::refuse(std::string_view key, std::string_view value, std::string_view why,
@@ -67,14 +87,16 @@ void store_reader::refuse(std::string_view key, std::string_view value, std::str
 }
 
 int store_reader::read_int(std::string_view key, int lo, int hi, int fallback) const {
-  if (!store_.has_key(key)) {
+  const engine::settings_store::value* held = store_.find(key);
+  if (held == nullptr) {
     return 0;
   }
-  if (!holds_int(key)) {
+  const int* stored = as_int(*held, key);
+  if (stored == nullptr) {
     refuse(key, "", "is not an integer", std::to_string(fallback));
     return fallback;
   }
-  const int value = store_.get_int(key, 0);
+  const int value = *stored;
   if (value < lo || value > hi) {
     refuse(key, std::to_string(value), "is out of range", std::to_string(fallback));
     return fallback;
@@ -83,14 +105,16 @@ int store_reader::read_int(std::string_view key, int lo, int hi, int fallback) c
 }
 
 engine::decimal store_reader::read_amount(std::string_view key) const {
-  if (!store_.has_key(key)) {
+  const engine::settings_store::value* held = store_.find(key);
+  if (held == nullptr) {
     return engine::decimal();
   }
-  if (!holds_text(key)) {
+  const std::string* stored = as_text(*held, key);
+  if (stored == nullptr) {
     refuse(key, "", "is not a text", "0");
     return engine::decimal();
   }
-  const std::string text = store_.get_string(key, "");
+  const std::string& text = *stored;
   if (text.empty()) {
     return engine::decimal();
   }
@@ -108,14 +132,16 @@ engine::decimal store_reader::read_amount(std::string_view key) const {
 }
 
 std::int64_t store_reader::read_counter(std::string_view key) const {
-  if (!store_.has_key(key)) {
+  const engine::settings_store::value* held = store_.find(key);
+  if (held == nullptr) {
     return 0;
   }
-  if (!holds_text(key)) {
+  const std::string* stored = as_text(*held, key);
+  if (stored == nullptr) {
     refuse(key, "", "is not a text", "0");
     return 0;
   }
-  const std::string text = store_.get_string(key, "");
+  const std::string& text = *stored;
   if (text.empty()) {
     return 0;
   }
@@ -133,14 +159,16 @@ std::int64_t store_reader::read_counter(std::string_view key) const {
 }
 
 std::string store_reader::read_collection(std::string_view key, std::string_view alphabet) const {
-  if (!store_.has_key(key)) {
+  const engine::settings_store::value* held = store_.find(key);
+  if (held == nullptr) {
     return {};
   }
-  if (!holds_text(key)) {
+  const std::string* stored = as_text(*held, key);
+  if (stored == nullptr) {
     refuse(key, "", "is not a text", "\"\"");
     return {};
   }
-  const std::string text = store_.get_string(key, "");
+  const std::string& text = *stored;
   if (text.find_first_not_of(alphabet) == std::string::npos) {
     return text;
   }
@@ -155,12 +183,14 @@ std::string store_reader::read_collection(std::string_view key, std::string_view
 }
 
 std::string store_reader::read_text(std::string_view key, std::string_view fallback) const {
-  if (!store_.has_key(key)) {
+  const engine::settings_store::value* held = store_.find(key);
+  if (held == nullptr) {
     return std::string(fallback);
   }
-  if (!holds_text(key)) {
+  const std::string* stored = as_text(*held, key);
+  if (stored == nullptr) {
     refuse(key, "", "is not a text", in_quotes(fallback));
     return std::string(fallback);
   }
-  return store_.get_string(key, fallback);
+  return *stored;
 }

@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "engine/decimal.h"
-
-namespace engine {
-class settings_store;
-}
+#include "engine/settings_store.h"
 
 // Reads stored values with the checks that keep wild data out of the game: every value must be of the
 // kind it was written as and within the range where it is used. A missing key reads as its zero value;
@@ -33,6 +30,9 @@ class store_reader {
   bool holds_text(std::string_view key) const;
 
  private:
+  // The held value as the kind read, or null after logging that it is of another kind.
+  const int* as_int(const engine::settings_store::value& held, std::string_view key) const;
+  const std::string* as_text(const engine::settings_store::value& held, std::string_view key) const;
   void refuse(std::string_view key, std::string_view value, std::string_view why,
               std::string_view replacement) const;
 

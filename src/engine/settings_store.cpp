@@ -184,10 +184,15 @@ class query {
   int rc_;
 };
 
-std::string column_text(sqlite3_stmt* stmt, int column) {
+// The column's text in the statement's own memory, valid until the next step.
+std::string_view column_view(sqlite3_stmt* stmt, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
   const int bytes = sqlite3_column_bytes(stmt, column);
-  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(bytes));
+  return text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(bytes));
+}
+
+std::string column_text(sqlite3_stmt* stmt, int column) {
+  return std::string(column_view(stmt, column));
 }
 
 // Binds the key to ?1, the kind to ?2 and the value to ?3; key and value must outlive the step.
@@ -509,7 +514,7 @@ struct settings_store::database {
       const bool text_fields =
           sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_TEXT;
       std::string key = column_text(s, 0);
-      const std::string kind = column_text(s, 1);
+      const std::string_view kind = column_view(s, 1);
       if (!text_fields) {
         logger::warning("settings: skipped a row whose key or kind is not text (key \"" + printable(key) +
                         "\")");
@@ -754,6 +759,11 @@ void settings_store::put(entry_map::iterator it, std::string_view key, value v) 
 
 bool settings_store::has_key(std::string_view key) const {
   return entries_.find(key) != entries_.end();
+}
+
+const settings_store::value* settings_store::find(std::string_view key) const {
+  const auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second.v;
 }
 
 void settings_store::delete_key(std::string_view key) {

@@ -66,6 +66,8 @@ class settings_store {
   void set_float(std::string_view key, float v);
   void set_string(std::string_view key, std::string_view v);
   bool has_key(std::string_view key) const;
+  // The value held under key, of whatever kind, or null; unlike the getters it never warns.
+  const value* find(std::string_view key) const;
   void delete_key(std::string_view key);
   void delete_all();
 

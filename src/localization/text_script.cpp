@@ -325,8 +325,10 @@ void text_script::apply_language(language_code code) {
   interface_texts_.resize(rows.size(), nullptr);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const interface_text_row& row = rows[i];
-    if (row.field == "dark_btn_text" && artifact_pop_treasure_script != nullptr) {
-      // After the ending texts and before the merchant's rows; it reads the code set above.
+    if (row.field == "dark_btn_text" && artifact_pop_treasure_script != nullptr &&
+        artifact_pop_treasure_script->started()) {
+      // After the ending texts and before the merchant's rows; it reads the code set above. Until the
+      // treasure rows' own start has run, that start writes them all in the language set here.
       artifact_pop_treasure_script->treasure_text_set();
     }
     engine::ui_text* target = interface_texts_[i];

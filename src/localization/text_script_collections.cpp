@@ -184,18 +184,29 @@ constexpr summon_row summon_rows[] = {
     {300, 0, nullptr, 4},
 };
 
+// A number written as the game writes it (no sign, no leading zero) within lo..hi.
+bool is_number_in(std::string_view digits, int lo, int hi) {
+  if (digits.empty() || digits.size() > 2 || digits[0] == '0') {
+    return false;
+  }
+  int value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+    value = value * 10 + (c - '0');
+  }
+  return value >= lo && value <= hi;
+}
+
+// "100", or "<line>_<step>" for lines 1..12 and steps 1..5.
 bool is_archive_key(std::string_view key) {
   if (key == "100") {
     return true;
   }
-  for (int line = 1; line <= 12; ++line) {
-    for (int step = 1; step <= 5; ++step) {
-      if (key == std::to_string(line) + "_" + std::to_string(step)) {
-        return true;
-      }
-    }
-  }
-  return false;
+  const std::size_t bar = key.find('_');
+  return bar != std::string_view::npos && is_number_in(key.substr(0, bar), 1, 12) &&
+         is_number_in(key.substr(bar + 1), 1, 5);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include "engine/logger.h"
+#include "localization/built_in_text_tables.h"
 
 namespace localization {
 namespace {
@@ -19,7 +21,35 @@ void report_line(std::string_view source_name, int line_number, std::string_view
                           std::string(problem));
 }
 
+std::mutex& built_in_entries_lock() {
+  static std::mutex lock;
+  return lock;
+}
+
 }  // namespace
+
+text_table::entry text_table::built_in_entry(std::size_t i) const {
+  const std::uint32_t* span = built_in_->spans + 4 * i;
+  return entry{std::string_view(built_in_->bytes + span[0], span[1]),
+               std::string_view(built_in_->bytes + span[2], span[3])};
+}
+
+std::span<const text_table::entry> text_table::entries() const {
+  if (built_in_ != nullptr) {
+    const std::lock_guard<std::mutex> hold(built_in_entries_lock());
+    if (entries_.empty()) {
+      entries_.reserve(built_in_->size);
+      for (std::size_t i = 0; i < built_in_->size; ++i) {
+        entries_.push_back(built_in_entry(i));
+      }
+    }
+  }
+  return entries_;
+}
+
+std::size_t text_table::size() const {
+  return built_in_ != nullptr ? built_in_->size : entries_.size();
+}
 
 text_table text_table::parse(std::string_view bytes, std::string_view source_name) {
   text_table table;
@@ -159,7 +189,7 @@ std::optional<std::string_view> text_table::find(std::string_view key) const {
   if (!slots_.empty()) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = key_hash(key) & mask; slots_[at] != 0; at = (at + 1) & mask) {
-      const entry& e = entries_[slots_[at] - 1];
+      const entry e = built_in_entry(slots_[at] - 1u);
       if (e.key == key) {
         return e.text;
       }

@@ -13,6 +13,8 @@
 
 namespace localization {
 
+struct built_in_text_table;
+
 // The texts of one language, read from data/text/<CODE>.tsv: one "key<TAB>text" per line, the text with
 // \n, \t and \\ escaped, lines sorted by key in byte order. Keys are lower snake case.
 class text_table {
@@ -47,8 +49,8 @@ class text_table {
   bool contains(std::string_view key) const { return find(key).has_value(); }
 
   // Sorted by key.
-  std::span<const entry> entries() const { return entries_; }
-  std::size_t size() const { return entries_.size(); }
+  std::span<const entry> entries() const;
+  std::size_t size() const;
   // Lines skipped while parsing, and lines kept although they broke the order.
   int bad_line_count() const { return bad_line_count_; }
   int unsorted_line_count() const { return unsorted_line_count_; }
@@ -70,8 +72,14 @@ class text_table {
   static std::vector<std::uint16_t> key_slots(std::span<const entry> entries);
 
  private:
-  std::vector<entry> entries_;
-  // A built-in table's hash slots over entries_; empty for a parsed or merged table.
+  // A built-in table's entry i, read from the program's spans.
+  entry built_in_entry(std::size_t i) const;
+
+  // A built-in table looks its texts up in the program's spans through slots_; its entries_ are only put
+  // together when asked for (under a lock, as the table is shared by the process).
+  const built_in_text_table* built_in_ = nullptr;
+  mutable std::vector<entry> entries_;
+  // A built-in table's hash slots over its entries; empty for a parsed or merged table.
   std::span<const std::uint16_t> slots_;
   // The bytes the entries of parsed files point into; shared, as they never change.
   std::vector<std::shared_ptr<const std::string>> storage_;

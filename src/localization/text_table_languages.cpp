@@ -51,14 +51,12 @@ const text_table& text_table::of_language(language_code code) {
       }
       slot->bad_line_count_ = at->bad_line_count;
       slot->unsorted_line_count_ = at->unsorted_line_count;
-      slot->entries_.reserve(at->size);
-      for (std::size_t i = 0; i < at->size; ++i) {
-        const std::uint32_t* span = at->spans + 4 * i;
-        slot->entries_.push_back(entry{std::string_view(at->bytes + span[0], span[1]),
-                                       std::string_view(at->bytes + span[2], span[3])});
-      }
+      slot->built_in_ = &*at;
       if (at->slot_count != 0) {
         slot->slots_ = std::span<const std::uint16_t>(at->slots, at->slot_count);
+      } else {
+        // No slots to look up by: the entries are searched in order, so they are needed now.
+        (void)slot->entries();
       }
     }
   }

@@ -60,4 +60,24 @@ TEST(store_reader, integers_outside_their_range_or_of_another_kind_give_the_defa
   engine::logger::set_stderr_enabled(true);
 }
 
+// A value of another kind is named twice in the log: the store says what it holds, the reader what it used.
+TEST(store_reader, a_value_of_another_kind_is_logged_by_the_store_and_the_reader) {
+  engine::logger::set_stderr_enabled(false);
+  engine::settings_store store;
+  const store_reader reader(store);
+  engine::logger::capture log;
+  store.set_string("STAGE_NUM", "7");
+  store.set_int("GOLD_TOTAL", 5);
+  EXPECT_EQ(reader.read_int("STAGE_NUM", 0, 100, 1), 1);
+  EXPECT_EQ(reader.read_amount("GOLD_TOTAL"), engine::decimal());
+  EXPECT_TRUE(reader.holds_int("GOLD_TOTAL") && reader.holds_text("STAGE_NUM"));
+  EXPECT_FALSE(reader.holds_int("STAGE_NUM") || reader.holds_text("GOLD_TOTAL") ||
+               reader.holds_int("GEM_TOTAL"));
+  EXPECT_TRUE(log.contains(engine::log_level::warning, "\"STAGE_NUM\" holds a string, read as int"));
+  EXPECT_TRUE(log.contains(engine::log_level::warning, "stored STAGE_NUM is not an integer, using 1"));
+  EXPECT_TRUE(log.contains(engine::log_level::warning, "\"GOLD_TOTAL\" holds an int, read as string"));
+  EXPECT_TRUE(log.contains(engine::log_level::warning, "stored GOLD_TOTAL is not a text, using 0"));
+  engine::logger::set_stderr_enabled(true);
+}
+
 }  // namespace

@@ -270,6 +270,8 @@ TEST_F(collection_texts, archive_goals) {
       {"KOREA", "2_2", "100 레벨"},
       {"TURKEY", "2_2", "Lv 100"},
       {"GERMANY", "11_4", "Foudre 200 foisl"},
+      {"EGYPT", "12_5", "ولادة جديدة 40 مرات"},
+      {"EGYPT", "10_1", "50 العلاجات"},
       {"EGYPT", "5_1", "20 بوس يقتل"},
   };
   for (const goal_case& c : cases) {
@@ -277,7 +279,8 @@ TEST_F(collection_texts, archive_goals) {
     texts.archive_info_text_set(c.key);
     EXPECT_EQ(archive_script::archive_info_text, c.text) << c.code << " " << c.key;
   }
-  for (const char* bad : {"0_1", "13_1", "1_6", "01_1", "1_1 ", "", "10"}) {
+  for (const char* bad : {"0_1", "13_1", "1_6", "01_1", "1_01", "1_0", "1_1 ", "", "10", "1_", "_1", "1_1_1",
+                          "+1_1", "-1_1", "1__1", "120_1"}) {
     texts.archive_info_text_set(bad);
     EXPECT_EQ(archive_script::archive_info_text, "20 بوس يقتل") << '"' << bad << '"';
   }

@@ -180,6 +180,24 @@ TEST(shown_texts, the_pop_ups_read_korean) {
   }
 }
 
+// The treasure rows carry the player's language from the first frames, names and skill lines alike.
+TEST(shown_texts, the_treasure_rows_read_the_players_language) {
+  played_scene korean("KOREA");
+  const text_table& table = text_table::of_language(language_code::korea);
+  for (const int n : {1, 10, 24, 33}) {
+    const std::string name = "treasure_name_" + std::to_string(n);
+    const engine::ui_text* label = korean.game.object(name).get_component<engine::ui_text>();
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text(), table.find(name).value_or("(no row)")) << name;
+    EXPECT_EQ(label->language(), localization::to_text_language(language_code::korea)) << name;
+    const std::string line = "treasure_skill_" + std::to_string(n) + "_1";
+    const engine::ui_text* skill = korean.game.object(line).get_component<engine::ui_text>();
+    ASSERT_NE(skill, nullptr) << line;
+    EXPECT_FALSE(skill->text().empty()) << line;
+    EXPECT_EQ(skill->language(), localization::to_text_language(language_code::korea)) << line;
+  }
+}
+
 // The captions of ours on the battle screen and the state page read their rows in every language, carrying
 // the language of the row.
 TEST(shown_texts, the_last_captions_of_ours_read_their_rows_in_every_language) {
