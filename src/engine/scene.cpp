@@ -222,9 +222,9 @@ button* scene::find_pressable_button(std::string_view name) const {
     if (found != nullptr && found->object().listed_ < o.listed_) {
       continue;
     }
-    // The cheap flags first: most buttons are hidden, and their names and handlers need not be compared.
-    if (b->interactable() && b->enabled() && o.active_in_hierarchy() &&
-        (o.name() == name || b->calls(name)) && o.get_component<button>() == b) {
+    // Whether it can be pressed first: most buttons are hidden, and their names and handlers need not be
+    // compared.
+    if (b->can_press() && (o.name() == name || b->calls(name)) && o.get_component<button>() == b) {
       found = b;
     }
   }
