@@ -704,8 +704,7 @@ void physics_world::sync_colliders() {
   }
 }
 
-// Every object in the world has been read: its transform's flag (and its parents') is cleared, so that the
-// next write marks it again.
+// The colliders that have a fixture, listed again after a fixture was made or destroyed.
 void physics_world::list_fixtures() {
   if (!fixtures_changed_) {
     return;
@@ -719,6 +718,8 @@ void physics_world::list_fixtures() {
   }
 }
 
+// Every object in the world has been read: its transform's flag (and its parents') is cleared, so that the
+// next write marks it again.
 void physics_world::clear_moved() {
   for (rigid_body_2d* b : live_bodies_) {
     transform& t = b->object().transform();
