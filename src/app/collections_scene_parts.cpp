@@ -55,7 +55,7 @@ engine::game_object& picture(engine::scene& s, std::string_view name, engine::ga
 
 engine::game_object& tinted(engine::scene& s, std::string_view name, engine::game_object* parent,
                             engine::vec3 at, engine::vec2 size, engine::color tint, bool shown = true) {
-  engine::game_object& object = node(s, std::move(name), parent, at, size, shown);
+  engine::game_object& object = node(s, name, parent, at, size, shown);
   object.add_component<engine::ui_image>().set_color(tint);
   return object;
 }
@@ -70,7 +70,7 @@ engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_obj
                        (holder->name() == "interface_texts" || holder->name() == "random_appearance_texts" ||
                         holder->name() == "navigation_texts");
   if (!waiting || object->get_component<engine::ui_text>() == nullptr) {
-    object = &s.create_object(std::move(name), parent);
+    object = &s.create_object(name, parent);
     object->add_component<engine::ui_text>();
   } else {
     object->set_parent(parent);
@@ -87,7 +87,7 @@ engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_obj
 engine::game_object& button(engine::scene& s, std::string_view name, engine::game_object* parent,
                             engine::vec3 at, engine::vec2 size, std::string_view caption,
                             std::string operation, std::function<void()> call, bool shown = true) {
-  engine::game_object& object = picture(s, std::move(name), parent, at, size, shown);
+  engine::game_object& object = picture(s, name, parent, at, size, shown);
   object.add_component<engine::button>().add_listener(std::move(operation), std::move(call));
   if (!caption.empty()) {
     label(s, caption, &object, {0, 0, -0.1f}, size, static_cast<int>(std::min(size.y * 0.4f, 24.0f)));
@@ -117,7 +117,7 @@ std::vector<std::string> numbered(std::string_view prefix, int first, int last) 
 // An effect image, transparent until a purchase or claim flashes it.
 engine::game_object& effect_image(engine::scene& s, std::string_view name, engine::game_object* parent,
                                   engine::vec3 at, engine::vec2 size, std::string_view frames, int count) {
-  engine::game_object& object = node(s, std::move(name), parent, at, size);
+  engine::game_object& object = node(s, name, parent, at, size);
   object.add_component<engine::ui_image>().set_color({1, 1, 1, 0});
   holder(object, numbered(frames, 0, count - 1));
   return object;
@@ -149,13 +149,13 @@ engine::game_object& close_button(engine::scene& s, std::string_view name, std::
       home->pop_close();
     }
   };
-  return button(s, std::move(name), &pop, at, {200, 70}, std::move(caption), "pop_close", close);
+  return button(s, name, &pop, at, {200, 70}, std::move(caption), "pop_close", close);
 }
 
 // A second close, in a corner of the pop-up (the top right one unless told).
 void corner_close(engine::scene& s, std::string_view name, std::string caption, engine::game_object& pop,
                   float y, float x = 255) {
-  close_button(s, std::move(name), std::move(caption), pop, {x, y, -0.6f})
+  close_button(s, name, std::move(caption), pop, {x, y, -0.6f})
       .get_component<engine::rect_size>()
       ->set_size({130, 56});
 }

@@ -48,7 +48,7 @@ engine::game_object& ui_picture(engine::scene& s, std::string_view name, engine:
 
 engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
                           engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
-  engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
+  engine::ui_text& label = node(s, name, parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
 }
@@ -59,7 +59,7 @@ engine::ui_text& adopt_label(engine::scene& s, std::string_view name, engine::ga
                              engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
   engine::game_object* existing = s.find(name);
   if (existing == nullptr || existing->get_component<engine::ui_text>() == nullptr) {
-    return ui_label(s, std::move(name), parent, at, size, text, shown);
+    return ui_label(s, name, parent, at, size, text, shown);
   }
   move_into(*existing, parent, at, size, shown);
   engine::ui_text& label = *existing->get_component<engine::ui_text>();

@@ -48,7 +48,7 @@ std::string numbered(std::string_view prefix, int n, std::string_view suffix) {
 
 engine::sprite_renderer& sprite_object(engine::scene& s, std::string_view name, std::string sprite,
                                        engine::color c, engine::vec2 size, float z = effect_z) {
-  engine::game_object& object = s.create_object(std::move(name));
+  engine::game_object& object = s.create_object(name);
   object.transform().set_local_z(z);
   auto& renderer = object.add_component<engine::sprite_renderer>();
   renderer.set_sprite(std::move(sprite));
@@ -58,14 +58,14 @@ engine::sprite_renderer& sprite_object(engine::scene& s, std::string_view name, 
 }
 
 void emitter_object(engine::scene& s, std::string_view name, double seconds) {
-  engine::game_object& object = s.create_object(std::move(name));
+  engine::game_object& object = s.create_object(name);
   object.transform().set_local_z(effect_z);
   object.add_component<engine::particle_system>(seconds);
 }
 
 void number_object(engine::scene& s, engine::game_object& canvas, std::string_view name, engine::color c,
                    int size) {
-  engine::game_object& object = s.create_object(std::move(name), &canvas);
+  engine::game_object& object = s.create_object(name, &canvas);
   // Wide enough for a short amount ("12.3M") at its size.
   object.add_component<engine::rect_size>(
       engine::vec2{static_cast<float>(size) * 6, static_cast<float>(size) * 1.5f});
@@ -80,7 +80,7 @@ void number_object(engine::scene& s, engine::game_object& canvas, std::string_vi
 
 void image_object(engine::scene& s, engine::game_object& canvas, std::string_view name, std::string sprite,
                   engine::vec3 place) {
-  engine::game_object& object = s.create_object(std::move(name), &canvas);
+  engine::game_object& object = s.create_object(name, &canvas);
   object.transform().set_local_position(place);
   object.add_component<engine::ui_image>().set_sprite(std::move(sprite));
 }

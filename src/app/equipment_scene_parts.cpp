@@ -40,16 +40,14 @@ constexpr engine::color clear{1, 1, 1, 0};
 
 engine::ui_image& picture(engine::scene& s, std::string_view name, engine::game_object* parent,
                           engine::vec3 at, engine::vec2 size, std::string sprite, bool shown = true) {
-  engine::ui_image& image =
-      node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
+  engine::ui_image& image = node(s, name, parent, at, size, shown).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
 engine::ui_image& backdrop(engine::scene& s, std::string_view name, engine::game_object* parent,
                            engine::vec3 at, engine::vec2 size, bool shown = true) {
-  engine::ui_image& image =
-      node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
+  engine::ui_image& image = node(s, name, parent, at, size, shown).add_component<engine::ui_image>();
   image.set_color(panel_tint);
   image.set_blocks_pointer(true);
   return image;
@@ -67,8 +65,7 @@ engine::ui_text& styled(engine::ui_text& text, int font_size,
 engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, int font_size,
                        engine::text_alignment align = engine::text_alignment::middle_center) {
-  return styled(node(s, std::move(name), parent, at, size).add_component<engine::ui_text>(), font_size,
-                align);
+  return styled(node(s, name, parent, at, size).add_component<engine::ui_text>(), font_size, align);
 }
 
 // Moves a label of the interface texts onto this screen's element.
@@ -89,7 +86,7 @@ engine::game_object& button(engine::scene& s, std::string_view name, engine::gam
                             engine::vec3 at, engine::vec2 size, std::string operation,
                             std::function<void()> call, bool shown = true) {
   std::string sprite(name);
-  engine::ui_image& image = picture(s, std::move(name), parent, at, size, std::move(sprite), shown);
+  engine::ui_image& image = picture(s, name, parent, at, size, std::move(sprite), shown);
   engine::button& press = image.object().add_component<engine::button>();
   if (call) {
     press.add_listener(std::move(operation), std::move(call));
@@ -99,7 +96,7 @@ engine::game_object& button(engine::scene& s, std::string_view name, engine::gam
 
 engine::game_object& mark(engine::scene& s, std::string_view name, engine::game_object* parent,
                           engine::vec3 at) {
-  return picture(s, std::move(name), parent, at, {28, 28}, "new_mark", false).object();
+  return picture(s, name, parent, at, {28, 28}, "new_mark", false).object();
 }
 
 std::vector<std::string> numbered(const std::string& prefix, int count) {

@@ -46,7 +46,7 @@ T* component_of(const engine::scene& s, std::string_view name) {
 
 engine::game_object& ui_box(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                             float y, engine::vec2 size) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
+  engine::game_object& object = s.create_object(name, parent);
   object.transform().set_local_position({x, y, 0});
   object.add_component<engine::rect_size>(size);
   return object;
@@ -55,7 +55,7 @@ engine::game_object& ui_box(engine::scene& s, std::string_view name, engine::gam
 // What a player reads on a button, over its picture's name.
 engine::game_object& caption(engine::scene& s, std::string_view name, engine::game_object& owner,
                              std::string_view text, int font_size) {
-  engine::game_object& object = s.create_object(std::move(name), &owner);
+  engine::game_object& object = s.create_object(name, &owner);
   object.transform().set_local_z(-0.1f);
   const auto* box = owner.get_component<engine::rect_size>();
   object.add_component<engine::rect_size>(box != nullptr ? box->size() : engine::vec2{100, 100});
@@ -110,7 +110,7 @@ constexpr band front_band{-207, 120};
 
 engine::game_object& picture(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                              float y, float z, std::string sprite, float height = tile_height) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
+  engine::game_object& object = s.create_object(name, parent);
   object.transform().set_local_position({x, y, z});
   auto& renderer = object.add_component<engine::sprite_renderer>();
   renderer.set_sprite(std::move(sprite));
@@ -122,7 +122,7 @@ engine::game_object& picture(engine::scene& s, std::string_view name, engine::ga
 // when the tile falls behind.
 engine::game_object& tile(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                           band b, float z, std::string sprite) {
-  engine::game_object& object = picture(s, std::move(name), parent, x, b.y, z, std::move(sprite), b.height);
+  engine::game_object& object = picture(s, name, parent, x, b.y, z, std::move(sprite), b.height);
   auto& trigger =
       object.add_component<engine::box_collider_2d>(s.runtime().physics(), engine::vec2{20, tile_height});
   trigger.set_trigger(true);
@@ -132,7 +132,7 @@ engine::game_object& tile(engine::scene& s, std::string_view name, engine::game_
 }
 
 void holder(engine::scene& s, std::string_view name, std::string_view picture_prefix) {
-  auto& pictures = s.create_object(std::move(name)).add_component<sprite_script>();
+  auto& pictures = s.create_object(name).add_component<sprite_script>();
   for (int i = 0; i < background_pictures; ++i) {
     pictures.sprite_img.push_back(built_name(picture_prefix, "_", i).str());
   }

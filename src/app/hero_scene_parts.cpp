@@ -76,7 +76,7 @@ engine::skeleton_animation& add_figure(engine::scene& s, engine::game_object& ow
 
 engine::game_object& world_sprite(engine::scene& s, std::string_view name, std::string sprite,
                                   engine::vec3 at, engine::vec2 size, engine::color tint = {1, 1, 1, 1}) {
-  engine::game_object& object = s.create_object(std::move(name));
+  engine::game_object& object = s.create_object(name);
   object.transform().set_local_position(at);
   auto& renderer = object.add_component<engine::sprite_renderer>();
   renderer.set_sprite(std::move(sprite));
@@ -87,15 +87,14 @@ engine::game_object& world_sprite(engine::scene& s, std::string_view name, std::
 
 engine::ui_image& ui_picture(engine::scene& s, std::string_view name, engine::game_object* parent,
                              engine::vec3 at, engine::vec2 size, std::string sprite, bool shown = true) {
-  engine::ui_image& image =
-      node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_image>();
+  engine::ui_image& image = node(s, name, parent, at, size, shown).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
 
 engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
                           engine::vec3 at, engine::vec2 size, std::string_view text, bool shown = true) {
-  engine::ui_text& label = node(s, std::move(name), parent, at, size, shown).add_component<engine::ui_text>();
+  engine::ui_text& label = node(s, name, parent, at, size, shown).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
 }
@@ -112,7 +111,7 @@ engine::ui_text& adopt_label(engine::scene& s, std::string_view name, engine::ga
                              engine::vec3 at, engine::vec2 size, std::string_view text) {
   engine::game_object* existing = s.find(name);
   if (existing == nullptr || existing->get_component<engine::ui_text>() == nullptr) {
-    return ui_label(s, std::move(name), parent, at, size, text);
+    return ui_label(s, name, parent, at, size, text);
   }
   move_into(*existing, parent, at, size);
   engine::ui_text& label = *existing->get_component<engine::ui_text>();

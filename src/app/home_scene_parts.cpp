@@ -57,7 +57,7 @@ engine::ui_image& picture(engine::scene& s, std::string_view name, engine::game_
 // A pop-up panel of its own: it takes the pointer so nothing under it is pressed.
 engine::game_object& panel(engine::scene& s, std::string_view name, engine::game_object* parent,
                            engine::vec3 at, engine::vec2 size, bool shown = false) {
-  engine::ui_image& image = picture(s, std::move(name), parent, at, size, {0.12f, 0.14f, 0.2f, 0.98f}, shown);
+  engine::ui_image& image = picture(s, name, parent, at, size, {0.12f, 0.14f, 0.2f, 0.98f}, shown);
   image.set_blocks_pointer(true);
   return image.object();
 }
@@ -65,7 +65,7 @@ engine::game_object& panel(engine::scene& s, std::string_view name, engine::game
 engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, std::string_view text, int font_size = 22,
                        engine::text_alignment align = engine::text_alignment::middle_center) {
-  engine::ui_text& t = node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
+  engine::ui_text& t = node(s, name, parent, at, size).add_component<engine::ui_text>();
   t.set_text(text);
   t.set_font_size(font_size);
   t.set_alignment(align);
@@ -116,7 +116,7 @@ void place(engine::scene& s, std::string_view name, engine::game_object* parent,
 engine::game_object& mark(engine::scene& s, std::string_view name, engine::game_object* parent,
                           engine::vec3 at, std::string_view text = "NEW") {
   engine::game_object& object =
-      picture(s, std::move(name), parent, at, {54, 26}, {0.85f, 0.15f, 0.15f, 1}, false).object();
+      picture(s, name, parent, at, {54, 26}, {0.85f, 0.15f, 0.15f, 1}, false).object();
   label(s, std::string(object.name()) + "_text", &object, {0, 0, -0.1f}, {54, 26}, text, 16);
   return object;
 }

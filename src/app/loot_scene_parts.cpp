@@ -48,7 +48,7 @@ constexpr float target_y_alone = 500.0f;
 
 engine::game_object& ui_object(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                                float y, bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
+  engine::game_object& object = s.create_object(name, parent);
   object.transform().set_local_position({x, y, 0.0f});
   object.set_active(shown);
   return object;
@@ -56,7 +56,7 @@ engine::game_object& ui_object(engine::scene& s, std::string_view name, engine::
 
 engine::ui_text& text_object(engine::scene& s, std::string_view name, engine::game_object* parent, float x,
                              float y, std::string_view text = "") {
-  engine::ui_text& label = ui_object(s, std::move(name), parent, x, y).add_component<engine::ui_text>();
+  engine::ui_text& label = ui_object(s, name, parent, x, y).add_component<engine::ui_text>();
   label.set_text(text);
   return label;
 }

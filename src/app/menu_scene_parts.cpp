@@ -35,7 +35,7 @@ namespace {
 engine::game_object& panel(engine::scene& s, std::string_view name, engine::game_object* parent,
                            engine::vec3 at, engine::vec2 size, bool shown,
                            engine::color tint = {0.15f, 0.17f, 0.22f, 0.95f}) {
-  engine::game_object& object = node(s, std::move(name), parent, at, size, shown);
+  engine::game_object& object = node(s, name, parent, at, size, shown);
   engine::ui_image& backdrop = object.add_component<engine::ui_image>();
   backdrop.set_color(tint);
   // A pop-up catches the pointer so the screen under it does not take clicks meant for it.
@@ -45,7 +45,7 @@ engine::game_object& panel(engine::scene& s, std::string_view name, engine::game
 
 engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_object* parent, engine::vec3 at,
                        engine::vec2 size, std::string text, int font_size = 26) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
+  engine::game_object& object = s.create_object(name, parent);
   object.transform().set_local_position(at);
   object.add_component<engine::rect_size>(size);
   engine::ui_text& t = object.add_component<engine::ui_text>();

@@ -36,23 +36,23 @@ constexpr int last_portrait = 62;
 
 engine::game_object& make(engine::scene& s, std::string_view name, engine::game_object* parent,
                           bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
+  engine::game_object& object = s.create_object(name, parent);
   object.set_active(shown);
   return object;
 }
 
 void make_skeleton(engine::scene& s, std::string_view name, engine::game_object* parent,
                    std::string skeleton) {
-  make(s, std::move(name), parent, false).add_component<engine::skeleton_animation>(std::move(skeleton));
+  make(s, name, parent, false).add_component<engine::skeleton_animation>(std::move(skeleton));
 }
 
 void make_text(engine::scene& s, std::string_view name, engine::game_object* parent) {
-  make(s, std::move(name), parent).add_component<engine::ui_text>();
+  make(s, name, parent).add_component<engine::ui_text>();
 }
 
 engine::ui_image& make_image(engine::scene& s, std::string_view name, engine::game_object* parent,
                              std::string sprite) {
-  engine::ui_image& image = make(s, std::move(name), parent).add_component<engine::ui_image>();
+  engine::ui_image& image = make(s, name, parent).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   return image;
 }
@@ -60,7 +60,7 @@ engine::ui_image& make_image(engine::scene& s, std::string_view name, engine::ga
 engine::ui_text& styled_text(engine::scene& s, std::string_view name, engine::game_object* parent,
                              engine::vec3 at, engine::vec2 size, int font_size,
                              engine::text_alignment alignment = engine::text_alignment::middle_center) {
-  engine::game_object& object = make(s, std::move(name), parent);
+  engine::game_object& object = make(s, name, parent);
   place(object, at, size);
   auto& text = object.add_component<engine::ui_text>();
   text.set_font_size(font_size);
@@ -72,7 +72,7 @@ engine::ui_text& styled_text(engine::scene& s, std::string_view name, engine::ga
 // dark frame behind it, so they show their level by how much of it they fill.
 void frame(engine::scene& s, std::string_view name, engine::game_object& parent, engine::vec3 at,
            engine::vec2 size) {
-  place(make_image(s, std::move(name), &parent, "bar_frame").object(), at, size)
+  place(make_image(s, name, &parent, "bar_frame").object(), at, size)
       .get_component<engine::ui_image>()
       ->set_color({0.25f, 0.25f, 0.3f, 1});
 }

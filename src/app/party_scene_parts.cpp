@@ -29,7 +29,7 @@ constexpr float hero_scale = 175;
 
 engine::ui_text& ui_label(engine::scene& s, std::string_view name, engine::game_object* parent,
                           engine::vec3 at, engine::vec2 size) {
-  return node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
+  return node(s, name, parent, at, size).add_component<engine::ui_text>();
 }
 
 // A pet's skill button: the button picture, the cover over it, the countdown on it and, across its foot,

@@ -69,7 +69,7 @@ using group = engine::behaviour::start_group_id;
 // A manager on an object of its own.
 template <typename T, typename... Args>
 void add_manager(engine::scene& s, std::string_view name, group start_group, Args&... args) {
-  engine::game_object& object = s.create_object(std::move(name));
+  engine::game_object& object = s.create_object(name);
   T& manager = object.add_component<T>(args...);
   manager.set_start_group(start_group);
 }
@@ -86,7 +86,7 @@ engine::game_object* object_link(const engine::scene& s, std::string_view object
 
 engine::game_object& ui_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                                bool shown = true) {
-  engine::game_object& object = s.create_object(std::move(name), parent);
+  engine::game_object& object = s.create_object(name, parent);
   object.set_active(shown);
   return object;
 }
@@ -101,8 +101,7 @@ engine::game_object& placed(engine::game_object& object, engine::vec3 at, engine
 engine::ui_text& text_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                              engine::vec3 at, engine::vec2 size, int font_size = 22,
                              std::string_view text = "") {
-  engine::ui_text& label =
-      placed(ui_object(s, std::move(name), parent), at, size).add_component<engine::ui_text>();
+  engine::ui_text& label = placed(ui_object(s, name, parent), at, size).add_component<engine::ui_text>();
   label.set_font_size(font_size);
   label.set_alignment(engine::text_alignment::middle_center);
   label.set_text(text);

@@ -55,7 +55,7 @@ engine::ui_text& label(engine::scene& s, std::string_view name, engine::game_obj
                        engine::vec2 size, int font_size,
                        engine::text_alignment alignment = engine::text_alignment::middle_center,
                        std::string_view text = "") {
-  engine::ui_text& t = node(s, std::move(name), parent, at, size).add_component<engine::ui_text>();
+  engine::ui_text& t = node(s, name, parent, at, size).add_component<engine::ui_text>();
   t.set_font_size(font_size);
   t.set_alignment(alignment);
   t.set_text(text);

@@ -18,8 +18,7 @@ namespace {
 engine::ui_image& image_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                                engine::vec3 position, engine::vec2 size, std::string sprite,
                                engine::color tint) {
-  engine::ui_image& image =
-      node(s, std::move(name), parent, position, size).add_component<engine::ui_image>();
+  engine::ui_image& image = node(s, name, parent, position, size).add_component<engine::ui_image>();
   image.set_sprite(std::move(sprite));
   image.set_color(tint);
   return image;
@@ -27,7 +26,7 @@ engine::ui_image& image_object(engine::scene& s, std::string_view name, engine::
 
 engine::ui_text& text_object(engine::scene& s, std::string_view name, engine::game_object* parent,
                              engine::vec3 position, engine::vec2 size, int font_size, std::string text) {
-  engine::ui_text& label = node(s, std::move(name), parent, position, size).add_component<engine::ui_text>();
+  engine::ui_text& label = node(s, name, parent, position, size).add_component<engine::ui_text>();
   label.set_font_size(font_size);
   label.set_alignment(engine::text_alignment::middle_center);
   label.set_text(text);
