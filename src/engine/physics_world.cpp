@@ -10,6 +10,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/collider_2d.h"
+#include "engine/free_bodies.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/rigid_body_2d.h"
@@ -160,7 +161,8 @@ class physics_world::listener : public b2ContactListener {
 
 physics_world::physics_world()
     : world_(std::make_unique<b2World>(b2Vec2(gravity_.x * metres, gravity_.y * metres))),
-      listener_(std::make_unique<listener>(*this)) {
+      listener_(std::make_unique<listener>(*this)),
+      free_(std::make_unique<free_bodies>()) {
   world_->SetContactListener(listener_.get());
   // Only bodies that stepping cannot change may sleep (see may_sleep); a sleeping body with a collider
   // would miss triggers moved onto it.
@@ -272,7 +274,13 @@ void physics_world::step(double dt) {
         })) {
       place_all_now();
     }
+    // The bodies that touch nothing are stepped by our own solve, exactly as Box2D's would.
+    free_->begin(*world_, static_cast<float>(dt), velocity_iterations, position_iterations);
+    for (rigid_body_2d* b : live_bodies_) {
+      free_->take(*b->body_);
+    }
     world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    free_->finish();
     write_back();
   }
   test_overlaps();

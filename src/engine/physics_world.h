@@ -13,6 +13,7 @@ struct b2Transform;
 namespace engine {
 
 class collider_2d;
+class free_bodies;
 class game_object;
 class rigid_body_2d;
 class runtime;
@@ -151,6 +152,7 @@ class physics_world {
   vec2 gravity_{0.0f, -9.81f};
   std::unique_ptr<b2World> world_;
   std::unique_ptr<listener> listener_;
+  std::unique_ptr<free_bodies> free_;
   b2Body* ground_ = nullptr;
   runtime* runtime_ = nullptr;
   int hook_id_ = 0;
