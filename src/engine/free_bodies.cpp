@@ -105,8 +105,8 @@ bool free_bodies::covers(const b2Body& body) {
   }
   // Box2D's island stops at a static body; a joint to a disabled one is not solved at all.
   const b2Body* holder = edge->joint->GetBodyA();
-  return edge->joint->GetBodyB() == &body && holder != &body && holder->GetType() == b2_staticBody &&
-         holder->IsEnabled() && holder_still(*holder);
+  return edge->joint->GetBodyB() == &body && holder->GetType() == b2_staticBody && holder->IsEnabled() &&
+         holder_still(*holder);
 }
 
 // Box2D's solve steps the static body of an island too, with its velocity (none): that leaves it as it is

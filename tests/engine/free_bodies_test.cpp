@@ -214,6 +214,11 @@ void run_case(unsigned seed, counts& seen) {
         }
       }
     }
+    if (d.chance(2)) {
+      for (sim& s : worlds) {
+        s.holder->SetEnabled(!s.holder->IsEnabled());
+      }
+    }
     if (d.chance(3)) {
       const b2Vec2 g{d.between(-5, 5), d.between(-20, 5)};
       for (sim& s : worlds) {
