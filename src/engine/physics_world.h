@@ -41,7 +41,7 @@ struct body_pose {
 //   2. shown/hidden objects, enabled flags, trigger flags, sizes and scales are read; a position or
 //      rotation written to a transform by code moves its body there (velocity kept); only transforms
 //      marked moved (written, or a parent written, since the last step) are read again;
-//   3. Box2D steps;
+//   3. Box2D steps; the bodies that touch nothing are stepped alongside by free_bodies, to the same bits;
 //   4. dynamic and kinematic bodies write their positions back to their transforms (depth kept);
 //   5. pairs Box2D never pairs (neither body dynamic, one a trigger) are tested for overlap whenever
 //      one of them moved, so triggers moved by transform writes (with a kinematic or static body, or
