@@ -562,7 +562,7 @@ settings_store::~settings_store() {
 }
 
 void settings_store::close() {
-  flush();
+  flush_now();
   if (dirty_) {
     logger::error("settings: " + std::to_string(pending_.size() + (pending_delete_all_ ? 1 : 0)) +
                   " unsaved changes are lost");
@@ -570,7 +570,7 @@ void settings_store::close() {
     pending_delete_all_ = false;
     dirty_ = false;
   }
-  db_.reset();
+  close_database();
 }
 
 std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path& dir) {
@@ -802,12 +802,27 @@ void settings_store::queue_full_rewrite() {
 }
 
 void settings_store::commit_if_dirty() {
-  if (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_)) {
-    flush();
+  if (in_transaction_ || (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_))) {
+    flush_now();
+  }
+}
+
+settings_store::flush_hold::~flush_hold() {
+  store_.holding_flushes_ = outer_;
+  if (!outer_ && store_.in_transaction_) {
+    store_.flush_now();
   }
 }
 
 void settings_store::flush() {
+  write(!holding_flushes_);
+}
+
+void settings_store::flush_now() {
+  write(true);
+}
+
+void settings_store::write(bool commit) {
   if (!dirty_) {
     return;
   }
@@ -821,7 +836,7 @@ void settings_store::flush() {
   if (db_ && !db_->still_there(path_)) {
     // Writes would go on into a deleted file and be lost at exit.
     logger::error("settings: " + path_.string() + " disappeared; writing a new file");
-    db_.reset();
+    close_database();
     queue_full_rewrite();
   }
   if (!db_) {
@@ -830,8 +845,14 @@ void settings_store::flush() {
       return;
     }
   }
-  if (const auto error = write_pending()) {
+  if (const auto error = write_pending(commit)) {
     flush_failed(*error);
+    return;
+  }
+  if (!commit) {
+    // In the open transaction; the commit that ends the hold writes them.
+    pending_.clear();
+    pending_delete_all_ = false;
     return;
   }
   if (failed_flushes_ > 0 || !save_problem_.empty()) {
@@ -862,7 +883,29 @@ void settings_store::set_save_problem(std::string cause, save_trouble trouble) {
   trouble_ = std::move(trouble);
 }
 
-std::optional<settings_store::problem> settings_store::write_pending() {
+void settings_store::close_database() {
+  db_.reset();
+  // Closing rolled back what an open transaction held; those keys are written again.
+  take_back_held_writes();
+}
+
+void settings_store::take_back_held_writes() {
+  if (!in_transaction_) {
+    return;
+  }
+  in_transaction_ = false;
+  pending_delete_all_ = pending_delete_all_ || held_delete_all_;
+  for (std::string& key : held_keys_) {
+    if (!pending_.contains(key)) {
+      const auto it = entries_.find(key);
+      pending_.emplace(std::move(key), it != entries_.end() ? &it->second : nullptr);
+    }
+  }
+  held_keys_.clear();
+  held_delete_all_ = false;
+}
+
+std::optional<settings_store::problem> settings_store::write_pending(bool commit) {
   database& db = *db_;
   std::string error;
   int error_rc = SQLITE_OK;
@@ -885,8 +928,11 @@ std::optional<settings_store::problem> settings_store::write_pending() {
     failure_cause cause = describe_failure(path_, error_rc, error_errno, error);
     return problem{cause.text, cause.text + " [" + error + "]", std::move(cause.trouble)};
   };
-  if (!run(db.begin)) {
-    return failure();
+  if (!in_transaction_) {
+    if (!run(db.begin)) {
+      return failure();
+    }
+    in_transaction_ = true;
   }
   bool ok = !pending_delete_all_ || run(db.remove_all);
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -917,12 +963,25 @@ std::optional<settings_store::problem> settings_store::write_pending() {
       e.row = sqlite3_last_insert_rowid(db.handle);
     }
   }
+  if (ok && !commit) {
+    // Held: the statements stay in the open transaction, in the order a flush at once would have run
+    // them, so the file numbers its rows as it would have.
+    held_delete_all_ = held_delete_all_ || pending_delete_all_;
+    for (const auto& written : pending_) {
+      held_keys_.push_back(written.first);
+    }
+    return std::nullopt;
+  }
   if (ok && run(db.commit)) {
+    in_transaction_ = false;
+    held_keys_.clear();
+    held_delete_all_ = false;
     return std::nullopt;
   }
   if (sqlite3_get_autocommit(db.handle) == 0) {
     run(db.rollback);
   }
+  take_back_held_writes();
   return failure();
 }
 
