@@ -290,6 +290,23 @@ struct settings_store::database {
 
   std::string message() const { return handle != nullptr ? sqlite3_errmsg(handle) : "out of memory"; }
 
+  // The statements most saves never run are prepared when first needed; null when that fails.
+  sqlite3_stmt* update_stmt() {
+    return prepared(update, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1");
+  }
+  sqlite3_stmt* insert_stmt() {
+    return prepared(insert, "INSERT OR IGNORE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+  }
+  sqlite3_stmt* remove_stmt() { return prepared(remove, "DELETE FROM prefs WHERE key = ?1"); }
+  sqlite3_stmt* remove_all_stmt() { return prepared(remove_all, "DELETE FROM prefs"); }
+
+  sqlite3_stmt* prepared(sqlite3_stmt*& stmt, const char* sql) {
+    if (stmt == nullptr) {
+      sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    }
+    return stmt;
+  }
+
   bool still_there(const fs::path& path) const {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
@@ -425,13 +442,9 @@ struct settings_store::database {
         {&db->rollback, "ROLLBACK"},
         // A known row is updated in place; the key check keeps a stale row number harmless. A key with
         // no row number is inserted, and one whose row is there after all (loading skipped it) is
-        // updated by key. Cheaper than an upsert, whose conflict path needs a statement journal for
-        // every row.
+        // updated by key (update_stmt). Cheaper than an upsert, whose conflict path needs a statement
+        // journal for every row.
         {&db->update_row, "UPDATE prefs SET kind = ?2, value = ?3 WHERE rowid = ?4 AND key = ?1"},
-        {&db->update, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1"},
-        {&db->insert, "INSERT OR IGNORE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
-        {&db->remove, "DELETE FROM prefs WHERE key = ?1"},
-        {&db->remove_all, "DELETE FROM prefs"},
     };
     for (const auto& [stmt, sql] : statements) {
       rc = sqlite3_prepare_v3(h, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -911,6 +924,15 @@ std::optional<settings_store::problem> settings_store::write_pending(bool commit
   int error_rc = SQLITE_OK;
   int error_errno = 0;
   const auto run = [&](sqlite3_stmt* stmt) {
+    if (stmt == nullptr) {
+      // It could not be prepared.
+      if (error.empty()) {
+        error = db.message();
+        error_rc = sqlite3_errcode(db.handle);
+        error_errno = sqlite3_system_errno(db.handle);
+      }
+      return false;
+    }
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE && error.empty()) {
       error = db.message();
@@ -934,17 +956,22 @@ std::optional<settings_store::problem> settings_store::write_pending(bool commit
     }
     in_transaction_ = true;
   }
-  bool ok = !pending_delete_all_ || run(db.remove_all);
+  bool ok = !pending_delete_all_ || run(db.remove_all_stmt());
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
     const std::string& key = it->first;
     if (!it->second) {
-      sqlite3_bind_text64(db.remove, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-      ok = run(db.remove);
+      sqlite3_stmt* const remove = db.remove_stmt();
+      if (remove != nullptr) {
+        sqlite3_bind_text64(remove, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      }
+      ok = run(remove);
       continue;
     }
     entry& e = *it->second;
     const auto wrote = [&](sqlite3_stmt* stmt) {
-      bind_entry(stmt, key, e.v);
+      if (stmt != nullptr) {
+        bind_entry(stmt, key, e.v);
+      }
       ok = run(stmt);
       return !ok || sqlite3_changes(db.handle) > 0;
     };
@@ -955,9 +982,9 @@ std::optional<settings_store::problem> settings_store::write_pending(bool commit
         continue;
       }
       // A stale row number: the key may still have a row of its own.
-      inserted = !wrote(db.update) && wrote(db.insert);
-    } else if (!(inserted = wrote(db.insert))) {
-      wrote(db.update);
+      inserted = !wrote(db.update_stmt()) && wrote(db.insert_stmt());
+    } else if (!(inserted = wrote(db.insert_stmt()))) {
+      wrote(db.update_stmt());
     }
     if (inserted && ok) {
       e.row = sqlite3_last_insert_rowid(db.handle);
