@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/platform/date_time.h"
 #include "engine/platform/fixed_clock.h"
@@ -68,6 +70,44 @@ TEST(fixed_clock, gives_today_yesterday_and_utc_ticks_and_can_be_moved_back) {
   EXPECT_EQ(clock.today(), (date_time{2024, 2, 29, 0, 0, 0, 0}));
   clock.advance_seconds(0.25);
   EXPECT_EQ(clock.now().fraction, 2'500'000);
+}
+
+TEST(fixed_clock, moves_as_its_calendar_time_stepped_by_ticks_would) {
+  // Each row starts from a set time and moves it step by step; at each step the clock must read what the
+  // calendar time moved by the same ticks reads, its UTC ticks too.
+  struct row {
+    date_time start;
+    std::vector<double> steps;
+  };
+  const std::vector<row> rows = {
+      {{2024, 3, 1, 0, 30, 0, 0}, {1.0 / 60, 1.0 / 60, 0.1, -3'600, 86'400.5, 0}},
+      {{2024, 2, 28, 23, 59, 59, 9'999'999}, {1e-7, 0.5e-7, 0.49e-7, -1e-7}},
+      {{9'999, 12, 31, 23, 59, 0, 0}, {30, 60, 1e9, -1}},  // held at the last tick, then back from it
+      {{1, 1, 1, 0, 0, 5, 0}, {-3, -10, 2}},               // held at the first
+  };
+  for (const row& r : rows) {
+    fixed_clock clock(r.start, -5 * 60);
+    date_time expected = r.start;
+    for (const double s : r.steps) {
+      clock.advance_seconds(s);
+      expected = expected.add_ticks(std::llround(s * static_cast<double>(date_time::ticks_per_second)));
+      EXPECT_EQ(clock.now(), expected) << r.start.to_iso_text() << " + " << s;
+      EXPECT_EQ(clock.utc_ticks(), expected.ticks() + 5 * 3'600 * date_time::ticks_per_second);
+    }
+    // Set again, it reads exactly what it was given until it moves.
+    clock.set(r.start);
+    EXPECT_EQ(clock.now(), r.start);
+    clock.advance_seconds(1);
+    EXPECT_EQ(clock.now(), r.start.add_ticks(date_time::ticks_per_second));
+  }
+  // A time set as given is read back as given, not as its calendar form.
+  const date_time unusual{2023, 2, 29, 0, 0, 0, 0};
+  fixed_clock clock(unusual);
+  EXPECT_EQ(clock.now(), unusual);
+  EXPECT_EQ(clock.utc_ticks(), unusual.ticks());
+  clock.advance_seconds(1);
+  clock.set(unusual);
+  EXPECT_EQ(clock.now(), unusual);
 }
 
 TEST(wall_clock, local_and_utc_agree_within_a_day) {
