@@ -134,8 +134,17 @@ bool free_bodies::holder_still(const b2Body& holder) {
   return holder_still_;
 }
 
+const b2Rot& free_bodies::rotation_of(float angle) {
+  const auto bits = std::bit_cast<std::uint32_t>(angle);
+  if (bits != rotation_angle_) {
+    rotation_angle_ = bits;
+    rotation_.Set(angle);
+  }
+  return rotation_;
+}
+
 void free_bodies::begin(const b2World& world, float dt, int velocity_iterations, int position_iterations) {
-  steps_.clear();
+  taken_ = 0;
   world_ = &world;
   checked_holder_ = nullptr;
   solving_ = dt > 0.0f && !world.GetSubStepping() && world.GetAutoClearForces();
@@ -159,7 +168,11 @@ bool free_bodies::take(b2Body& body) {
   const b2Sweep& sweep = field<body_sweep>(body);
   const float inverse_mass = field<body_inverse_mass>(body);
   const float inverse_inertia = field<body_inverse_inertia>(body);
-  body_step r{};
+  if (taken_ == steps_.size()) {
+    steps_.emplace_back();
+  }
+  // Every field finish reads is written below.
+  body_step& r = steps_[taken_];
   r.body = &body;
   r.joint = mouse_joint_of(body);
   r.c0 = sweep.c;
@@ -176,7 +189,7 @@ bool free_bodies::take(b2Body& body) {
 
   if (r.joint != nullptr) {
     b2MouseJoint& joint = *r.joint;
-    const b2Rot q(a);
+    const b2Rot q = rotation_of(a);
     const float k = joint.GetStiffness();
     const float d = joint.GetDamping();
     float gamma = h * (d + h * k);
@@ -230,7 +243,7 @@ bool free_bodies::take(b2Body& body) {
   r.a = a;
   r.v = v;
   r.w = w;
-  r.xf.q.Set(a);
+  r.xf.q = rotation_of(a);
   r.xf.p = c - b2Mul(r.xf.q, sweep.localCenter);
 
   // With no contact, the position pass is solved at its first iteration.
@@ -247,14 +260,15 @@ bool free_bodies::take(b2Body& body) {
     }
     r.falls_asleep = r.sleep_time >= b2_timeToSleep && position_solved;
   }
-  steps_.push_back(r);
+  ++taken_;
   // Box2D's solve passes over a body asleep; its joint then joins no island.
   body.SetAwake(false);
   return true;
 }
 
 void free_bodies::finish() {
-  for (const body_step& r : steps_) {
+  for (std::size_t i = 0; i < taken_; ++i) {
+    const body_step& r = steps_[i];
     b2Body& body = *r.body;
     body.SetAwake(true);
     b2Sweep& sweep = field<body_sweep>(body);
@@ -273,7 +287,7 @@ void free_bodies::finish() {
       body.SetAwake(false);
     }
   }
-  steps_.clear();
+  taken_ = 0;
 }
 
 }  // namespace engine

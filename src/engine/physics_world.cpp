@@ -592,7 +592,6 @@ void physics_world::sync_bodies() {
   live_bodies_.clear();
   for (rigid_body_2d* b : bodies_) {
     const game_object& object = b->object();
-    const bool wanted = b->simulated_ && object.active_in_hierarchy();
     if (b->parked_) {
       // Hidden, or shown and still asleep where it was left with nothing joined to it: a step leaves it as
       // it is.
@@ -602,6 +601,7 @@ void physics_world::sync_bodies() {
       }
       unpark(*b);
     }
+    const bool wanted = b->simulated_ && object.active_in_hierarchy();
     bool moved = object.transform().moved();
     if (b->body_->IsEnabled() != wanted) {
       for (collider_2d* c : colliders_) {
