@@ -58,7 +58,7 @@ struct bits_of {
 };
 
 // The position step, its speed first held to Box2D's largest move and turn a step.
-void move(float h, b2Vec2& c, float& a, b2Vec2& v, float& w) {
+[[gnu::always_inline]] inline void move(float h, b2Vec2& c, float& a, b2Vec2& v, float& w) {
   const b2Vec2 translation = h * v;
   if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
     const float ratio = b2_maxTranslation / translation.Length();
@@ -91,7 +91,7 @@ b2Vec2 impulse(const b2MouseJoint& joint) {
 
 }  // namespace box2d_state
 
-bool free_bodies::covers(const b2Body& body) {
+inline bool free_bodies::covered(const b2Body& body) {
   if (!solving_ || body.GetType() != b2_dynamicBody || !body.IsAwake() || !body.IsEnabled() ||
       body.GetFixtureList() != nullptr || body.GetContactList() != nullptr || body.GetWorld() != world_) {
     return false;
@@ -107,6 +107,10 @@ bool free_bodies::covers(const b2Body& body) {
   const b2Body* holder = edge->joint->GetBodyA();
   return edge->joint->GetBodyB() == &body && holder->GetType() == b2_staticBody && holder->IsEnabled() &&
          holder_still(*holder);
+}
+
+bool free_bodies::covers(const b2Body& body) {
+  return covered(body);
 }
 
 // Box2D's solve steps the static body of an island too, with its velocity (none): that leaves it as it is
@@ -160,7 +164,7 @@ void free_bodies::begin(const b2World& world, float dt, int velocity_iterations,
 // Each line below is the operation Box2D's island and mouse joint do, in their order: float rounding
 // makes any other order a different result.
 bool free_bodies::take(b2Body& body) {
-  if (!covers(body)) {
+  if (!covered(body)) {
     return false;
   }
   const settings& s = settings_;

@@ -58,6 +58,8 @@ class free_bodies {
     b2Vec2 gravity;
   };
 
+  // covers, inlined into take.
+  bool covered(const b2Body& body);
   bool holder_still(const b2Body& holder);
   // b2Rot(angle): sinf and cosf of the last angle asked for, kept, as most bodies never turn.
   const b2Rot& rotation_of(float angle);

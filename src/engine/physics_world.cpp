@@ -413,10 +413,9 @@ void physics_world::bind(rigid_body_2d& body) {
 // write, a gravity change, a collider or joint added) wakes it.
 bool physics_world::may_sleep(const b2Body& body) const {
   const b2Vec2 v = body.GetLinearVelocity();
-  const bool weightless = body.GetGravityScale() == 0.0f || (gravity_.x == 0.0f && gravity_.y == 0.0f);
   return body.GetType() == b2_dynamicBody && body.GetFixtureList() == nullptr &&
          body.GetJointList() == nullptr && v.x == 0.0f && v.y == 0.0f && body.GetAngularVelocity() == 0.0f &&
-         weightless;
+         (body.GetGravityScale() == 0.0f || (gravity_.x == 0.0f && gravity_.y == 0.0f));
 }
 
 // A transform written by code since physics last saw it moves the body there.
