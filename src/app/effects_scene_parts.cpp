@@ -1,5 +1,8 @@
 #include "app/effects_scene_parts.h"
 
+#include "app/scene_nodes.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,14 +60,14 @@ engine::sprite_renderer& sprite_object(engine::scene& s, std::string_view name, 
   return renderer;
 }
 
-void emitter_object(engine::scene& s, std::string_view name, double seconds) {
+engine::particle_system* emitter_object(engine::scene& s, std::string_view name, double seconds) {
   engine::game_object& object = s.create_object(name);
   object.transform().set_local_z(effect_z);
-  object.add_component<engine::particle_system>(seconds);
+  return &object.add_component<engine::particle_system>(seconds);
 }
 
-void number_object(engine::scene& s, engine::game_object& canvas, std::string_view name, engine::color c,
-                   int size) {
+damage_num_script::damage_number number_object(engine::scene& s, engine::game_object& canvas,
+                                               std::string_view name, engine::color c, int size) {
   engine::game_object& object = s.create_object(name, &canvas);
   // Wide enough for a short amount ("12.3M") at its size.
   object.add_component<engine::rect_size>(
@@ -76,19 +79,29 @@ void number_object(engine::scene& s, engine::game_object& canvas, std::string_vi
   auto& body = object.add_component<engine::rigid_body_2d>(s.runtime().physics());
   body.set_gravity_scale(0);
   body.set_freeze_rotation(true);
+  return {&object, &text, &body};
 }
 
-void image_object(engine::scene& s, engine::game_object& canvas, std::string_view name, std::string sprite,
-                  engine::vec3 place) {
+engine::ui_image* image_object(engine::scene& s, engine::game_object& canvas, std::string_view name,
+                               std::string sprite, engine::vec3 place) {
   engine::game_object& object = s.create_object(name, &canvas);
   object.transform().set_local_position(place);
-  object.add_component<engine::ui_image>().set_sprite(std::move(sprite));
+  auto& image = object.add_component<engine::ui_image>();
+  image.set_sprite(std::move(sprite));
+  return &image;
 }
 
 // A link into this area's own objects: a missing one is a build fault and logged as an error.
 template <typename T>
 T* own(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
+}
+
+// The manager on the named object, or null in a scene without it; the binders log what is missing.
+template <typename T>
+T* manager_of(const engine::scene& s, std::string_view name) {
+  engine::game_object* object = s.find(name);
+  return object != nullptr ? object->get_component<T>() : nullptr;
 }
 
 // A link to an object another area builds; until it exists the effects stand at x 0 or skip it.
@@ -100,36 +113,51 @@ engine::game_object* neighbour(const engine::scene& s, std::string_view name) {
   return object;
 }
 
-damage_num_script::damage_number number_link(const engine::scene& s, const std::string& name) {
-  return {s.find_checked(name), own<engine::ui_text>(s, name), own<engine::rigid_body_2d>(s, name)};
-}
-
-void build_numbers(engine::scene& s) {
+// The numbers and flashes, linked to the damage manager as they are made (when the scene has one).
+void build_numbers(engine::scene& s, damage_num_script* dm) {
   engine::game_object& canvas = s.create_object("damage_num_canvas");
   canvas.add_component<engine::canvas>();
+  const auto link = [dm](auto damage_num_script::*member, const auto& value) {
+    if (dm != nullptr) {
+      dm->*member = value;
+    }
+  };
+  const auto link_at = [dm](auto damage_num_script::*member, int k, const auto& value) {
+    if (dm != nullptr) {
+      (dm->*member)[static_cast<std::size_t>(k - 1)] = value;
+    }
+  };
   for (int k = 1; k <= damage_num_script::hero_numbers; ++k) {
-    number_object(s, canvas, numbered("damage_num_", k, "_obj"), {1, 0.89f, 0.2f, 1}, 40);
+    link_at(&damage_num_script::damage_num, k,
+            number_object(s, canvas, built_name("damage_num_", k, "_obj"), {1, 0.89f, 0.2f, 1}, 40));
   }
-  number_object(s, canvas, "damage_num_player_obj", {1, 0.25f, 0.25f, 1}, 36);
+  link(&damage_num_script::damage_num_player,
+       number_object(s, canvas, "damage_num_player_obj", {1, 0.25f, 0.25f, 1}, 36));
   for (int n = 1; n <= damage_num_script::friends; ++n) {
-    number_object(s, canvas, numbered("damage_num_friend_", n, "_obj"), {0.9f, 0.9f, 1, 1}, 32);
+    link_at(&damage_num_script::damage_num_friend, n,
+            number_object(s, canvas, built_name("damage_num_friend_", n, "_obj"), {0.9f, 0.9f, 1, 1}, 32));
   }
-  number_object(s, canvas, "damage_num_summon_obj", {0.8f, 0.6f, 1, 1}, 34);
-  number_object(s, canvas, "damage_num_pet_dragon_obj", {1, 0.6f, 0.2f, 1}, 34);
-  number_object(s, canvas, "heal_num_obj", {0.3f, 1, 0.4f, 1}, 36);
+  link(&damage_num_script::damage_num_summon_number,
+       number_object(s, canvas, "damage_num_summon_obj", {0.8f, 0.6f, 1, 1}, 34));
+  link(&damage_num_script::damage_num_pet_dragon,
+       number_object(s, canvas, "damage_num_pet_dragon_obj", {1, 0.6f, 0.2f, 1}, 34));
+  link(&damage_num_script::heal_num, number_object(s, canvas, "heal_num_obj", {0.3f, 1, 0.4f, 1}, 36));
 
   // Hit flashes over the monster, command flashes over the command bar.
   for (int k = 1; k <= damage_num_script::hit_effects; ++k) {
-    image_object(s, canvas, numbered("hit_effect_", k, "_obj"), "hit_effect_0",
-                 {150.0f + 25.0f * static_cast<float>(k % 2), 40.0f * static_cast<float>(k - 2), 0});
+    link_at(&damage_num_script::hit_effect_Image, k,
+            image_object(s, canvas, built_name("hit_effect_", k, "_obj"), "hit_effect_0",
+                         {150.0f + 25.0f * static_cast<float>(k % 2), 40.0f * static_cast<float>(k - 2), 0}));
   }
   for (int k = 1; k <= damage_num_script::command_effects; ++k) {
-    image_object(s, canvas, numbered("command_effect_", k, "_obj"), "command_effect_0",
-                 {-148.0f + 74.0f * static_cast<float>(k - 1), -420, 0});
+    link_at(&damage_num_script::command_effect_Image, k,
+            image_object(s, canvas, built_name("command_effect_", k, "_obj"), "command_effect_0",
+                         {-148.0f + 74.0f * static_cast<float>(k - 1), -420, 0}));
   }
 }
 
-void build_effects(engine::scene& s) {
+// The effects, their emitters and sword flashes linked to the effect manager as they are made.
+void build_effects(engine::scene& s, effect_script* manager) {
   const engine::color clear{1, 1, 1, 0};
   sprite_object(s, "bg_white_obj", "bg_white", clear, {800, 1400}, overlay_z);
   sprite_object(s, "red_effect_obj", "red_effect_0", {1, 0, 0, 0}, {300, 300});
@@ -147,20 +175,40 @@ void build_effects(engine::scene& s) {
   sprite_object(s, "pet_3_effect_obj", "pet_3_effect_0", clear, {250, 250});
   sprite_object(s, "bomb_effect_obj", "bomb_effect_0", clear, {100, 100});
 
+  std::array<engine::particle_system*, 5> blood{};
   for (int n = 1; n <= 5; ++n) {
-    emitter_object(s, numbered("FX_blood_", n, "_obj"), burst_seconds);
+    blood[static_cast<std::size_t>(n - 1)] =
+        emitter_object(s, built_name("FX_blood_", n, "_obj"), burst_seconds);
   }
+  std::array<engine::particle_system*, 9> bursts{};
+  std::size_t burst = 0;
   for (const char* name : {"FX_blood_1_1_obj", "FX_blood_1_2_obj", "FX_blood_nomal_obj",
                            "FX_blood_nomal_2_obj", "FX_blood_nomal_3_obj", "FX_blood_aron_obj",
                            "FX_blood_player_1_obj", "FX_blood_player_2_obj", "FX_command_failed_obj"}) {
-    emitter_object(s, name, burst_seconds);
+    bursts[burst++] = emitter_object(s, name, burst_seconds);
   }
-  emitter_object(s, "FX_item_get_obj", 1.0);
+  engine::particle_system* const item_get = emitter_object(s, "FX_item_get_obj", 1.0);
+  if (manager != nullptr) {
+    effect_script& fx = *manager;
+    fx.FX_blood = blood;
+    fx.FX_blood_1_group = {bursts[0], bursts[1]};
+    fx.FX_blood_nomal = {bursts[2], bursts[3], bursts[4]};
+    fx.FX_blood_aron = bursts[5];
+    fx.FX_blood_player_1 = bursts[6];
+    fx.FX_blood_player_2 = bursts[7];
+    fx.FX_command_failed = bursts[8];
+    fx.FX_item_get = item_get;
+  }
 
   for (int style = 1; style <= effect_script::sword_styles; ++style) {
     for (int slot = 1; slot <= effect_script::sword_slots; ++slot) {
-      sprite_object(s, "sword_effect_" + std::to_string(style) + "_" + std::to_string(slot) + "_obj",
-                    numbered("sword_effect_", style, "_0"), clear, {260, 260});
+      engine::sprite_renderer& flash =
+          sprite_object(s, built_name("sword_effect_", style, "_", slot, "_obj"),
+                        numbered("sword_effect_", style, "_0"), clear, {260, 260});
+      if (manager != nullptr) {
+        manager->sword_effect[static_cast<std::size_t>(style - 1)][static_cast<std::size_t>(slot - 1)] = {
+            &flash.object(), &flash};
+      }
     }
   }
 
@@ -215,29 +263,10 @@ void bind_effect_manager(const engine::scene& s, effect_script& fx) {
   fx.fever_text_obj = s.find_checked("fever_text_obj");
   fx.fever_text = s.find_checked("fever_text");
 
-  for (int n = 1; n <= 5; ++n) {
-    fx.FX_blood[static_cast<std::size_t>(n - 1)] =
-        own<engine::particle_system>(s, numbered("FX_blood_", n, "_obj"));
-  }
-  fx.FX_blood_1_group = {own<engine::particle_system>(s, "FX_blood_1_1_obj"),
-                         own<engine::particle_system>(s, "FX_blood_1_2_obj")};
-  fx.FX_blood_nomal = {own<engine::particle_system>(s, "FX_blood_nomal_obj"),
-                       own<engine::particle_system>(s, "FX_blood_nomal_2_obj"),
-                       own<engine::particle_system>(s, "FX_blood_nomal_3_obj")};
-  fx.FX_blood_aron = own<engine::particle_system>(s, "FX_blood_aron_obj");
-  fx.FX_blood_player_1 = own<engine::particle_system>(s, "FX_blood_player_1_obj");
-  fx.FX_blood_player_2 = own<engine::particle_system>(s, "FX_blood_player_2_obj");
-  fx.FX_item_get = own<engine::particle_system>(s, "FX_item_get_obj");
-  fx.FX_command_failed = own<engine::particle_system>(s, "FX_command_failed_obj");
-
+  // The emitters and sword flashes were linked as they were made.
   for (int style = 1; style <= effect_script::sword_styles; ++style) {
-    const auto st = static_cast<std::size_t>(style - 1);
-    for (int slot = 1; slot <= effect_script::sword_slots; ++slot) {
-      const std::string name = "sword_effect_" + std::to_string(style) + "_" + std::to_string(slot) + "_obj";
-      fx.sword_effect[st][static_cast<std::size_t>(slot - 1)] = {s.find_checked(name),
-                                                                 own<engine::sprite_renderer>(s, name)};
-    }
-    fx.sword_effect_sprite_script[st] = frames(numbered("sword_effect_", style, ""), style == 4 ? 8 : 5);
+    fx.sword_effect_sprite_script[static_cast<std::size_t>(style - 1)] =
+        frames(numbered("sword_effect_", style, ""), style == 4 ? 8 : 5);
   }
 }
 
@@ -251,35 +280,16 @@ void bind_damage_manager(const engine::scene& s, damage_num_script& dm) {
   dm.player_obj = s.find_checked("player_spine");
   dm.camera_obj = neighbour(s, "camera_obj");
 
-  for (int k = 1; k <= damage_num_script::hero_numbers; ++k) {
-    dm.damage_num[static_cast<std::size_t>(k - 1)] = number_link(s, numbered("damage_num_", k, "_obj"));
-  }
-  dm.damage_num_player = number_link(s, "damage_num_player_obj");
-  for (int n = 1; n <= damage_num_script::friends; ++n) {
-    dm.damage_num_friend[static_cast<std::size_t>(n - 1)] =
-        number_link(s, numbered("damage_num_friend_", n, "_obj"));
-  }
-  dm.damage_num_summon_number = number_link(s, "damage_num_summon_obj");
-  dm.damage_num_pet_dragon = number_link(s, "damage_num_pet_dragon_obj");
-  dm.heal_num = number_link(s, "heal_num_obj");
-
-  for (int k = 1; k <= damage_num_script::hit_effects; ++k) {
-    dm.hit_effect_Image[static_cast<std::size_t>(k - 1)] =
-        own<engine::ui_image>(s, numbered("hit_effect_", k, "_obj"));
-  }
+  // The numbers and flashes were linked as they were made.
   dm.hit_effect_sprite_script = frames("hit_effect", damage_num_script::hit_effects);
-  for (int k = 1; k <= damage_num_script::command_effects; ++k) {
-    dm.command_effect_Image[static_cast<std::size_t>(k - 1)] =
-        own<engine::ui_image>(s, numbered("command_effect_", k, "_obj"));
-  }
   dm.command_effect_sprite_script = frames("command_effect", damage_num_script::command_effects);
 }
 
 }  // namespace
 
 void build_effects_objects(engine::scene& s) {
-  build_numbers(s);
-  build_effects(s);
+  build_numbers(s, manager_of<damage_num_script>(s, "damage_manager"));
+  build_effects(s, manager_of<effect_script>(s, "effect_manager"));
   if (engine::game_object* sound = s.find_checked("sound_manager")) {
     sound->add_component<engine::audio_source>();
   }

@@ -76,9 +76,20 @@ engine::ui_text& styled(engine::ui_text& text, engine::vec2 size, int font_size,
   return text;
 }
 
+// The pickups, and the pools of the loot manager that flies them, filled as they are made.
 void build_pickups(engine::scene& s) {
   engine::physics_world& world = s.runtime().physics();
+  engine::game_object* manager = s.find("gold_get");
+  gold_get_script* loot = manager != nullptr ? manager->get_component<gold_get_script>() : nullptr;
+  constexpr pickup_pool gold_get_script::*pool_of[] = {
+      &gold_get_script::gold_pool, &gold_get_script::iron_pool, &gold_get_script::key_pool,
+      &gold_get_script::gem_pool};
+  pickup_pool* pools[4] = {};
   for (int c = 0; c < 4; ++c) {
+    if (loot != nullptr) {
+      pools[c] = &(loot->*pool_of[c]);
+      pools[c]->slots.reserve(static_cast<std::size_t>(pool_sizes[c]));
+    }
     for (int n = 1; n <= pool_sizes[c]; ++n) {
       const built_name name(currency_names[c], "_", n, "_obj");
       engine::game_object& pickup = s.create_object(name);
@@ -92,6 +103,9 @@ void build_pickups(engine::scene& s) {
       body.set_freeze_rotation(true);
       auto& joint = pickup.add_component<engine::target_joint_2d>(world);
       joint.set_enabled(false);
+      if (pools[c] != nullptr) {
+        pools[c]->slots.push_back({&pickup, &body, &joint});
+      }
     }
   }
   engine::game_object& targets = s.create_object("top_ui_col_set");
@@ -100,6 +114,9 @@ void build_pickups(engine::scene& s) {
     engine::game_object& target =
         s.create_object("top_" + std::string(currency_names[c]) + "_col_obj", &targets);
     target.transform().set_local_x(target_x[c]);
+    if (pools[c] != nullptr) {
+      pools[c]->counter = &target;
+    }
   }
 }
 
@@ -250,21 +267,6 @@ T* behaviour_of(const engine::scene& s, std::string_view name) {
   return component_of<T>(s, name);
 }
 
-pickup_pool bind_pool(const engine::scene& s, int c) {
-  pickup_pool pool;
-  for (int n = 1; n <= pool_sizes[c]; ++n) {
-    const built_name name(currency_names[c], "_", n, "_obj");
-    engine::game_object* object = s.find_checked(name);
-    if (object == nullptr) {
-      continue;
-    }
-    pool.slots.push_back({object, object->get_component<engine::rigid_body_2d>(),
-                          object->get_component<engine::target_joint_2d>()});
-  }
-  pool.counter = s.find_checked("top_" + std::string(currency_names[c]) + "_col_obj");
-  return pool;
-}
-
 reward_box bind_box(const engine::scene& s, const std::string& name, std::string_view text) {
   reward_box box;
   box.object = s.find_checked(name);
@@ -302,10 +304,7 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     g.player_obj = s.find_checked("player_spine");
     g.new_blacksmith_obj = s.find_checked("new_blacksmith_obj");
 
-    g.gold_pool = bind_pool(s, 0);
-    g.iron_pool = bind_pool(s, 1);
-    g.key_pool = bind_pool(s, 2);
-    g.gem_pool = bind_pool(s, 3);
+    // The pickup pools were filled as the pickups were made.
     // The counters' targets ride with the camera when there is one.
     if (engine::game_object* camera = s.find("camera_obj")) {
       if (engine::game_object* targets = s.find("top_ui_col_set")) {

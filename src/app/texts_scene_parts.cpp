@@ -230,9 +230,10 @@ void build_texts_objects(engine::scene& s) {
 void bind_texts_links(const engine::scene& s, game_state& state) {
   if (auto* texts = link<text_script>(s, "text_manager")) {
     texts->state = &state;
-    for (const localization::interface_text_row& row : localization::interface_text_rows()) {
-      if (auto* text = link<engine::ui_text>(s, row.field)) {
-        texts->bind_interface_text(row.field, *text);
+    const auto rows = localization::interface_text_rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (auto* text = link<engine::ui_text>(s, rows[row].field)) {
+        texts->bind_interface_text(row, *text);
       }
     }
     engine::ui_image** flags[] = {

@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/behaviour.h"
 #include "engine/button.h"
@@ -23,6 +24,8 @@ runtime::~runtime() = default;
 void runtime::step_frame(double unscaled_dt) {
   time_.begin_frame(unscaled_dt);
   logger::set_clock(time_.realtime_since_startup());
+  // The scripts' saves in the frame go out at its commit, with the frame's other changes.
+  std::optional<settings_store::flush_hold> hold(std::in_place, *store_);
 
   run_input_phase();
 
@@ -48,6 +51,7 @@ void runtime::step_frame(double unscaled_dt) {
   routines_.resume_frame();
   routines_.resume_end_of_frame();
 
+  hold.reset();
   store_->commit_if_dirty();
 
   for (std::size_t h = 0; h < render_hooks_.size(); ++h) {
@@ -99,10 +103,12 @@ void runtime::deliver_first_focus() {
 }
 
 void runtime::send_pause(bool paused) {
+  // The behaviours' saves are written together, and at once on a pause.
+  const settings_store::flush_hold hold(*store_);
   scenes_.for_each_scene(
       [paused](scene& s) { s.broadcast([paused](behaviour& b) { b.on_application_pause(paused); }); });
   if (paused) {
-    store_->flush();
+    store_->flush_now();
   }
 }
 
@@ -111,16 +117,18 @@ void runtime::send_focus(bool focused) {
     return;
   }
   focused_ = focused;
+  const settings_store::flush_hold hold(*store_);
   scenes_.for_each_scene(
       [focused](scene& s) { s.broadcast([focused](behaviour& b) { b.on_application_focus(focused); }); });
   if (!focused) {
-    store_->flush();
+    store_->flush_now();
   }
 }
 
 void runtime::send_quit() {
+  const settings_store::flush_hold hold(*store_);
   scenes_.for_each_scene([](scene& s) { s.broadcast([](behaviour& b) { b.on_application_quit(); }); });
-  store_->flush();
+  store_->flush_now();
 }
 
 int runtime::add_fixed_step_hook(fixed_hook hook) {

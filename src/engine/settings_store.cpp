@@ -290,6 +290,23 @@ struct settings_store::database {
 
   std::string message() const { return handle != nullptr ? sqlite3_errmsg(handle) : "out of memory"; }
 
+  // The statements most saves never run are prepared when first needed; null when that fails.
+  sqlite3_stmt* update_stmt() {
+    return prepared(update, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1");
+  }
+  sqlite3_stmt* insert_stmt() {
+    return prepared(insert, "INSERT OR IGNORE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+  }
+  sqlite3_stmt* remove_stmt() { return prepared(remove, "DELETE FROM prefs WHERE key = ?1"); }
+  sqlite3_stmt* remove_all_stmt() { return prepared(remove_all, "DELETE FROM prefs"); }
+
+  sqlite3_stmt* prepared(sqlite3_stmt*& stmt, const char* sql) {
+    if (stmt == nullptr) {
+      sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    }
+    return stmt;
+  }
+
   bool still_there(const fs::path& path) const {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
@@ -425,13 +442,9 @@ struct settings_store::database {
         {&db->rollback, "ROLLBACK"},
         // A known row is updated in place; the key check keeps a stale row number harmless. A key with
         // no row number is inserted, and one whose row is there after all (loading skipped it) is
-        // updated by key. Cheaper than an upsert, whose conflict path needs a statement journal for
-        // every row.
+        // updated by key (update_stmt). Cheaper than an upsert, whose conflict path needs a statement
+        // journal for every row.
         {&db->update_row, "UPDATE prefs SET kind = ?2, value = ?3 WHERE rowid = ?4 AND key = ?1"},
-        {&db->update, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1"},
-        {&db->insert, "INSERT OR IGNORE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
-        {&db->remove, "DELETE FROM prefs WHERE key = ?1"},
-        {&db->remove_all, "DELETE FROM prefs"},
     };
     for (const auto& [stmt, sql] : statements) {
       rc = sqlite3_prepare_v3(h, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -562,7 +575,7 @@ settings_store::~settings_store() {
 }
 
 void settings_store::close() {
-  flush();
+  flush_now();
   if (dirty_) {
     logger::error("settings: " + std::to_string(pending_.size() + (pending_delete_all_ ? 1 : 0)) +
                   " unsaved changes are lost");
@@ -570,7 +583,7 @@ void settings_store::close() {
     pending_delete_all_ = false;
     dirty_ = false;
   }
-  db_.reset();
+  close_database();
 }
 
 std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path& dir) {
@@ -802,12 +815,27 @@ void settings_store::queue_full_rewrite() {
 }
 
 void settings_store::commit_if_dirty() {
-  if (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_)) {
-    flush();
+  if (in_transaction_ || (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_))) {
+    flush_now();
+  }
+}
+
+settings_store::flush_hold::~flush_hold() {
+  store_.holding_flushes_ = outer_;
+  if (!outer_ && store_.in_transaction_) {
+    store_.flush_now();
   }
 }
 
 void settings_store::flush() {
+  write(!holding_flushes_);
+}
+
+void settings_store::flush_now() {
+  write(true);
+}
+
+void settings_store::write(bool commit) {
   if (!dirty_) {
     return;
   }
@@ -821,7 +849,7 @@ void settings_store::flush() {
   if (db_ && !db_->still_there(path_)) {
     // Writes would go on into a deleted file and be lost at exit.
     logger::error("settings: " + path_.string() + " disappeared; writing a new file");
-    db_.reset();
+    close_database();
     queue_full_rewrite();
   }
   if (!db_) {
@@ -830,8 +858,14 @@ void settings_store::flush() {
       return;
     }
   }
-  if (const auto error = write_pending()) {
+  if (const auto error = write_pending(commit)) {
     flush_failed(*error);
+    return;
+  }
+  if (!commit) {
+    // In the open transaction; the commit that ends the hold writes them.
+    pending_.clear();
+    pending_delete_all_ = false;
     return;
   }
   if (failed_flushes_ > 0 || !save_problem_.empty()) {
@@ -862,12 +896,43 @@ void settings_store::set_save_problem(std::string cause, save_trouble trouble) {
   trouble_ = std::move(trouble);
 }
 
-std::optional<settings_store::problem> settings_store::write_pending() {
+void settings_store::close_database() {
+  db_.reset();
+  // Closing rolled back what an open transaction held; those keys are written again.
+  take_back_held_writes();
+}
+
+void settings_store::take_back_held_writes() {
+  if (!in_transaction_) {
+    return;
+  }
+  in_transaction_ = false;
+  pending_delete_all_ = pending_delete_all_ || held_delete_all_;
+  for (std::string& key : held_keys_) {
+    if (!pending_.contains(key)) {
+      const auto it = entries_.find(key);
+      pending_.emplace(std::move(key), it != entries_.end() ? &it->second : nullptr);
+    }
+  }
+  held_keys_.clear();
+  held_delete_all_ = false;
+}
+
+std::optional<settings_store::problem> settings_store::write_pending(bool commit) {
   database& db = *db_;
   std::string error;
   int error_rc = SQLITE_OK;
   int error_errno = 0;
   const auto run = [&](sqlite3_stmt* stmt) {
+    if (stmt == nullptr) {
+      // It could not be prepared.
+      if (error.empty()) {
+        error = db.message();
+        error_rc = sqlite3_errcode(db.handle);
+        error_errno = sqlite3_system_errno(db.handle);
+      }
+      return false;
+    }
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE && error.empty()) {
       error = db.message();
@@ -885,20 +950,28 @@ std::optional<settings_store::problem> settings_store::write_pending() {
     failure_cause cause = describe_failure(path_, error_rc, error_errno, error);
     return problem{cause.text, cause.text + " [" + error + "]", std::move(cause.trouble)};
   };
-  if (!run(db.begin)) {
-    return failure();
+  if (!in_transaction_) {
+    if (!run(db.begin)) {
+      return failure();
+    }
+    in_transaction_ = true;
   }
-  bool ok = !pending_delete_all_ || run(db.remove_all);
+  bool ok = !pending_delete_all_ || run(db.remove_all_stmt());
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
     const std::string& key = it->first;
     if (!it->second) {
-      sqlite3_bind_text64(db.remove, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-      ok = run(db.remove);
+      sqlite3_stmt* const remove = db.remove_stmt();
+      if (remove != nullptr) {
+        sqlite3_bind_text64(remove, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      }
+      ok = run(remove);
       continue;
     }
     entry& e = *it->second;
     const auto wrote = [&](sqlite3_stmt* stmt) {
-      bind_entry(stmt, key, e.v);
+      if (stmt != nullptr) {
+        bind_entry(stmt, key, e.v);
+      }
       ok = run(stmt);
       return !ok || sqlite3_changes(db.handle) > 0;
     };
@@ -909,20 +982,33 @@ std::optional<settings_store::problem> settings_store::write_pending() {
         continue;
       }
       // A stale row number: the key may still have a row of its own.
-      inserted = !wrote(db.update) && wrote(db.insert);
-    } else if (!(inserted = wrote(db.insert))) {
-      wrote(db.update);
+      inserted = !wrote(db.update_stmt()) && wrote(db.insert_stmt());
+    } else if (!(inserted = wrote(db.insert_stmt()))) {
+      wrote(db.update_stmt());
     }
     if (inserted && ok) {
       e.row = sqlite3_last_insert_rowid(db.handle);
     }
   }
+  if (ok && !commit) {
+    // Held: the statements stay in the open transaction, in the order a flush at once would have run
+    // them, so the file numbers its rows as it would have.
+    held_delete_all_ = held_delete_all_ || pending_delete_all_;
+    for (const auto& written : pending_) {
+      held_keys_.push_back(written.first);
+    }
+    return std::nullopt;
+  }
   if (ok && run(db.commit)) {
+    in_transaction_ = false;
+    held_keys_.clear();
+    held_delete_all_ = false;
     return std::nullopt;
   }
   if (sqlite3_get_autocommit(db.handle) == 0) {
     run(db.rollback);
   }
+  take_back_held_writes();
   return failure();
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -71,8 +72,25 @@ class settings_store {
   void delete_key(std::string_view key);
   void delete_all();
 
-  // Writes pending changes now (one transaction).
+  // Writes pending changes now (one transaction), or, while a flush_hold lives, when it ends.
   void flush();
+  // While it lives, the store's flushes wait for its end, which writes them in one transaction. The hold
+  // that ends inside another leaves them to the outer one.
+  class flush_hold {
+   public:
+    explicit flush_hold(settings_store& store) : store_(store), outer_(store.holding_flushes_) {
+      store.holding_flushes_ = true;
+    }
+    ~flush_hold();
+    flush_hold(const flush_hold&) = delete;
+    flush_hold& operator=(const flush_hold&) = delete;
+
+   private:
+    settings_store& store_;
+    bool outer_;
+  };
+  // Writes pending changes now, also inside a hold (pause, focus loss, quit).
+  void flush_now();
   // Writes pending changes and closes the file, as the destructor does, for a process that ends without
   // destroying the store. Changes made after it stay in memory (a later flush opens the file again).
   void close();
@@ -118,8 +136,14 @@ class settings_store {
   // problem when no file could be attached. With load the file's entries replace the ones in memory (also
   // when they could be read but the file cannot be written).
   std::optional<problem> attach(const std::filesystem::path& path, bool load);
-  // Writes pending_ in one transaction; returns the problem when it was rolled back.
-  std::optional<problem> write_pending();
+  // Writes pending changes; a held write leaves its transaction open for the next write to go on with
+  // and commit.
+  void write(bool commit);
+  // Writes pending_ in one transaction, or into the open one; returns the problem when it was rolled back.
+  std::optional<problem> write_pending(bool commit);
+  void close_database();
+  // After a rollback: the keys written into the open transaction are pending again.
+  void take_back_held_writes();
   // After the file vanished: the next write rebuilds it from memory.
   void queue_full_rewrite();
   void flush_failed(const problem& error);
@@ -136,6 +160,12 @@ class settings_store {
   std::map<std::string, entry*, std::less<>> pending_;
   bool pending_delete_all_ = false;
   bool dirty_ = false;
+  // A flush_hold lives.
+  bool holding_flushes_ = false;
+  // A held flush's statements wait in an open transaction; the keys and the delete-all they wrote.
+  bool in_transaction_ = false;
+  std::vector<std::string> held_keys_;
+  bool held_delete_all_ = false;
   std::filesystem::path path_;
   std::unique_ptr<database> db_;
   // Flushes failed in a row; only the first of a run is logged so a full disk does not flood the log.

@@ -92,8 +92,17 @@ bool text_script::bind_interface_text(std::string_view field, engine::ui_text& t
     engine::logger::error("text_script: no interface text named " + std::string(field));
     return false;
   }
-  interface_texts_.resize(interface_text_rows().size(), nullptr);
-  interface_texts_[*index] = &text;
+  return bind_interface_text(*index, text);
+}
+
+bool text_script::bind_interface_text(std::size_t row, engine::ui_text& text) {
+  const std::size_t rows = interface_text_rows().size();
+  if (row >= rows) {
+    engine::logger::error("text_script: no interface text row " + std::to_string(row));
+    return false;
+  }
+  interface_texts_.resize(rows, nullptr);
+  interface_texts_[row] = &text;
   return true;
 }
 

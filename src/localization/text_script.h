@@ -78,6 +78,8 @@ class text_script : public engine::behaviour {
 
   // Scene wiring of the interface-text table; an unknown field is logged and refused.
   bool bind_interface_text(std::string_view field, engine::ui_text& text);
+  // The same for the row at that place in interface_text_rows(); a place past the rows is refused.
+  bool bind_interface_text(std::size_t row, engine::ui_text& text);
   engine::ui_text* interface_text(std::string_view field) const;
   // Fields still unbound, for the scene check.
   std::vector<std::string_view> unbound_interface_texts() const;

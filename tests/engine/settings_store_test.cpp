@@ -23,7 +23,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/behaviour.h"
 #include "engine/logger.h"
+#include "engine/runtime.h"
 
 namespace engine {
 namespace {
@@ -874,6 +876,131 @@ TEST_F(settings_store_test, a_deleted_file_is_written_anew_from_memory) {
   EXPECT_TRUE(log.contains(log_level::error, "disappeared"));
   EXPECT_FALSE(store->dirty());
   EXPECT_EQ(file_rows(file()), (std::vector<std::string>{"a=int:1", "b=string:two", "c=int:3"}));
+}
+
+// The keys in the order of their rows.
+std::vector<std::string> keys_by_row(const fs::path& file) {
+  std::vector<std::string> keys;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &stmt, nullptr);
+    while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+      keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return keys;
+}
+
+// How many transactions the file's write-ahead log holds: its frames that end a commit.
+int logged_commits(const fs::path& file) {
+  const std::string wal = read_bytes(file.string() + "-wal");
+  const auto word = [&](std::size_t at) {
+    return std::uint32_t{static_cast<unsigned char>(wal[at])} << 24 |
+           std::uint32_t{static_cast<unsigned char>(wal[at + 1])} << 16 |
+           std::uint32_t{static_cast<unsigned char>(wal[at + 2])} << 8 |
+           std::uint32_t{static_cast<unsigned char>(wal[at + 3])};
+  };
+  if (wal.size() < 32) {
+    return 0;
+  }
+  const std::size_t frame = 24 + word(8);
+  int commits = 0;
+  for (std::size_t at = 32; at + frame <= wal.size(); at += frame) {
+    const bool this_log = word(at + 8) == word(16) && word(at + 12) == word(20);
+    commits += this_log && word(at + 4) != 0 ? 1 : 0;
+  }
+  return commits;
+}
+
+struct saving_behaviour : behaviour {
+  std::function<void()> on_update;
+  std::function<void()> on_quit;
+  void update() override {
+    if (on_update) {
+      on_update();
+    }
+  }
+  void on_application_quit() override {
+    if (on_quit) {
+      on_quit();
+    }
+  }
+};
+
+TEST_F(settings_store_test, saves_in_a_frame_are_one_commit_at_its_end_and_a_pause_or_quit_writes_at_once) {
+  runtime rt(settings_store::open(dir_), 1);
+  settings_store& store = rt.store();
+  saving_behaviour* saver = nullptr;
+  rt.scenes().register_scene(
+      "s", [&](scene& s) { saver = &s.create_object("saver").add_component<saving_behaviour>(); });
+  rt.scenes().load_now("s");
+  rt.step_frame(1.0 / 60);
+
+  std::vector<std::string> seen;
+  int commits = logged_commits(file());
+  saver->on_update = [&] {
+    store.set_int("b", 1);
+    store.flush();
+    seen = file_rows(file());
+    store.set_int("a", 2);
+    store.flush();
+  };
+  rt.step_frame(1.0 / 60);
+  EXPECT_TRUE(seen.empty()) << "a save in a frame waits for the frame's end";
+  EXPECT_FALSE(store.dirty());
+  EXPECT_EQ(logged_commits(file()) - commits, 1);
+  // Rows are numbered in the order the saves were asked for, as two commits would have numbered them.
+  EXPECT_EQ(keys_by_row(file()), (std::vector<std::string>{"b", "a"}));
+
+  saver->on_update = [&] {
+    store.set_int("c", 3);
+    rt.send_pause(true);
+    seen = file_rows(file());
+    rt.send_pause(false);
+    saver->on_update = nullptr;
+  };
+  rt.step_frame(1.0 / 60);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a=int:2", "b=int:1", "c=int:3"})) << "a pause writes at once";
+
+  saver->on_quit = [&] {
+    store.set_int("e", 5);
+    store.flush();
+    store.set_int("d", 4);
+    store.flush();
+  };
+  commits = logged_commits(file());
+  rt.send_quit();
+  EXPECT_FALSE(store.dirty());
+  EXPECT_EQ(logged_commits(file()) - commits, 1);
+  EXPECT_EQ(keys_by_row(file()), (std::vector<std::string>{"b", "a", "c", "e", "d"}));
+}
+
+TEST_F(settings_store_test, a_held_save_whose_commit_fails_is_kept_for_the_next_try) {
+  const fs::path dir = dir_ / "small";
+  RUN_IN_OWN_TMPFS(dir, [&] {
+    logger::capture log;
+    auto store = settings_store::open(dir);
+    fs::path filler;
+    {
+      const settings_store::flush_hold hold(*store);
+      store->set_int("STAGE_NUM", 12);
+      store->flush();
+      filler = fill_disk(dir);
+      store->set_string("GOLD", std::string(64 * 1024, '9'));
+    }
+    ASSERT_NE(store->save_problem().find("is full"), std::string::npos) << store->save_problem();
+    EXPECT_TRUE(store->dirty());
+    fs::remove(filler);
+    store->flush();
+    EXPECT_FALSE(store->dirty());
+    store.reset();
+    const auto reopened = settings_store::open(dir);
+    EXPECT_EQ(reopened->get_int("STAGE_NUM"), 12) << "the save held before the failed commit";
+    EXPECT_EQ(reopened->get_string("GOLD").size(), 64u * 1024);
+  });
 }
 
 }  // namespace

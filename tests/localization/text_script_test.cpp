@@ -288,12 +288,19 @@ TEST_F(text_script_fixture, the_shortage_notice_follows_the_language_and_the_sho
   EXPECT_EQ(notice.text(), "Za mało  żelaza!");
 }
 
-TEST_F(text_script_fixture, an_unknown_field_is_refused) {
+TEST_F(text_script_fixture, an_unknown_field_or_row_is_refused) {
   start("ENGLISH");
   engine::logger::capture log;
   engine::ui_text loose;
   EXPECT_FALSE(texts->bind_interface_text("no_such_text", loose));
   EXPECT_TRUE(log.contains(engine::log_level::error, "no_such_text"));
+  const std::size_t past = localization::interface_text_rows().size();
+  EXPECT_FALSE(texts->bind_interface_text(past, loose));
+  EXPECT_TRUE(log.contains(engine::log_level::error, "no interface text row " + std::to_string(past)));
+  // A row is bound by its place as it is by its field.
+  const std::size_t last = past - 1;
+  EXPECT_TRUE(texts->bind_interface_text(last, loose));
+  EXPECT_EQ(texts->interface_text(localization::interface_text_rows()[last].field), &loose);
 }
 
 }  // namespace
