@@ -58,7 +58,7 @@ struct bits_of {
 };
 
 // The position step, its speed first held to Box2D's largest move and turn a step.
-void move(float h, b2Vec2& c, float& a, b2Vec2& v, float& w) {
+[[gnu::always_inline]] inline void move(float h, b2Vec2& c, float& a, b2Vec2& v, float& w) {
   const b2Vec2 translation = h * v;
   if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
     const float ratio = b2_maxTranslation / translation.Length();
@@ -91,7 +91,7 @@ b2Vec2 impulse(const b2MouseJoint& joint) {
 
 }  // namespace box2d_state
 
-bool free_bodies::covers(const b2Body& body) {
+inline bool free_bodies::covered(const b2Body& body) {
   if (!solving_ || body.GetType() != b2_dynamicBody || !body.IsAwake() || !body.IsEnabled() ||
       body.GetFixtureList() != nullptr || body.GetContactList() != nullptr || body.GetWorld() != world_) {
     return false;
@@ -107,6 +107,10 @@ bool free_bodies::covers(const b2Body& body) {
   const b2Body* holder = edge->joint->GetBodyA();
   return edge->joint->GetBodyB() == &body && holder->GetType() == b2_staticBody && holder->IsEnabled() &&
          holder_still(*holder);
+}
+
+bool free_bodies::covers(const b2Body& body) {
+  return covered(body);
 }
 
 // Box2D's solve steps the static body of an island too, with its velocity (none): that leaves it as it is
@@ -134,8 +138,17 @@ bool free_bodies::holder_still(const b2Body& holder) {
   return holder_still_;
 }
 
+const b2Rot& free_bodies::rotation_of(float angle) {
+  const auto bits = std::bit_cast<std::uint32_t>(angle);
+  if (bits != rotation_angle_) {
+    rotation_angle_ = bits;
+    rotation_.Set(angle);
+  }
+  return rotation_;
+}
+
 void free_bodies::begin(const b2World& world, float dt, int velocity_iterations, int position_iterations) {
-  steps_.clear();
+  taken_ = 0;
   world_ = &world;
   checked_holder_ = nullptr;
   solving_ = dt > 0.0f && !world.GetSubStepping() && world.GetAutoClearForces();
@@ -151,7 +164,7 @@ void free_bodies::begin(const b2World& world, float dt, int velocity_iterations,
 // Each line below is the operation Box2D's island and mouse joint do, in their order: float rounding
 // makes any other order a different result.
 bool free_bodies::take(b2Body& body) {
-  if (!covers(body)) {
+  if (!covered(body)) {
     return false;
   }
   const settings& s = settings_;
@@ -159,7 +172,11 @@ bool free_bodies::take(b2Body& body) {
   const b2Sweep& sweep = field<body_sweep>(body);
   const float inverse_mass = field<body_inverse_mass>(body);
   const float inverse_inertia = field<body_inverse_inertia>(body);
-  body_step r{};
+  if (taken_ == steps_.size()) {
+    steps_.emplace_back();
+  }
+  // Every field finish reads is written below.
+  body_step& r = steps_[taken_];
   r.body = &body;
   r.joint = mouse_joint_of(body);
   r.c0 = sweep.c;
@@ -176,7 +193,7 @@ bool free_bodies::take(b2Body& body) {
 
   if (r.joint != nullptr) {
     b2MouseJoint& joint = *r.joint;
-    const b2Rot q(a);
+    const b2Rot q = rotation_of(a);
     const float k = joint.GetStiffness();
     const float d = joint.GetDamping();
     float gamma = h * (d + h * k);
@@ -230,7 +247,7 @@ bool free_bodies::take(b2Body& body) {
   r.a = a;
   r.v = v;
   r.w = w;
-  r.xf.q.Set(a);
+  r.xf.q = rotation_of(a);
   r.xf.p = c - b2Mul(r.xf.q, sweep.localCenter);
 
   // With no contact, the position pass is solved at its first iteration.
@@ -247,14 +264,15 @@ bool free_bodies::take(b2Body& body) {
     }
     r.falls_asleep = r.sleep_time >= b2_timeToSleep && position_solved;
   }
-  steps_.push_back(r);
+  ++taken_;
   // Box2D's solve passes over a body asleep; its joint then joins no island.
   body.SetAwake(false);
   return true;
 }
 
 void free_bodies::finish() {
-  for (const body_step& r : steps_) {
+  for (std::size_t i = 0; i < taken_; ++i) {
+    const body_step& r = steps_[i];
     b2Body& body = *r.body;
     body.SetAwake(true);
     b2Sweep& sweep = field<body_sweep>(body);
@@ -273,7 +291,7 @@ void free_bodies::finish() {
       body.SetAwake(false);
     }
   }
-  steps_.clear();
+  taken_ = 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -29,7 +31,7 @@ class free_bodies {
   bool take(b2Body& body);
   // After b2World::Step: the bodies taken stand where the step left them.
   void finish();
-  bool empty() const { return steps_.empty(); }
+  bool empty() const { return taken_ == 0; }
 
  private:
   struct body_step {
@@ -56,7 +58,11 @@ class free_bodies {
     b2Vec2 gravity;
   };
 
+  // covers, inlined into take.
+  bool covered(const b2Body& body);
   bool holder_still(const b2Body& holder);
+  // b2Rot(angle): sinf and cosf of the last angle asked for, kept, as most bodies never turn.
+  const b2Rot& rotation_of(float angle);
 
   // Box2D solves islands only in a step of some length, and takes forces off only when set to.
   bool solving_ = false;
@@ -65,7 +71,11 @@ class free_bodies {
   const b2Body* checked_holder_ = nullptr;
   bool holder_still_ = false;
   settings settings_{};
+  // The first taken_ records are this step's; the rest are kept for later steps, to be written over.
   std::vector<body_step> steps_;
+  std::size_t taken_ = 0;
+  std::uint32_t rotation_angle_ = 0;
+  b2Rot rotation_{0.0f};
 };
 
 // Box2D's state behind its accessors, for free_bodies and for tests that compare with Box2D's own step.

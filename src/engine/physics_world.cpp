@@ -413,10 +413,9 @@ void physics_world::bind(rigid_body_2d& body) {
 // write, a gravity change, a collider or joint added) wakes it.
 bool physics_world::may_sleep(const b2Body& body) const {
   const b2Vec2 v = body.GetLinearVelocity();
-  const bool weightless = body.GetGravityScale() == 0.0f || (gravity_.x == 0.0f && gravity_.y == 0.0f);
   return body.GetType() == b2_dynamicBody && body.GetFixtureList() == nullptr &&
          body.GetJointList() == nullptr && v.x == 0.0f && v.y == 0.0f && body.GetAngularVelocity() == 0.0f &&
-         weightless;
+         (body.GetGravityScale() == 0.0f || (gravity_.x == 0.0f && gravity_.y == 0.0f));
 }
 
 // A transform written by code since physics last saw it moves the body there.
@@ -592,7 +591,6 @@ void physics_world::sync_bodies() {
   live_bodies_.clear();
   for (rigid_body_2d* b : bodies_) {
     const game_object& object = b->object();
-    const bool wanted = b->simulated_ && object.active_in_hierarchy();
     if (b->parked_) {
       // Hidden, or shown and still asleep where it was left with nothing joined to it: a step leaves it as
       // it is.
@@ -602,6 +600,7 @@ void physics_world::sync_bodies() {
       }
       unpark(*b);
     }
+    const bool wanted = b->simulated_ && object.active_in_hierarchy();
     bool moved = object.transform().moved();
     if (b->body_->IsEnabled() != wanted) {
       for (collider_2d* c : colliders_) {

@@ -210,12 +210,23 @@ void run_case(unsigned seed, counts& seen) {
         } else if (what < 23 && j == nullptr) {
           // Two joints on one body: Box2D's alone.
           add_joint(s, b, s.ground, b->GetPosition() + v, 1000.0f, 5.0f, 1.0f);
+        } else if (what < 25) {
+          // Turned to -0 and kept there (a spin of -0, and for a body that cannot turn a torque of
+          // -0 a step), next to bodies at +0.
+          b->SetTransform(b->GetPosition(), -0.0f);
+          b->SetAngularVelocity(-0.0f);
+          b->ApplyTorque(-1.0f, what < 24);
         }
       }
     }
     if (d.chance(2)) {
       for (sim& s : worlds) {
         s.holder->SetEnabled(!s.holder->IsEnabled());
+      }
+    }
+    if (d.chance(2)) {
+      for (sim& s : worlds) {
+        s.world->SetAllowSleeping(!s.world->GetAllowSleeping());
       }
     }
     if (d.chance(3)) {
