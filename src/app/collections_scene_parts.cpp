@@ -98,8 +98,7 @@ engine::game_object& button(engine::scene& s, std::string_view name, engine::gam
 // A link the home screen's part provides; until it does the operation skips it.
 template <typename T>
 T* home_part(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find(name);
-  return object != nullptr ? object->get_component<T>() : nullptr;
+  return s.find_component<T>(name);
 }
 
 sprite_script& holder(engine::game_object& object, std::vector<std::string> sprites) {

@@ -97,13 +97,6 @@ T* own(const engine::scene& s, std::string_view name) {
   return s.find_component_checked<T>(name);
 }
 
-// The manager on the named object, or null in a scene without it; the binders log what is missing.
-template <typename T>
-T* manager_of(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find(name);
-  return object != nullptr ? object->get_component<T>() : nullptr;
-}
-
 // A link to an object another area builds; until it exists the effects stand at x 0 or skip it.
 engine::game_object* neighbour(const engine::scene& s, std::string_view name) {
   engine::game_object* object = s.find(name);
@@ -288,8 +281,9 @@ void bind_damage_manager(const engine::scene& s, damage_num_script& dm) {
 }  // namespace
 
 void build_effects_objects(engine::scene& s) {
-  build_numbers(s, manager_of<damage_num_script>(s, "damage_manager"));
-  build_effects(s, manager_of<effect_script>(s, "effect_manager"));
+  // Null in a scene without the managers; their binders log what is missing.
+  build_numbers(s, s.find_component<damage_num_script>("damage_manager"));
+  build_effects(s, s.find_component<effect_script>("effect_manager"));
   if (engine::game_object* sound = s.find_checked("sound_manager")) {
     sound->add_component<engine::audio_source>();
   }

@@ -79,8 +79,7 @@ engine::ui_text& styled(engine::ui_text& text, engine::vec2 size, int font_size,
 // The pickups, and the pools of the loot manager that flies them, filled as they are made.
 void build_pickups(engine::scene& s) {
   engine::physics_world& world = s.runtime().physics();
-  engine::game_object* manager = s.find("gold_get");
-  gold_get_script* loot = manager != nullptr ? manager->get_component<gold_get_script>() : nullptr;
+  gold_get_script* loot = s.find_component<gold_get_script>("gold_get");
   constexpr pickup_pool gold_get_script::*pool_of[] = {
       &gold_get_script::gold_pool, &gold_get_script::iron_pool, &gold_get_script::key_pool,
       &gold_get_script::gem_pool};

@@ -86,8 +86,7 @@ T* component_of(const engine::scene& s, std::string_view name) {
 // linked when they are in the scene.
 template <typename T>
 T* optional_component(const engine::scene& s, std::string_view name) {
-  engine::game_object* object = s.find(name);
-  return object != nullptr ? object->get_component<T>() : nullptr;
+  return s.find_component<T>(name);
 }
 
 void build_monster_side(engine::scene& s, engine::game_object& ui) {

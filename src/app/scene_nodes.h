@@ -89,13 +89,12 @@ inline engine::game_object& move_into(engine::game_object& object, engine::game_
 inline engine::ui_text* adopt_text(engine::scene& s, std::string_view name, engine::game_object* parent,
                                    engine::vec3 at, engine::vec2 size, int font_size,
                                    engine::text_alignment align = engine::text_alignment::middle_center) {
-  engine::game_object* object = s.find(name);
-  engine::ui_text* text = object != nullptr ? object->get_component<engine::ui_text>() : nullptr;
+  engine::ui_text* text = s.find_component<engine::ui_text>(name);
   if (text == nullptr) {
     engine::logger::error("scene " + s.name() + ": no label " + std::string(name) + " to place");
     return nullptr;
   }
-  move_into(*object, parent, at, size);
+  move_into(text->object(), parent, at, size);
   text->set_font_size(font_size);
   text->set_best_fit(true);
   text->set_best_fit_max_size(font_size);

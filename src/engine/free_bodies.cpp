@@ -109,10 +109,6 @@ inline bool free_bodies::covered(const b2Body& body) {
          holder_still(*holder);
 }
 
-bool free_bodies::covers(const b2Body& body) {
-  return covered(body);
-}
-
 // Box2D's solve steps the static body of an island too, with its velocity (none): that leaves it as it is
 // unless its state has not yet been through such a step (a -0 made +0, the start of its sweep set).
 bool free_bodies::holder_still(const b2Body& holder) {

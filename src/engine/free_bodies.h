@@ -22,16 +22,10 @@ class free_bodies {
  public:
   // The step about to be taken: reads the world's settings before b2World::Step changes them.
   void begin(const b2World& world, float dt, int velocity_iterations, int position_iterations);
-  // Whether the body's step can be done here. Box2D keeps the step of a body that is not dynamic, is asleep
-  // or disabled, has a fixture, more than one joint, or a joint that is not a mouse joint held by an enabled
-  // static body whose own state the step leaves as it is; and of every body in a step of no length, with
-  // sub-steps, or with forces kept after it.
-  bool covers(const b2Body& body);
   // Works out the body's step and takes it out of Box2D's solve until `finish`, if it is covered.
   bool take(b2Body& body);
   // After b2World::Step: the bodies taken stand where the step left them.
   void finish();
-  bool empty() const { return taken_ == 0; }
 
  private:
   struct body_step {
@@ -58,7 +52,10 @@ class free_bodies {
     b2Vec2 gravity;
   };
 
-  // covers, inlined into take.
+  // Whether the body's step can be done here. Box2D keeps the step of a body that is not dynamic, is asleep
+  // or disabled, has a fixture, more than one joint, or a joint that is not a mouse joint held by an enabled
+  // static body whose own state the step leaves as it is; and of every body in a step of no length, with
+  // sub-steps, or with forces kept after it.
   bool covered(const b2Body& body);
   bool holder_still(const b2Body& holder);
   // b2Rot(angle): sinf and cosf of the last angle asked for, kept, as most bodies never turn.

@@ -52,6 +52,14 @@ class scene {
   // As find, but logs an error naming what is missing.
   game_object* find_checked(std::string_view name) const;
 
+  // The component of the named object, or null when there is no such object or component; nothing is
+  // logged.
+  template <typename T>
+  T* find_component(std::string_view name) const {
+    game_object* object = find(name);
+    return object != nullptr ? object->get_component<T>() : nullptr;
+  }
+
   // The component of the named object, for links bound by name: a missing object or component is logged
   // as an error and gives null.
   template <typename T>
