@@ -236,7 +236,7 @@ void bind_battle_health(const engine::scene& s, player_act* hero) {
   }
 }
 
-void bind_background(const engine::scene& s) {
+void bind_background(const engine::scene& s, player_act* hero) {
   auto* bg = component_of<bg_repeat_script>(s, "bg_col");
   if (bg == nullptr) {
     return;
@@ -283,6 +283,10 @@ void bind_background(const engine::scene& s) {
   bg->Countiune = component_of<engine::button>(s, "Countiune");
   if (bg->Home != nullptr) {
     bg->Home->add_listener("HomeMethod", [bg] { bg->HomeMethod(); });
+    // Then the way home, as the Village question's yes takes it.
+    if (hero != nullptr) {
+      bg->Home->add_listener("battle_out", [hero] { hero->battle_out(); });
+    }
   }
   if (bg->Countiune != nullptr) {
     // Going on is the pop-up's play choice.
@@ -306,7 +310,7 @@ void bind_hearts_links(const engine::scene& s, game_manager& gm,
   player_act* hero = component_of<player_act>(s, "player_spine");
   bind_hearts(s, gm, platform, hero);
   bind_battle_health(s, hero);
-  bind_background(s);
+  bind_background(s, hero);
 }
 
 }  // namespace app

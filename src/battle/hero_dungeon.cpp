@@ -129,7 +129,7 @@ void hero_dungeon::enter(bool adventure) {
   }
   state_.combo_count = 0;
   if (!state_.home.home_ui_close) {
-    start_routine(adventure ? adven_start_corou() : dungeon_start_corou());
+    hero->entry_sequence = start_routine(adventure ? adven_start_corou() : dungeon_start_corou());
   }
 }
 

@@ -765,7 +765,7 @@ engine::routine player_act::stage_clear_corou(bool king) {
 }
 
 void player_act::next_stage_corou_start() {
-  start_routine(next_stage_corou());
+  entry_sequence = start_routine(next_stage_corou());
 }
 
 engine::routine player_act::next_stage_corou() {
@@ -901,6 +901,7 @@ void player_act::battle_out() {
     ResetStageToFirst();
     player_died_before_home = false;
   }
+  stop_routine(entry_sequence);
   start_routine(battle_out_corou());
   DebugHPStatus();
   state_.home.ui_select_pos_x = 0;
@@ -1048,7 +1049,7 @@ void player_act::battle_start() {
   state_.player.magic_combo_count = 0;
   LoadPlayerCurrentHP();
   if (!state_.home.home_ui_close) {
-    start_routine(state_.intro_chk == 100 ? battle_first() : battle_first_intro());
+    entry_sequence = start_routine(state_.intro_chk == 100 ? battle_first() : battle_first_intro());
   }
   if (state_.intro_chk == 100) {
     start_routine(start_text_ani_corou());

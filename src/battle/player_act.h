@@ -292,6 +292,9 @@ class player_act : public engine::behaviour {
   int game_auto_revival_count = 0;
   bool resurrectionUsedThisRound = false;
   bool wasAutoPlayActiveBeforeDeath = false;
+  // The routine bringing the hero into a fight (a battle's or a dungeon run's start, a new stage): going
+  // home ends it, so that its next step does not run a hero who has left back into the fight.
+  engine::routine_handle entry_sequence;
 
  private:
   void battle_entry_set_up(engine::transform& hero);

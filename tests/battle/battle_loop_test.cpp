@@ -436,6 +436,64 @@ TEST(going_home, the_request_waits_for_the_next_monster_while_commands_are_off) 
   EXPECT_EQ(game.state.home.pop_open_name, "");
 }
 
+// A press of the named button, as a player's tap, and the seconds after it.
+void press(battle_game& game, const char* name, double seconds) {
+  game.runtime.input().click_named(name);
+  game.step_seconds(seconds);
+}
+
+// Home on the new stage's question takes the way home of the Village question's yes, whichever start
+// raised the question, and nothing of the fight it was raised in goes on at home.
+TEST(going_home, home_on_the_new_stage_question_walks_the_hero_home_to_stay) {
+  struct start {
+    const char* name;
+    int stage_at_home;
+    void (*raise)(battle_game&);  // brings the question up through the game's own buttons
+  };
+  const start starts[] = {
+      {"a battle", 30, [](battle_game& game) { press(game, "PlayButton", 0.5); }},
+      {"the next stage", 31,
+       [](battle_game& game) {
+         game.state.event_ok_count = 30;  // the stage's story scene was seen
+         press(game, "PlayButton", 0.5);
+         press(game, "Countiune", 0);
+         game.step_until([&] { return game.state.command_start; }, 4);
+         game.state.stage_sub_num = 5;
+         game.monster().now_monster_num = 0;
+         game.bars().hp_monster_now = 0;
+         game.hero().monster_kill_chk();
+         game.step_until([&] { return game.state.stage_num == 31; }, 12);
+       }},
+      {"a dungeon run", 30,
+       [](battle_game& game) {
+         game.state.event_ok_count = 30;
+         game.state.key_total = 1000;
+         press(game, "btn_dungeon", 1.5);
+         press(game, "dungeon_start_nomal", 0.5);
+       }},
+  };
+  for (const start& s : starts) {
+    SCOPED_TRACE(s.name);
+    battle_game game;
+    game.state.stage_num = 30;
+    s.raise(game);
+    ASSERT_TRUE(game.object("HomeOrCountiune").active_self());
+    press(game, "Home", 20);
+    EXPECT_FALSE(game.object("HomeOrCountiune").active_self());
+    EXPECT_FLOAT_EQ(game.runtime.time().time_scale(), 1.0f);
+    EXPECT_EQ(game.state.player.battle_ready, 5);
+    EXPECT_FALSE(game.state.battle_start);
+    EXPECT_FALSE(game.state.command_start);
+    EXPECT_FALSE(game.state.home.home_ui_close);
+    EXPECT_FALSE(game.state.player.dungeon_start_normal_bool);
+    EXPECT_TRUE(game.object("home_obj").active_self());
+    EXPECT_TRUE(game.object("PlayButton").active_self());
+    EXPECT_EQ(game.state.stage_num, s.stage_at_home);
+    ASSERT_NE(game.hero().skeleton_ani, nullptr);
+    EXPECT_EQ(game.hero().skeleton_ani->current_name(), "idle");
+  }
+}
+
 TEST(going_home, before_the_prologue_is_done_the_battle_music_keeps_playing) {
   for (const int intro : {100, 4}) {
     battle_game game;
