@@ -11,6 +11,7 @@
 #include "battle/monster_script.h"
 #include "battle/player_act.h"
 #include "core/game_manager.h"
+#include "core/option_script.h"
 #include "core/sprite_script.h"
 #include "effects/effect_script.h"
 #include "engine/button.h"
@@ -699,6 +700,7 @@ void bind_home_links(const engine::scene& s) {
   h.npc = link<npc_script>(s, "npc_manager");
   h.analytics = link<AnalyticsInit>(s, "analytics");
   h.text = link<localization::text_script>(s, "text_manager");
+  h.options = link<option_script>(s, "option_manager");
 
   h.camera_obj = s.find_checked("camera_obj");
   h.home_bg_obj = s.find_checked("home_bg_obj");

@@ -17,6 +17,7 @@
 namespace {
 
 using engine::linked::show;
+using engine::linked::shown;
 
 constexpr const char* music_key = "MUSIC_ON_OFF_CHK";
 constexpr const char* sound_key = "SOUND_ON_OFF_CHK";
@@ -159,6 +160,24 @@ void option_script::cloud_load_click() {
   if (cloudsave_cloudsave_script != nullptr) {
     cloudsave_cloudsave_script->cloud_load();
   }
+}
+
+bool option_script::cloud_question_open() const {
+  return shown(cloud_save_pop_obj) || shown(cloud_load_pop_obj) || shown(cloud_save_final_pop_obj);
+}
+
+void option_script::cloud_question_back() {
+  if (shown(cloud_save_final_pop_obj)) {
+    cloud_save_chk_click();
+  } else if (shown(cloud_save_pop_obj) || shown(cloud_load_pop_obj)) {
+    cloud_pop_close();
+  }
+}
+
+void option_script::cloud_questions_close() {
+  show(cloud_save_pop_obj, false);
+  show(cloud_load_pop_obj, false);
+  show(cloud_save_final_pop_obj, false);
 }
 
 void option_script::google_api_ranking_show() {

@@ -74,6 +74,11 @@ class option_script : public engine::behaviour {
   void cloud_save_click();
   void cloud_save_chk_click();
   void cloud_load_click();
+  // The cloud questions belong to the options: back closes the open one first, as its own answer
+  // would, and closing the options closes whichever is open.
+  bool cloud_question_open() const;
+  void cloud_question_back();
+  void cloud_questions_close();
   void google_api_ranking_show();
   void google_api_archive_show();
   void share_btn_click();

@@ -7,6 +7,7 @@
 #include "battle/player_act.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
+#include "core/option_script.h"
 #include "effects/sound_script.h"
 #include "engine/float_math.h"
 #include "engine/logger.h"
@@ -239,6 +240,12 @@ void home_ui_script::back_key() {
       player->battle_out_pop_close();
     }
   } else if (key == "option") {
+    if (options != nullptr && options->cloud_question_open()) {
+      // The options stay open behind the question.
+      options->cloud_question_back();
+      start_routine(pop_delay_corou(close_lock_seconds));
+      return;
+    }
     option_pop_close();
   } else {
     pop_close();
@@ -611,6 +618,9 @@ void home_ui_script::option_pop_close() {
   state_.home.pop_open_name = "";
   sound_open();
   show(option_pop, false);
+  if (options != nullptr) {
+    options->cloud_questions_close();
+  }
   set_time_scale(1);
 }
 

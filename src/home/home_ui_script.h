@@ -27,6 +27,7 @@ class effect_script;
 class event_script;
 class npc_script;
 class AnalyticsInit;
+class option_script;
 class sprite_script;
 namespace localization {
 class text_script;
@@ -185,6 +186,7 @@ class home_ui_script final : public engine::behaviour {
   npc_script* npc = nullptr;
   AnalyticsInit* analytics = nullptr;
   localization::text_script* text = nullptr;
+  option_script* options = nullptr;
 
   engine::game_object* camera_obj = nullptr;
   engine::game_object* home_bg_obj = nullptr;

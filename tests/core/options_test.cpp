@@ -2,11 +2,13 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/option_script.h"
 #include "effects/sound_script.h"
 #include "engine/audio_log.h"
 #include "engine/audio_source.h"
+#include "engine/input_state.h"
 #include "engine/ui_image.h"
 #include "headless_game.h"
 #include "localization/text_script.h"
@@ -182,3 +184,59 @@ TEST(options, leaderboard_achievements_and_share_reach_the_platform) {
 }
 
 }  // namespace
+
+// The cloud questions are the options' own: back closes an open one first, as its own answer does, and
+// leaves the options open; the options close, by back or by their button, with no question left behind.
+TEST(options, back_closes_a_cloud_question_first_and_none_outlives_the_options) {
+  struct question {
+    const char* name;
+    std::vector<const char*> presses;  // from the open options
+  };
+  const question questions[] = {
+      {"cloud_load_pop_obj", {"cloud_load_pop_btn"}},
+      {"cloud_save_pop_obj", {"cloud_save_pop_btn"}},
+      {"cloud_save_final_pop_obj", {"cloud_save_pop_btn", "cloud_save_btn"}},
+  };
+  for (const question& q : questions) {
+    for (const bool by_button : {false, true}) {
+      SCOPED_TRACE(std::string(q.name) + (by_button ? ", options closed by their button" : ", by back"));
+      headless_game game;
+      game.store_prologue_done();
+      game.start_play();
+      const auto click = [&game](const char* name) {
+        game.runtime.input().click_named(name);
+        game.step_seconds(0.3);
+      };
+      const auto back = [&game] {
+        game.runtime.input().press(engine::key::back);
+        game.step_frames(1);
+        game.runtime.input().release(engine::key::back);
+        game.step_seconds(0.3);
+      };
+      const auto shown = [&game](const char* name) { return game.object(name).active_self(); };
+      click("option_open_btn");
+      for (const char* press : q.presses) {
+        click(press);
+      }
+      ASSERT_TRUE(shown(q.name));
+      if (by_button) {
+        click("option_close_btn");
+      } else {
+        back();
+        EXPECT_FALSE(shown(q.name));
+        EXPECT_TRUE(shown("option_pop"));
+        EXPECT_EQ(game.state.home.pop_open_name, "option");
+        back();
+      }
+      EXPECT_FALSE(shown("option_pop"));
+      EXPECT_EQ(game.state.home.pop_open_name, "");
+      for (const char* name : {"cloud_load_pop_obj", "cloud_save_pop_obj", "cloud_save_final_pop_obj"}) {
+        EXPECT_FALSE(shown(name)) << name;
+      }
+      // Options opened again show no question of before.
+      click("option_open_btn");
+      EXPECT_TRUE(shown("option_pop"));
+      EXPECT_FALSE(shown(q.name));
+    }
+  }
+}
