@@ -58,6 +58,15 @@ void shade_pop_ups(engine::scene& s) {
       "auto_play_pop",
       "auto_play_no_pop",
       "LogInBonusPopUp",
+      "HomeOrCountiune",
+      "StopAutoplayPopUp",
+      // The closed menus' notices, opened from home and from the new-stage question.
+      "BlackSmithPopUp",
+      "ItemPopUp",
+      "Dungean",
+      "ArcihvePopUp",
+      "ShopPopUp",
+      "SummonPopUp",
       // Opened inside the pop-ups above and the state page.
       "weapon_upgrade_pop",
       "treasure_get_pop_obj",
