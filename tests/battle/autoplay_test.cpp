@@ -7,6 +7,7 @@
 #include "battle/player_act.h"
 #include "core/game_state.h"
 #include "core/headless_game.h"
+#include "engine/camera.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_text.h"
 #include "equipment/sword_script.h"
@@ -74,6 +75,18 @@ TEST(autoplay, the_loop_strikes_at_once_and_then_every_interval) {
     }
     const double expected = 10 / (stat_cri == 0 ? 0.5 : 0.2);
     EXPECT_NEAR(static_cast<double>(a.auto_attacks - before), expected, expected * 0.15) << stat_cri;
+  }
+}
+
+// Starting autoplay moves the camera's size one frame's step toward 770, from either side.
+TEST(autoplay, its_start_moves_the_camera_a_step_toward_its_size) {
+  for (const float from : {620.0f, 900.0f}) {
+    autoplay_game game;
+    engine::camera& camera = *game.object("camera_obj").get_component<engine::camera>();
+    camera.set_orthographic_size(from);
+    game.autoplay().auto_play_start();
+    // At 60 frames a second a step covers 3 / 60 of the way.
+    EXPECT_NEAR(camera.orthographic_size(), from + (770 - from) * 0.05f, 1e-3) << from;
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "../core/headless_game.h"
 #include "battle/bg_repeat_script.h"
-#include "battle/hero_follower.h"
 #include "battle/player_act.h"
 #include "engine/button.h"
 #include "engine/camera.h"
@@ -37,6 +36,17 @@ class background_scene : public ::testing::Test {
   bg_repeat_script& bg() { return game.find<bg_repeat_script>(); }
   engine::sprite_renderer& renderer(const char* name) {
     return *game.object(name).get_component<engine::sprite_renderer>();
+  }
+  // Into battle under autoplay, which fights on, so the hero runs on from monster to monster.
+  void start_autoplay_battle() {
+    game.step_seconds(0.2);
+    auto& hero = game.find<player_act>();
+    hero.battle_start();
+    for (int n = 0; n < 600 && !game.state.command_start; ++n) {
+      game.step_frames(1);
+    }
+    hero.auto_play_btn();
+    ASSERT_TRUE(game.state.auto_play);
   }
 
   headless_game game;
@@ -115,16 +125,29 @@ TEST_F(background_scene, the_new_stage_pop_up_comes_once_per_stage_and_holds_the
   EXPECT_TRUE(pop_up.active_self());
 }
 
+// The hero runs into battle and the collider trailing him reaches the first ground tile's far edge: that
+// tile leaps exactly one tile beyond its twin, wherever the twin stands, and not before the collider gets
+// there. A reset puts every tile back.
 TEST_F(background_scene, a_passed_tile_leaps_exactly_one_tile_beyond_its_twin) {
   engine::game_object& ground_1 = game.object("ground_set_1");
   engine::game_object& ground_2 = game.object("ground_set_2");
-  engine::game_object& collider = game.object("bg_col");
-  // Held where the test puts it, not behind the hero.
-  collider.get_component<hero_follower>()->set_enabled(false);
+  const engine::game_object& collider = game.object("bg_col");
+  const engine::game_object& hero = game.object("player_spine");
+  ASSERT_NO_FATAL_FAILURE(start_autoplay_battle());
   ground_2.transform().set_local_x(1800);
-  // The hero's collider reaches the far edge of the first tile.
-  collider.transform().set_local_x(874.5f);
-  game.step_frames(3);
+  // The collider's 40 units meet the edge's 20-unit trigger at 1749 / 2.
+  constexpr float reach = 1749 / 2.0f - 10 - 20;
+  float collider_x = collider.transform().position().x;
+  for (int n = 0; n < 60 * 60 && ground_1.transform().local_position().x == 0; ++n) {
+    collider_x = collider.transform().position().x;
+    game.step_frames(1);
+  }
+  ASSERT_NE(ground_1.transform().local_position().x, 0)
+      << "the hero ran to " << hero.transform().position().x;
+  EXPECT_GT(collider.transform().position().x, reach) << "not before the collider reached the edge";
+  EXPECT_LT(collider_x, reach + 1) << "the frame before, it had not";
+  // It trails the hero as of the last fixed step: within a frame's run.
+  EXPECT_NEAR(collider.transform().position().x, hero.transform().position().x - 980, 5);
   EXPECT_FLOAT_EQ(ground_1.transform().local_position().x, 1800 + 1749);
   EXPECT_FLOAT_EQ(game.object("wood_set_1").transform().local_position().x, 1745 + 1749);
 
@@ -137,14 +160,7 @@ TEST_F(background_scene, a_passed_tile_leaps_exactly_one_tile_beyond_its_twin) {
 // Autoplay runs the hero through waves and stages for over a game minute, thousands of units to the
 // right: every layer's two tiles keep leaping ahead of him, so the camera's view never shows past them.
 TEST_F(background_scene, the_tiles_stay_under_the_view_through_a_minute_of_autoplay) {
-  game.step_seconds(0.2);
-  auto& hero = game.find<player_act>();
-  hero.battle_start();
-  for (int n = 0; n < 600 && !game.state.command_start; ++n) {
-    game.step_frames(1);
-  }
-  hero.auto_play_btn();
-  ASSERT_TRUE(game.state.auto_play);
+  ASSERT_NO_FATAL_FAILURE(start_autoplay_battle());
   const engine::game_object& camera_object = game.object("camera_obj");
   const engine::camera& camera = *camera_object.get_component<engine::camera>();
   const float start_x = game.object("player_spine").transform().position().x;

@@ -63,6 +63,7 @@ TEST(hearts, time_away_brings_hearts_back_and_never_takes_any) {
   const row rows[] = {
       {"closed 3700 s with 2 hearts and 100 s counted", 2, 100, 3700, 4, 200},
       {"closed long enough to pass five", 1, 0, 9 * 1800.0, 5, 0},
+      {"filled exactly, with time left over", 3, 100, 2 * 1800.0 + 400, 5, 0},
       {"clock set back a day", 2, 100, -86400, 2, 100},
       {"closed for a moment", 0, 1799, 2, 1, 1},
       {"a stored timer past the interval", 2, 5000, 0, 2, 0},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/bonus_payout.h"
 #include "engine/ui_text.h"
 #include "headless_game.h"
@@ -28,6 +30,32 @@ TEST(bonus_payout, pays_by_stage_as_the_single_precision_formulas_give) {
     EXPECT_EQ(two.gold, r.second.gold) << r.stage;
     EXPECT_EQ(two.iron, r.second.iron) << r.stage;
     EXPECT_EQ(two.gem, r.second.gem) << r.stage;
+  }
+}
+
+// Beyond stage 500 the second bonus's gold and gems grow by a factor that steps up just past each hundred:
+// a stage on a hundred still takes the lower factor.
+TEST(bonus_payout, the_second_bonus_factor_steps_up_just_past_each_hundred) {
+  const struct {
+    int stage;
+    std::int64_t gold;
+    std::int64_t gem;
+  } rows[] = {
+      {500, 2500000000, 103},    // factor 1
+      {501, 5030060032, 206},    // 2
+      {600, 8640000000, 246},    // 2
+      {601, 13024908288, 369},   // 3
+      {700, 20580000768, 429},   // 3
+      {701, 27557767168, 572},   // 4
+      {800, 40960000000, 652},   // 4
+      {801, 51392240640, 815},   // 5
+      {900, 72899998720, 915},   // 5
+      {901, 87771924480, 1098},  // 6
+  };
+  for (const auto& r : rows) {
+    const bonus_payout::payout two = bonus_payout::bonus_2(r.stage);
+    EXPECT_EQ(two.gold, r.gold) << r.stage;
+    EXPECT_EQ(two.gem, r.gem) << r.stage;
   }
 }
 

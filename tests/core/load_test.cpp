@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/store_reader.h"
 #include "core/whole_save.h"
 #include "engine/screen.h"
 #include "engine/ui_image.h"
@@ -96,6 +97,47 @@ TEST(load, a_damaged_prologue_mark_on_a_played_store_keeps_the_run) {
           line.text.find("INTRO_CHK = 5 is neither 0 nor 100, using 100") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(warnings, 1);
+  }
+}
+
+// A mark that is not the integer 0 or 100 reads by what the store shows of play: none (stage 1, no scene
+// seen) plays the prologue, any shows it finished. A mark kept as a string or a float is damaged too.
+TEST(load, a_damaged_prologue_mark_reads_by_the_play_the_store_shows) {
+  enum class kept { as_int, as_string, as_float };
+  const struct {
+    kept how;
+    int event_ok_count;
+    int stage;
+    int mark;
+  } rows[] = {
+      {kept::as_int, 0, 1, 0},          {kept::as_string, 0, 1, 0},  {kept::as_float, 0, 1, 0},
+      {kept::as_string, 299, 300, 100}, {kept::as_float, 0, 2, 100}, {kept::as_float, 1, 1, 100},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(r.how)) + " at " + std::to_string(r.event_ok_count) + ", " +
+                 std::to_string(r.stage));
+    headless_game game;
+    engine::settings_store& store = game.store();
+    switch (r.how) {
+      case kept::as_int:
+        store.set_int("INTRO_CHK", 5);
+        break;
+      case kept::as_string:
+        store.set_string("INTRO_CHK", "100");
+        break;
+      case kept::as_float:
+        store.set_float("INTRO_CHK", 100.0f);
+        break;
+    }
+    store.set_int("EVENT_OK_COUNT", r.event_ok_count);
+    store.set_int("STAGE_NUM", r.stage);
+    store.set_int("PLAYER_LEVEL", 300);
+    game.start_play();
+    EXPECT_EQ(game.state.intro_chk, r.mark);
+    // The prologue plays at its own level; a finished one keeps the stored level.
+    EXPECT_EQ(game.state.player_level, r.mark == 100 ? 300 : 4159);
+    EXPECT_TRUE(store_reader(store).holds_int("INTRO_CHK"));
+    EXPECT_EQ(store.get_int("INTRO_CHK", -1), r.mark);
   }
 }
 
@@ -224,17 +266,6 @@ TEST(load, a_stored_making_is_finished_during_the_start) {
   EXPECT_EQ(game.store().get_int("BLACKSMITH_TIME_PROGRESS"), 900);
   EXPECT_EQ(game.object("blacksmith_maje_time_text_home").get_component<engine::ui_text>()->text(), "Hazır!");
   EXPECT_EQ(game.state.sword_level[9], 1);
-}
-
-TEST(load, a_stale_making_does_not_take_back_upgrades) {
-  headless_game game;
-  game.store_prologue_done();
-  game.store().set_int("BLACKSMITH_MAKING_NOW", 1);
-  game.store().set_int("SELECT_MAKE_SWORD_NUM", 9);
-  game.store().set_int("SWORD_9_LEVEL", 7);
-  game.start_play();
-  EXPECT_EQ(game.state.sword_level[9], 7);
-  EXPECT_EQ(game.store().get_int("SWORD_9_LEVEL"), 7);
 }
 
 TEST(load, an_unreadable_close_time_means_no_time_away_and_the_load_goes_on) {

@@ -186,6 +186,7 @@ TEST(blacksmith_load, a_making_recorded_as_running_completes_without_lowering_a_
   game.store().set_int("SWORD_5_LEVEL", 7);
   game.start_play();
   EXPECT_EQ(game.state.sword_level[5], 7);
+  EXPECT_EQ(game.store().get_int("SWORD_5_LEVEL"), 7);
   EXPECT_EQ(game.store().get_int("BLACKSMITH_MAKING_NOW", 9), 0);
   game.state.home.pop_open_name = "blacksmith";
   game.find<blacksmith_script>().blacksmith_first_set();

@@ -6,12 +6,15 @@
 #include "engine/ui_text.h"
 #include "home/dark_dice.h"
 #include "home/home_game.h"
+#include "localization/language_code.h"
+#include "localization/text_script.h"
+#include "localization/text_table.h"
 
 namespace {
 
-// The player's presses from the home screen: the visiting merchant's button, one of his items, the
-// treasures' button and a draw.
-TEST(collections_play, a_player_buys_an_item_of_the_merchant_and_draws_a_treasure) {
+// The player's presses from the home screen: Arabic chosen in the options, the visiting merchant's screen
+// read in it, then the treasures' button and a draw. Buying from the merchant is dark_shop_prices' own.
+TEST(collections_play, a_player_switches_to_arabic_reads_the_merchant_and_draws_a_treasure) {
   // From stage 1500 the merchant is always in town.
   home_game game(500, 50, 90000, 1500);
   game.start();
@@ -19,24 +22,31 @@ TEST(collections_play, a_player_buys_an_item_of_the_merchant_and_draws_a_treasur
     game.runtime.input().click_named(name);
     game.step_seconds(seconds);
   };
+  for (const char* name : {"option_open_btn", "option_language_btn", "btn_egypt", "option_close_btn"}) {
+    press(name);
+  }
+  ASSERT_EQ(localization::text_script::language_string, "EGYPT");
   ASSERT_TRUE(game.shown("dark_shop_cat"));
   // A menu away from the party's spot opens once the party has run there.
   press("btn_dark_click", 1.5);
   ASSERT_TRUE(game.shown("dark_pop_obj"));
-  // The first offer shown, at the price its button shows.
-  int item = 1;
-  while (item < dark_dice::item_count && !game.shown("box_" + std::to_string(item) + "_btn")) {
-    ++item;
+  const localization::text_table& arabic =
+      localization::text_table::of_language(localization::language_code::egypt);
+  int offered = 0;
+  for (int n = 1; n <= dark_dice::item_count; ++n) {
+    const std::string item = "dark_item_" + std::to_string(n);
+    if (!game.object("box_" + std::to_string(n) + "_btn").active_in_hierarchy()) {
+      continue;
+    }
+    ++offered;
+    for (const char* part : {"_name", "_info"}) {
+      const engine::ui_text& shown = *game.object(item + part).get_component<engine::ui_text>();
+      EXPECT_EQ(shown.text(), arabic.find("dark_shop_" + item.substr(5) + part).value_or("(none)"))
+          << item << part;
+      EXPECT_EQ(shown.language(), engine::text_language::EGYPT) << item << part;
+    }
   }
-  ASSERT_TRUE(game.shown("box_" + std::to_string(item) + "_btn"));
-  const int paid = std::stoi(
-      game.object("dark_cost_" + std::to_string(item) + "_text").get_component<engine::ui_text>()->text());
-  EXPECT_GT(paid, 0);
-  press(("box_" + std::to_string(item) + "_btn").c_str());
-  press("dark_item_buy_obj");
-  EXPECT_EQ(game.store().get_string("DARK_ITEM_GET_STRING"),
-            std::string(1, static_cast<char>('a' + item - 1)));
-  EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 90000 - paid);
+  EXPECT_GT(offered, 0);
   press("dark_pop_close_btn");
   EXPECT_FALSE(game.shown("dark_pop_obj"));
 
@@ -45,12 +55,13 @@ TEST(collections_play, a_player_buys_an_item_of_the_merchant_and_draws_a_treasur
   press("treasure_get_btn");
   press("treasure_get_start_btn", 2);
   press("treasure_get_end_btn");
-  EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 90000 - paid - 300);
+  EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 90000 - 300);
   const std::string treasures = game.store().get_string("TREASURE_SAVE_STRING");
   ASSERT_EQ(treasures.size(), 1u);
   EXPECT_FALSE(game.shown("treasure_get_pop_obj"));
   press("btn_artifact_pop_close");
   EXPECT_FALSE(game.shown("artifact_pop_obj"));
+  localization::text_script::language_string = "ENGLISH";
 }
 
 }  // namespace

@@ -164,16 +164,41 @@ TEST_F(texts_scene, a_language_switch_rewrites_each_row_and_its_copies) {
   EXPECT_EQ(text_script::king_sword_name, "Miecz Króla Demonów");
 }
 
-TEST(merchant_codes, every_language_hands_its_three_letters_to_the_merchant) {
-  const std::pair<language_code, std::string_view> cases[] = {
-      {language_code::english, "ENG"}, {language_code::korea, "KOR"},     {language_code::rusia, "RUS"},
-      {language_code::germany, "GER"}, {language_code::france, "FRA"},    {language_code::italy, "ITA"},
-      {language_code::china, "CHN"},   {language_code::taiwan, "TWA"},    {language_code::japan, "JPN"},
-      {language_code::poland, "POL"},  {language_code::spain, "SPA"},     {language_code::portugal, "POR"},
-      {language_code::turkey, "TUR"},  {language_code::indonesia, "IND"}, {language_code::egypt, "EGY"},
+// Each language's switch writes the merchant's screen from that language's own rows: his notice, and the
+// name and info line of his items.
+TEST_F(texts_scene, each_language_switch_writes_the_merchant_screen_in_that_language) {
+  start();
+  const std::pair<void (text_script::*)(), language_code> switches[] = {
+      {&text_script::text_korea_set, language_code::korea},
+      {&text_script::text_rusia_set, language_code::rusia},
+      {&text_script::text_germany_set, language_code::germany},
+      {&text_script::text_france_set, language_code::france},
+      {&text_script::text_italy_set, language_code::italy},
+      {&text_script::text_china_set, language_code::china},
+      {&text_script::text_taiwan_set, language_code::taiwan},
+      {&text_script::text_japan_set, language_code::japan},
+      {&text_script::text_poland_set, language_code::poland},
+      {&text_script::text_spain_set, language_code::spain},
+      {&text_script::text_portugal_set, language_code::portugal},
+      {&text_script::text_turkey_set, language_code::turkey},
+      {&text_script::text_indonesia_set, language_code::indonesia},
+      {&text_script::text_egypt_set, language_code::egypt},
+      {&text_script::text_english_set, language_code::english},
   };
-  for (const auto& [code, merchant] : cases) {
-    EXPECT_EQ(localization::merchant_code(code), merchant) << localization::language_code_name(code);
+  for (const auto& [set, code] : switches) {
+    const std::string_view name = localization::language_code_name(code);
+    (texts->*set)();
+    const text_table& rows = text_table::of_language(code);
+    EXPECT_EQ(label("dark_text_2"), rows.find("dark_shop_text_2").value_or("(none)")) << name;
+    for (const int n : {1, 7, 15}) {
+      const std::string item = "dark_item_" + std::to_string(n);
+      const std::string row = "dark_shop_item_" + std::to_string(n);
+      EXPECT_EQ(label(item + "_name"), rows.find(row + "_name").value_or("(none)")) << name << " " << n;
+      EXPECT_EQ(label(item + "_info"), rows.find(row + "_info").value_or("(none)")) << name << " " << n;
+      EXPECT_EQ(game.object(item + "_name").get_component<engine::ui_text>()->language(),
+                localization::to_text_language(code))
+          << name << " " << n;
+    }
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <map>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "battle/figure_registry.h"
 #include "core/game_state.h"
@@ -15,64 +15,102 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
-#include "localization/language_code.h"
+#include "localization/text_script.h"
 #include "loot/gold_get_script.h"
 #include "story/chapter_index.h"
+#include "story/event_script.h"
 #include "story/scene_table.h"
 #include "story/story_game.h"
 #include "story/story_validate.h"
 
 namespace {
 
-constexpr int scene_stages[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                13, 14, 16, 18, 19, 20, 22, 24, 26, 28, 30};
-
 const story::step& step_of(int stage, int k) {
   return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
 }
 
-template <typename T>
-int count_ops(const story::step& s) {
-  int n = 0;
-  for (const story::op& o : s.ops) {
-    n += std::holds_alternative<T>(o) ? 1 : 0;
-  }
-  return n;
-}
-
-// The tables are sound against the built scene with every ENGLISH line present; 218 steps, 209 of them
-// lines, whose talk sounds split 65, 93 and 51.
-TEST(story_stages_001_030, the_tables_validate_and_add_up) {
-  story_game game;
-  const auto english = story::language_bit(
-      static_cast<int>(localization::language_code_index(localization::language_code::english)));
-  int steps = 0;
-  int lines = 0;
-  std::map<int, int> talks;
-  for (const int stage : scene_stages) {
-    const story::scene_script* script = story::chapter_scene(stage);
-    ASSERT_NE(script, nullptr) << stage;
-    for (const std::string& error :
-         story::validate(game.scene(), *story::find_scene(stage), *script, english)) {
-      ADD_FAILURE() << error;
-    }
-    for (const story::step& s : script->steps) {
-      ++steps;
-      lines += count_ops<story::line>(s) + count_ops<story::line_fixed>(s);
-      for (const story::op& o : s.ops) {
-        if (const auto* t = std::get_if<story::talk>(&o)) {
-          ++talks[t->clip];
-        }
-      }
-    }
-  }
-  EXPECT_EQ(steps, 218);
-  EXPECT_EQ(lines, 209);
-  EXPECT_EQ(talks[1], 65);
-  EXPECT_EQ(talks[2], 93);
-  EXPECT_EQ(talks[3], 51);
+// The stages between the scenes play none.
+TEST(story_stages_001_030, the_stages_between_have_no_scene) {
   for (const int stage : {15, 17, 21, 23, 25, 27, 29}) {
     EXPECT_EQ(story::chapter_scene(stage), nullptr) << stage;
+  }
+}
+
+// Starts the stage's scene as the stage clear does and presses on as each next button shows; after each
+// step has shown its button, seen(k) looks at what step k left.
+template <typename F>
+void play_each_step(story_game& game, F seen) {
+  event_script& e = game.event();
+  e.event_chk();
+  const int steps = e.talk_total;
+  for (int k = 1; k <= steps; ++k) {
+    ASSERT_LT(game.step_until([&] { return game.shown("event_next_btn"); }, 10), 10) << k;
+    seen(k);
+    e.event_ok_btn_click();
+  }
+}
+
+// Stage 12 step by step, as the scene is written: who speaks, from which box, with which talk sound, and
+// which way the hero faces while Duncan speaks.
+TEST(story_stages_001_030, stage_12_gives_each_step_its_speaker_sound_and_facing) {
+  const struct {
+    bool right_box;
+    const char* name;
+    const char* talk;
+    bool hero_turned;
+  } steps[] = {
+      {false, "Hero", "talk_1", false},           {false, "Duncan", "talk_2", false},
+      {true, "Blacksmith Hans", "talk_3", false}, {false, "Hero", "talk_1", true},
+      {false, "Duncan", "talk_2", true},          {false, "Duncan", "talk_3", true},
+      {false, "Duncan", "talk_3", true},          {false, "Duncan", "talk_2", true},
+      {true, "Blacksmith Hans", "talk_2", false}, {false, "Hero", "talk_3", false},
+      {true, "Blacksmith Hans", "talk_3", false}, {false, "Duncan", "talk_2", false},
+  };
+  story_game game(12, 11);
+  game.state.friend_get_bool[3] = 1;
+  const engine::game_object& hero = *figure_registry::find(game.scene(), "player_spine_obj");
+  const float facing = hero.transform().local_scale().x;
+  engine::audio_log::clear();
+  int seen = 0;
+  play_each_step(game, [&](int k) {
+    const auto& want = steps[k - 1];
+    SCOPED_TRACE(k);
+    ++seen;
+    EXPECT_EQ(game.shown("event_pop_right"), want.right_box);
+    EXPECT_EQ(game.text(want.right_box ? "event_text_right_name_text" : "event_text_left_name_text"),
+              want.name);
+    std::vector<std::string> talks;
+    for (const engine::audio_play& play : engine::audio_log::plays()) {
+      if (play.clip.starts_with("talk_")) {
+        talks.push_back(play.clip);
+      }
+    }
+    EXPECT_EQ(talks, std::vector<std::string>{want.talk});
+    engine::audio_log::clear();
+    EXPECT_FLOAT_EQ(hero.transform().local_scale().x, want.hero_turned ? -facing : facing);
+  });
+  EXPECT_EQ(seen, 12);
+}
+
+// The hero turns in six scenes of the chapter, away at one step and back at a later one: after every step
+// he faces as the scene has turned him so far.
+TEST(story_stages_001_030, the_hero_faces_as_each_turn_leaves_him) {
+  const struct {
+    int stage;
+    int away;
+    int back;
+  } scenes[] = {{12, 4, 9}, {13, 3, 8}, {18, 3, 9}, {19, 21, 23}, {28, 9, 11}, {30, 8, 9}};
+  for (const auto& c : scenes) {
+    SCOPED_TRACE(c.stage);
+    story_game game(c.stage, c.stage - 1);
+    game.state.friend_get_bool[3] = c.stage == 12 || c.stage == 13 || c.stage == 18 ? 1 : 0;
+    game.state.friend_get_bool[4] = c.stage == 28 || c.stage == 30 ? 1 : 0;
+    const engine::game_object& hero = *figure_registry::find(game.scene(), "player_spine_obj");
+    const float facing = hero.transform().local_scale().x;
+    play_each_step(game, [&](int k) {
+      const bool turned = k >= c.away && k < c.back;
+      EXPECT_FLOAT_EQ(hero.transform().local_scale().x, turned ? -facing : facing) << "after step " << k;
+    });
   }
 }
 

@@ -47,20 +47,6 @@ const story::scene_row& row_of(int stage) {
   return *story::find_scene(stage);
 }
 
-TEST(story_stages_031_110, every_scene_validates_against_the_built_scene) {
-  chapter_game game(31);
-  int steps = 0;
-  for (const int stage : scene_stages) {
-    const story::scene_script* script = story::chapter_scene(stage);
-    ASSERT_NE(script, nullptr) << stage;
-    steps += static_cast<int>(script->steps.size());
-    for (const std::string& error : story::validate(game.scene(), row_of(stage), *script, english_only())) {
-      ADD_FAILURE() << stage << ": " << error;
-    }
-  }
-  EXPECT_EQ(steps, 281);
-}
-
 // Each scene from the boss's fall with auto-skip on, into the next stage.
 TEST(story_stages_031_110, each_scene_plays_through_into_the_next_stage) {
   struct flag {

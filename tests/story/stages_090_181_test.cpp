@@ -12,7 +12,6 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_text.h"
-#include "localization/language_code.h"
 #include "localization/text_script.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int scene_stages[] = {90, 95, 99, 100, 120, 130, 140, 150, 160, 169, 170, 171, 180, 181};
 constexpr double frame = headless_game::frame;
 
 // A stage's scene not yet seen.
@@ -42,25 +40,6 @@ class chapter_game : public story_game {
 
 const story::step& step_of(int stage, int k) {
   return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
-}
-
-TEST(story_stages_090_181, validate_against_the_built_scene) {
-  chapter_game game(90);
-  // Lines in ENGLISH here; every language is checked over all scenes in story_tables.
-  const auto english = story::language_bit(
-      static_cast<int>(localization::language_code_index(localization::language_code::english)));
-  int steps = 0;
-  for (const int stage : scene_stages) {
-    const story::scene_row* row = story::find_scene(stage);
-    const story::scene_script* script = story::chapter_scene(stage);
-    ASSERT_NE(row, nullptr) << stage;
-    ASSERT_NE(script, nullptr) << stage;
-    steps += static_cast<int>(script->steps.size());
-    for (const std::string& error : story::validate(game.scene(), *row, *script, english)) {
-      ADD_FAILURE() << error;
-    }
-  }
-  EXPECT_EQ(steps, 237);
 }
 
 TEST(story_stages_090_181, seconds_to_the_next_button_follow_the_beats) {

@@ -43,19 +43,6 @@ const story::step& step_of(int stage, int k) {
   return story::chapter_scene(stage)->steps[static_cast<std::size_t>(k - 1)];
 }
 
-// The speaker key a step writes, empty when none.
-std::string_view speaker_of(const story::step& s) {
-  std::string_view key;
-  for (const story::op& o : s.ops) {
-    if (const auto* sp = std::get_if<story::speaker>(&o)) {
-      key = sp->key;
-    } else if (const auto* n = std::get_if<story::name_set>(&o)) {
-      key = n->key;
-    }
-  }
-  return key;
-}
-
 class chapter_game : public story_game {
  public:
   engine::vec3 local(std::string_view name) { return object(name).transform().local_position(); }
@@ -64,20 +51,6 @@ class chapter_game : public story_game {
     return *figure_registry::skeleton(scene(), name);
   }
 };
-
-TEST(story_stages_190_315, the_scenes_validate_and_count_their_steps) {
-  chapter_game game;
-  int total = 0;
-  for (const int stage : stages) {
-    const story::scene_script* script = story::chapter_scene(stage);
-    ASSERT_NE(script, nullptr) << stage;
-    total += static_cast<int>(script->steps.size());
-    for (const std::string& error : story::validate(game.scene(), row_of(stage), *script)) {
-      ADD_FAILURE() << stage << ": " << error;
-    }
-  }
-  EXPECT_EQ(total, 291);
-}
 
 // The 0.1 s pause before the talk sound: step 1, one early step, and three more at 250.
 TEST(story_stages_190_315, the_pause_falls_on_the_steps_the_scenes_give_it) {
@@ -166,8 +139,9 @@ TEST(story_stages_190_315, one_run_plays_every_scene_into_its_next_stage) {
       ASSERT_LT(game.step_until([&] { return game.shown("event_next_btn"); }, 10), 10) << stage << ":" << k;
       seen[{stage, k}] = {game.text("event_text_left"), game.text("event_text_right"), "", ""};
       if (game.shown("event_pop_right")) {
-        const std::string_view key = speaker_of(step_of(stage, k));
-        const bool raised = key == "king_boss" || key == "lilith" || key == "mammon" || key == "ares";
+        // The bosses' box stands higher, by the name the box shows.
+        const std::string& name = game.text("event_text_right_name_text");
+        const bool raised = name == "Chaos" || name == "Lilith" || name == "Mammon" || name == "Ares";
         EXPECT_FLOAT_EQ(game.local("event_pop_right").y, raised ? 320 : 250) << stage << ":" << k;
       }
       if (stage == 200 && (k == 3 || k == 4)) {

@@ -15,7 +15,6 @@
 #include "engine/logger.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_text.h"
-#include "localization/language_code.h"
 #include "localization/text_script.h"
 #include "loot/currency_gain.h"
 #include "loot/gold_get_script.h"
@@ -39,22 +38,6 @@ const story::step& step_of(int stage, int k) {
                            std::to_string(stage));
   }
   return script->steps[static_cast<std::size_t>(k - 1)];
-}
-
-TEST(story_stages_330_500, every_scene_validates) {
-  story_game game(1, 0);
-  // Lines in ENGLISH here; every language is checked over all scenes in story_tables.
-  const auto english = story::language_bit(
-      static_cast<int>(localization::language_code_index(localization::language_code::english)));
-  for (const int stage : stages) {
-    const story::scene_row* row = story::find_scene(stage);
-    const story::scene_script* script = story::chapter_scene(stage);
-    ASSERT_NE(row, nullptr) << stage;
-    ASSERT_NE(script, nullptr) << stage;
-    for (const std::string& error : story::validate(game.scene(), *row, *script, english)) {
-      ADD_FAILURE() << stage << ": " << error;
-    }
-  }
 }
 
 TEST(story_stages_330_500, buttons_come_when_the_tables_say) {

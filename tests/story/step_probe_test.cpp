@@ -1,10 +1,14 @@
 // Hard steps of the written chapters: their timing by the table and as they play.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "battle/figure_registry.h"
 #include "engine/game_object.h"
 #include "localization/text_script.h"
 #include "story/chapter_index.h"
 #include "story/event_script.h"
+#include "story/scene_table.h"
 #include "story/story_game.h"
 #include "story/story_step.h"
 #include "story/story_validate.h"
@@ -47,6 +51,42 @@ TEST(step_probes, slow_motion_stretches_the_real_time_to_the_button) {
   EXPECT_NEAR(button, 2.8, 7 * frame);
   EXPECT_FLOAT_EQ(game.runtime.time().time_scale(), 1.0f);
   EXPECT_FLOAT_EQ(game.object("friend_3_obj").transform().position().z, -6.98f);
+}
+
+// A step that places a figure by the hero puts it that far right of wherever the hero stands, and a turn
+// in the same step leaves it facing the other way; the next turn faces it back.
+TEST(step_probes, figures_placed_by_the_hero_stand_and_face_as_their_steps_say) {
+  const struct {
+    int stage, k;
+    const char* routine;
+    const char* figure;
+    float right_of_hero;
+    bool turned;  // against its facing before the first of the rows of its stage
+  } rows[] = {
+      {450, 22, "stage_450_king_boss_event_22", "ares_boss_obj", 400, true},
+      {450, 23, "stage_450_king_boss_event_23", "ares_boss_obj", 150, false},
+      // Placed, then turned right by the walk off that the same step starts.
+      {170, 27, "stage_170_kundu_event_27", "king_boss_obj", 400, true},
+  };
+  int stage = 0;
+  std::unique_ptr<story_game> game;
+  float facing = 0;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.routine);
+    if (r.stage != stage) {
+      stage = r.stage;
+      game = std::make_unique<story_game>(r.stage, r.stage - 1);
+      facing = figure_registry::find(game->scene(), r.figure)->transform().local_scale().x;
+    }
+    figure_registry::find(game->scene(), "player_obj")->transform().set_x(321);
+    event_script& e = game->event();
+    ASSERT_EQ(story::step_routine_name(*story::find_scene(r.stage), r.k), r.routine);
+    // The step runs up to its first wait inside this call.
+    e.start_routine(e.run_step(chapter_step(r.stage, r.k), r.routine));
+    const engine::game_object& f = *figure_registry::find(game->scene(), r.figure);
+    EXPECT_FLOAT_EQ(f.transform().position().x, 321 + r.right_of_hero);
+    EXPECT_FLOAT_EQ(f.transform().local_scale().x, r.turned ? -facing : facing);
+  }
 }
 
 TEST(step_probes, the_last_step_slides_the_credits_and_ends_the_scene_once) {

@@ -262,4 +262,50 @@ TEST(draw_record, leaves_out_the_pictures_names_that_meet_a_text) {
   SDL_Quit();
 }
 
+// A copy is redrawn when anything it paints with changes: its place, its tint, its texture, or only the part
+// of the texture it copies (a glyph strip or a frame of a sheet).
+TEST(draw_record, a_copy_that_changed_only_its_source_part_is_redrawn) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  const software_canvas canvas(200, 200);
+  ASSERT_TRUE(canvas.ok());
+  SDL_Texture* texture =
+      SDL_CreateTexture(&canvas.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 120, 40);
+  ASSERT_NE(texture, nullptr);
+  const SDL_Color white{255, 255, 255, 255};
+  const auto frame_with = [&](const SDL_Rect& part, int x, SDL_Color tint, std::uint64_t id) {
+    app::draw_record record;
+    record.set_output(app::fit_output(200, 200, 200, 200));
+    record.fill({0, 0, 200, 200}, {10, 20, 30, 255});
+    record.copy(texture, id, part, x, 50, tint);
+    return record;
+  };
+  const app::draw_record before = frame_with({0, 0, 60, 20}, 30, white, 1);
+  EXPECT_TRUE(app::draw_record::changed_areas(before, frame_with({0, 0, 60, 20}, 30, white, 1), 0).empty());
+  const struct {
+    const char* what;
+    app::draw_record after;
+  } changes[] = {
+      {"another part across", frame_with({60, 0, 60, 20}, 30, white, 1)},
+      {"another part down", frame_with({0, 20, 60, 20}, 30, white, 1)},
+      {"moved", frame_with({0, 0, 60, 20}, 31, white, 1)},
+      {"tinted", frame_with({0, 0, 60, 20}, 30, {255, 0, 0, 255}, 1)},
+      {"another texture", frame_with({0, 0, 60, 20}, 30, white, 2)},
+  };
+  for (const auto& c : changes) {
+    const std::vector<SDL_Rect> areas = app::draw_record::changed_areas(before, c.after, 0);
+    SDL_Rect changed{};
+    for (const SDL_Rect& a : areas) {
+      SDL_UnionRect(&changed, &a, &changed);
+    }
+    // The copy's place, at least, is redrawn.
+    SDL_Rect copy_place{30, 50, 60, 20};
+    SDL_Rect covered{};
+    EXPECT_TRUE(SDL_IntersectRect(&changed, &copy_place, &covered) == SDL_TRUE && covered.w == 60 &&
+                covered.h == 20)
+        << c.what;
+  }
+  SDL_DestroyTexture(texture);
+  SDL_Quit();
+}
+
 }  // namespace
