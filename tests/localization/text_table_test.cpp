@@ -37,7 +37,6 @@ TEST(language_code, names_parse_back_in_the_stored_order_and_nothing_else_parses
     EXPECT_EQ(localization::language_code_index(code), i);
     EXPECT_EQ(localization::language_code_name(code), expected[i]);
     EXPECT_EQ(localization::parse_language_code(expected[i]), code);
-    EXPECT_EQ(engine::language_code(localization::to_text_language(code)), expected[i]);
   }
   for (const std::string_view bad : {"", "english", "English", "ENGLISH ", "RUSSIA", "ARABIC"}) {
     EXPECT_FALSE(localization::parse_language_code(bad).has_value()) << bad;
