@@ -106,10 +106,18 @@ void expect_same_runs(int stage, bool fighting_hero) {
   const seeded_play play(stage, fighting_hero);
   const run_result first = play.play(1);
   const run_result second = play.play(2);
-  // The runs fought and drew: monsters fell and the store moved on.
+  // The runs fought: monsters fell.
   ASSERT_NE(first.log.find("Monster down: "), std::string::npos) << first.log.substr(0, 2000);
   ASSERT_GT(first.store.size(), 20u);
-  EXPECT_EQ(first.store, second.store);
+  EXPECT_EQ(first.store.size(), second.store.size());
+  int shown = 0;
+  for (const auto& [key, value] : first.store) {
+    const auto other = second.store.find(key);
+    const std::string second_value = other == second.store.end() ? "(none)" : other->second;
+    if (second_value != value && shown++ < 10) {
+      ADD_FAILURE() << key << ": " << value << " against " << second_value;
+    }
+  }
   if (first.log != second.log) {
     std::size_t at = 0;
     while (at < first.log.size() && at < second.log.size() && first.log[at] == second.log[at]) {
