@@ -10,6 +10,7 @@
 #include "core/headless_game.h"
 #include "core/stored_keys.h"
 #include "engine/settings_store.h"
+#include "headless_play.h"
 
 // Where a frame benchmark's battle is fought: the stage, and the hero alone or with every companion and
 // pet.
@@ -20,30 +21,6 @@ struct battle_setup {
   // damage.
   bool fighting_hero = false;
 };
-
-// The hero a player who fights at stage 400 has: level 1000, every stat 3000, every sword level 200 and the
-// last sword in hand (with the first he cannot fell a monster there).
-inline void store_fighting_hero(engine::settings_store& store) {
-  store.set_int(stored_keys::sword_now_num, game_state::sword_count - 1);
-  store.set_int(stored_keys::player_level, 1000);
-  for (std::string_view stat :
-       {stored_keys::stat_hp, stored_keys::stat_atk, stored_keys::stat_cri, stored_keys::stat_lucky}) {
-    store.set_int(stat, 3000);
-  }
-  for (int n = 0; n < game_state::sword_count; ++n) {
-    store.set_int(stored_keys::sword_level(n), 200);
-  }
-}
-
-// Every companion and pet.
-inline void store_full_party(engine::settings_store& store) {
-  for (int n = 1; n <= 5; ++n) {
-    store.set_int(stored_keys::friend_get_bool(n), 1);
-  }
-  store.set_int("PET_1_LEVEL", 1);
-  store.set_int("PET_2_LEVEL", 1);
-  store.set_int("PET_4_LEVEL", 1);
-}
 
 // Before the play scene is built: a store past the prologue at the setup's stage, every scene before it
 // seen, the hero as tough as the store allows.

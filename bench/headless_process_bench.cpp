@@ -53,15 +53,8 @@ class play_dir {
       store->flush();
     }
     engine::logger::set_stderr_enabled(true);
-    // Play is pressed once the title has handed over.
     std::ofstream script(script_path());
-    script << "8 click PlayButton\n";
-    for (int t = 9; t < game_seconds; t += 3) {
-      script << t << " click OnPlayButtonClicked\n"
-             << t << ".5 click game_continue\n"
-             << t + 1 << " click auto_play_pop_open\n"
-             << t + 1 << ".5 click auto_play_btn\n";
-    }
+    write_autoplay_script(script, game_seconds);
   }
   ~play_dir() {
     std::error_code ec;

@@ -27,7 +27,7 @@
 
 #include "engine/logger.h"
 #include "engine/settings_store.h"
-#include "engine/text_language.h"
+#include "localization/language_code.h"
 #include "private_display.h"
 
 namespace {
@@ -53,13 +53,13 @@ struct window_run {
 };
 
 // A data dir with a store past the prologue in the language, and the player's script.
-fs::path prepare(const fs::path& dir, engine::text_language language) {
+fs::path prepare(const fs::path& dir, localization::language_code language) {
   fs::create_directories(dir / "data");
   engine::logger::set_stderr_enabled(false);
   {
     const std::unique_ptr<engine::settings_store> store = engine::settings_store::open(dir / "data");
     store->set_int("INTRO_CHK", 100);
-    store->set_string("LANGUAGE_STRING", std::string(engine::language_code(language)));
+    store->set_string("LANGUAGE_STRING", std::string(localization::language_code_name(language)));
     store->flush();
   }
   engine::logger::set_stderr_enabled(true);
@@ -90,12 +90,12 @@ log_facts read_log(const fs::path& log) {
 }
 
 // Every language's window on one private screen of the size, a few at a time.
-std::map<engine::text_language, window_run> run_languages(int width, int height) {
-  std::map<engine::text_language, window_run> out;
+std::map<localization::language_code, window_run> run_languages(int width, int height) {
+  std::map<localization::language_code, window_run> out;
   const private_display display(width, height);
   if (display.name().empty()) {
-    for (int i = 0; i < engine::text_language_count; ++i) {
-      out[static_cast<engine::text_language>(i)].error = "Xvfb could not start";
+    for (int i = 0; i < static_cast<int>(localization::language_code_count); ++i) {
+      out[localization::all_language_codes[static_cast<std::size_t>(i)]].error = "Xvfb could not start";
     }
     return out;
   }
@@ -105,16 +105,17 @@ std::map<engine::text_language, window_run> run_languages(int width, int height)
   const std::string haldo = haldo_program();
   const std::string seconds = std::to_string(play_seconds());
   constexpr int at_once = 8;
-  for (int first = 0; first < engine::text_language_count; first += at_once) {
+  for (int first = 0; first < static_cast<int>(localization::language_code_count); first += at_once) {
     struct running {
-      engine::text_language language;
+      localization::language_code language;
       pid_t pid;
       fs::path dir;
     };
     std::vector<running> batch;
-    for (int i = first; i < std::min(first + at_once, engine::text_language_count); ++i) {
-      const auto language = static_cast<engine::text_language>(i);
-      const fs::path dir = prepare(root / std::string(engine::language_code(language)), language);
+    for (int i = first; i < std::min(first + at_once, static_cast<int>(localization::language_code_count));
+         ++i) {
+      const auto language = localization::all_language_codes[static_cast<std::size_t>(i)];
+      const fs::path dir = prepare(root / std::string(localization::language_code_name(language)), language);
       const std::vector<std::string> args = {haldo,
                                              "--data-dir",
                                              (dir / "data").string(),
@@ -163,8 +164,8 @@ std::map<engine::text_language, window_run> run_languages(int width, int height)
   return out;
 }
 
-const std::map<engine::text_language, window_run>& runs_at(int width, int height) {
-  static std::map<std::pair<int, int>, std::map<engine::text_language, window_run>> cache;
+const std::map<localization::language_code, window_run>& runs_at(int width, int height) {
+  static std::map<std::pair<int, int>, std::map<localization::language_code, window_run>> cache;
   const auto key = std::make_pair(width, height);
   if (!cache.contains(key)) {
     cache[key] = run_languages(width, height);
@@ -172,10 +173,10 @@ const std::map<engine::text_language, window_run>& runs_at(int width, int height
   return cache[key];
 }
 
-void window_memory(benchmark::State& bench, int width, int height, engine::text_language language) {
+void window_memory(benchmark::State& bench, int width, int height, localization::language_code language) {
   const auto& runs = runs_at(width, height);
   const window_run& run = runs.at(language);
-  const window_run& english = runs.at(engine::text_language::ENGLISH);
+  const window_run& english = runs.at(localization::language_code::english);
   for (auto _ : bench) {
     bench.SetIterationTime(play_seconds());
   }
@@ -196,15 +197,15 @@ void window_memory_every_language(benchmark::State& bench, int width, int height
   for (auto _ : bench) {
     bench.SetIterationTime(play_seconds());
   }
-  const window_run& english = runs.at(engine::text_language::ENGLISH);
+  const window_run& english = runs.at(localization::language_code::english);
   double most = 0;
   double above = 0;
   int fonts = -1;
   for (const auto& [language, run] : runs) {
     if (!run.ok || !english.ok) {
-      bench.SkipWithError(
-          (std::string(engine::language_code(language)) + ": " + (run.ok ? english.error : run.error))
-              .c_str());
+      bench.SkipWithError((std::string(localization::language_code_name(language)) + ": " +
+                           (run.ok ? english.error : run.error))
+                              .c_str());
       return;
     }
     most = std::max(most, run.max_rss_mb);
@@ -224,10 +225,10 @@ const bool registered = [] {
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
-    for (int i = 0; i < engine::text_language_count; ++i) {
-      const auto language = static_cast<engine::text_language>(i);
+    for (int i = 0; i < static_cast<int>(localization::language_code_count); ++i) {
+      const auto language = localization::all_language_codes[static_cast<std::size_t>(i)];
       const std::string name = "window_memory/" + std::to_string(w) + "x" + std::to_string(h) + "/" +
-                               std::string(engine::language_code(language));
+                               std::string(localization::language_code_name(language));
       benchmark::RegisterBenchmark(name.c_str(), window_memory, w, h, language)
           ->UseManualTime()
           ->Iterations(1)

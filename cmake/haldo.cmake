@@ -21,6 +21,7 @@ function(haldo_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE HALDO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+                                             HALDO_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data"
                                              HALDO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # The window test loads the system's display libraries, whose own start-up allocations the leak
   # checker would report; leaks in our code are caught by every other test program.

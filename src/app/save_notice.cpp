@@ -2,7 +2,7 @@
 
 #include "engine/logger.h"
 #include "engine/settings_store.h"
-#include "engine/text_language.h"
+#include "engine/writing_system.h"
 #include "localization/language_code.h"
 #include "localization/written_text.h"
 
@@ -17,7 +17,7 @@ void fill_slot(std::string& text, std::string_view slot, std::string_view value)
 
 // A path inside a right-to-left line reads left to right as one piece, its '/' kept in place.
 std::string path_text(const std::filesystem::path& path, localization::language_code language) {
-  if (!engine::right_to_left(localization::to_text_language(language))) {
+  if (!engine::right_to_left(localization::writing_system_of(language))) {
     return path.string();
   }
   return "\u2066" + path.string() + "\u2069";

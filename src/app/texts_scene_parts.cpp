@@ -21,6 +21,7 @@
 #include "localization/RandomAppearanceLocalization.h"
 #include "localization/UnlockRequirementsLocalization.h"
 #include "localization/interface_text_rows.h"
+#include "localization/language_code.h"
 #include "localization/text_script.h"
 
 namespace app {
@@ -67,12 +68,12 @@ void build_language_panel(engine::scene& s, text_script& texts, engine::game_obj
   static constexpr std::array<std::string_view, 14> flag_captions = {
       "English",  "한국어", "Русский", "Deutsch", "Français",  "Italiano", "简体中文",
       "繁體中文", "日本語", "Polski",  "Español", "Português", "Türkçe",   "Bahasa Indonesia"};
-  static constexpr std::array<engine::text_language, 14> flag_languages = {
-      engine::text_language::ENGLISH, engine::text_language::KOREA,    engine::text_language::RUSIA,
-      engine::text_language::GERMANY, engine::text_language::FRANCE,   engine::text_language::ITALY,
-      engine::text_language::CHINA,   engine::text_language::TAIWAN,   engine::text_language::JAPAN,
-      engine::text_language::POLAND,  engine::text_language::SPAIN,    engine::text_language::PORTUGAL,
-      engine::text_language::TURKEY,  engine::text_language::INDONESIA};
+  using localization::language_code;
+  static constexpr std::array<language_code, 14> flag_languages = {
+      language_code::english, language_code::korea,    language_code::rusia, language_code::germany,
+      language_code::france,  language_code::italy,    language_code::china, language_code::taiwan,
+      language_code::japan,   language_code::poland,   language_code::spain, language_code::portugal,
+      language_code::turkey,  language_code::indonesia};
   for (std::size_t i = 0; i < text_script::flag_image_names.size(); ++i) {
     engine::game_object& flag = child(s, text_script::flag_image_names[i], &panel);
     flag.transform().set_local_position(
@@ -85,7 +86,7 @@ void build_language_panel(engine::scene& s, text_script& texts, engine::game_obj
     caption.add_component<engine::rect_size>(engine::vec2{88, 30});
     engine::ui_text& caption_text = caption.add_component<engine::ui_text>();
     caption_text.set_text(flag_captions[i]);
-    caption_text.set_language(flag_languages[i]);
+    caption_text.set_script(localization::writing_system_of(flag_languages[i]));
     caption_text.set_font_size(14);
     caption_text.set_best_fit(true);
     caption_text.set_best_fit_max_size(14);
@@ -113,7 +114,7 @@ void build_language_panel(engine::scene& s, text_script& texts, engine::game_obj
   arabic_caption.add_component<engine::rect_size>(engine::vec2{150, 50});
   engine::ui_text& arabic_text = arabic_caption.add_component<engine::ui_text>();
   arabic_text.set_text("العربية");
-  arabic_text.set_language(engine::text_language::EGYPT);
+  arabic_text.set_script(engine::writing_system::arabic);
   arabic_text.set_font_size(22);
   arabic_text.set_alignment(engine::text_alignment::middle_center);
 

@@ -346,12 +346,12 @@ void PlayerHP::UpdateTimerUI() {
     }
     const float remaining = HealthRegenInterval - timeSinceLastRegen;
     HealthTimerText->set_text(remaining > 0 ? countdown_text(remaining) : "Health ready!",
-                              engine::text_language::ENGLISH);
+                              engine::writing_system::alphabetic);
   } else {
     if (TimerImage != nullptr) {
       TimerImage->set_active(false);
     }
-    HealthTimerText->set_text("MAX HEALTH", engine::text_language::ENGLISH);
+    HealthTimerText->set_text("MAX HEALTH", engine::writing_system::alphabetic);
   }
 }
 

@@ -492,7 +492,7 @@ void monster_script::command_success() {
     effect_manager_effect_script->FX_item_get_play();
   }
   if (combo_3_text_text != nullptr) {
-    combo_3_text_text->set_text("PERFECT!", engine::text_language::ENGLISH);
+    combo_3_text_text->set_text("PERFECT!", engine::writing_system::alphabetic);
   }
   if (player_spine_player_act != nullptr) {
     player_spine_player_act->combo_text_3_ani_start();
@@ -509,7 +509,7 @@ void monster_script::command_failed() {
     effect_manager_effect_script->FX_command_failed_play();
   }
   if (combo_3_text_text != nullptr) {
-    combo_3_text_text->set_text("FAILED!", engine::text_language::ENGLISH);
+    combo_3_text_text->set_text("FAILED!", engine::writing_system::alphabetic);
   }
   if (player_spine_player_act != nullptr) {
     player_spine_player_act->combo_text_3_ani_start();
@@ -520,7 +520,7 @@ void monster_script::command_failed() {
     player_spine_player_act->camera_miss();
   }
   if (combo_text_text != nullptr) {
-    combo_text_text->set_text("MISS!", engine::text_language::ENGLISH);
+    combo_text_text->set_text("MISS!", engine::writing_system::alphabetic);
   }
   command_attack_y_pos = 550;
   runtime().time().set_time_scale(1.0f);

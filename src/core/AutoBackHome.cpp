@@ -11,6 +11,6 @@ void AutoBackHome::update() {
   if (!player_Act->isAuto) {
     CurrenTimeText->set_text("");
   } else if (state_.battle_start) {
-    CurrenTimeText->set_text("Infinite", engine::text_language::ENGLISH);
+    CurrenTimeText->set_text("Infinite", engine::writing_system::alphabetic);
   }
 }

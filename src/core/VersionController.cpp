@@ -137,10 +137,10 @@ engine::routine VersionController::CheckForUpdate() {
   engine::logger::info("Sunucudaki sürüm: " + store_version);
   engine::logger::info("Uygulamanın mevcut sürümü: " + current_version);
   if (storeversionText != nullptr) {
-    storeversionText->set_text("Store version: " + store_version, engine::text_language::ENGLISH);
+    storeversionText->set_text("Store version: " + store_version, engine::writing_system::alphabetic);
   }
   if (currentversionText != nullptr) {
-    currentversionText->set_text("Current version: " + current_version, engine::text_language::ENGLISH);
+    currentversionText->set_text("Current version: " + current_version, engine::writing_system::alphabetic);
   }
   if (store_version == current_version) {
     engine::logger::info("Uygulama güncel.");

@@ -568,7 +568,7 @@ void game_manager::blacksmith_make_time_go() {
   }
   if (blacksmith_maje_time_text_home != nullptr) {
     // Turkish in every language.
-    blacksmith_maje_time_text_home->set_text("Hazır!", engine::text_language::TURKEY);
+    blacksmith_maje_time_text_home->set_text("Hazır!", engine::writing_system::alphabetic);
   }
   state_.blacksmith_time_progress = state_.blacksmith_time_total;
   runtime().store().set_int(stored_keys::blacksmith_time_progress, state_.blacksmith_time_progress);

@@ -212,5 +212,4 @@ class game_manager : public engine::behaviour {
   engine::routine_handle x2_wait_routine_;
   engine::routine_handle bonus_routine_;
   engine::routine_handle bonus_routine_2_;
-
 };

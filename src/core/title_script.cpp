@@ -8,77 +8,46 @@
 #include "engine/runtime.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "localization/language_code.h"
 
 namespace {
 
-using engine::text_language;
+using localization::language_code;
 
 struct note_row {
-  text_language language;
+  language_code language;
   std::string_view note;
 };
 
 constexpr std::array<note_row, 15> notes{{
-    {text_language::KOREA, "로딩 중입니다. 잠시만 기다려주세요! "},
-    {text_language::RUSIA, "Спасибо нашему переводчику за русский перевод!"},
-    {text_language::ENGLISH,
+    {language_code::korea, "로딩 중입니다. 잠시만 기다려주세요! "},
+    {language_code::rusia, "Спасибо нашему переводчику за русский перевод!"},
+    {language_code::english,
      "I'm sorry! Translation is not perfect.\nI will do my best for a good translation."},
-    {text_language::JAPAN,
+    {language_code::japan,
      "申し訳ありません！翻訳が完璧ではない。\n[Option]で言語を変更することが可能です。"},
-    {text_language::CHINA, "对不起！ 翻译不完美。\n您可以在[选项]中更改语言。"},
-    {text_language::TAIWAN, "對不起！ 翻譯不完美。\n您可以在[選項]中更改語言。"},
-    {text_language::GERMANY,
+    {language_code::china, "对不起！ 翻译不完美。\n您可以在[选项]中更改语言。"},
+    {language_code::taiwan, "對不起！ 翻譯不完美。\n您可以在[選項]中更改語言。"},
+    {language_code::germany,
      "Entschuldigung !! Übersetzung ist nicht perfekt.\nSie können die Sprache in [Option] ändern."},
-    {text_language::ITALY,
+    {language_code::italy,
      "Mi dispiace! La traduzione non è perfetta\nÈ possibile modificare la lingua in [Opzione]."},
-    {text_language::FRANCE,
+    {language_code::france,
      "Désolé! La traduction n'est pas parfaite.\nVous pouvez changer la langue dans [Option]."},
-    {text_language::TURKEY, "Üzgünüm ! Çeviri mükemmel değildir.\nDili [Seçenek] 'de değiştirebilirsiniz."},
-    {text_language::INDONESIA,
+    {language_code::turkey, "Üzgünüm ! Çeviri mükemmel değildir.\nDili [Seçenek] 'de değiştirebilirsiniz."},
+    {language_code::indonesia,
      "Maaf ! Terjemahannya tidak sempurna.\nAnda dapat mengubah bahasa dalam [Pilihan]."},
-    {text_language::PORTUGAL,
+    {language_code::portugal,
      "Desculpe ! A tradução não é perfeita.\nVocê pode alterar o idioma em [Option]."},
-    {text_language::SPAIN, "Lo siento! La traducción no es perfecta\nPuede cambiar el idioma en [Opción]."},
-    {text_language::POLAND, "Przepraszam! Tłumaczenie nie jest doskonałe.\nMożesz zmienić język w [Opcja]."},
-    {text_language::EGYPT, "آسف !! الترجمة ليست مثالية.\nسأحاول جاهدا للحصول على ترجمة جيدة."},
+    {language_code::spain, "Lo siento! La traducción no es perfecta\nPuede cambiar el idioma en [Opción]."},
+    {language_code::poland, "Przepraszam! Tłumaczenie nie jest doskonałe.\nMożesz zmienić język w [Opcja]."},
+    {language_code::egypt, "آسف !! الترجمة ليست مثالية.\nسأحاول جاهدا للحصول على ترجمة جيدة."},
 }};
-
-struct device_row {
-  std::string_view device_name;
-  text_language language;
-};
-
-// Device languages with a note; Arabic has none on this screen.
-constexpr std::array<device_row, 14> device_languages{{
-    {"Korean", text_language::KOREA},
-    {"Russian", text_language::RUSIA},
-    {"English", text_language::ENGLISH},
-    {"Japanese", text_language::JAPAN},
-    {"ChineseSimplified", text_language::CHINA},
-    {"ChineseTraditional", text_language::TAIWAN},
-    {"German", text_language::GERMANY},
-    {"Italian", text_language::ITALY},
-    {"French", text_language::FRANCE},
-    {"Turkish", text_language::TURKEY},
-    {"Indonesian", text_language::INDONESIA},
-    {"Portuguese", text_language::PORTUGAL},
-    {"Spanish", text_language::SPAIN},
-    {"Polish", text_language::POLAND},
-}};
-
-std::optional<text_language> from_device(std::string_view name) {
-  for (const device_row& row : device_languages) {
-    if (row.device_name == name) {
-      return row.language;
-    }
-  }
-  return std::nullopt;
-}
 
 // A stored code picks its note, except "EGYPT", which leaves the scene's own texts.
-std::optional<text_language> from_stored_code(std::string_view code) {
-  const std::optional<text_language> language = engine::language_from_code(code);
-  if (language == text_language::EGYPT) {
+std::optional<language_code> from_stored_code(std::string_view code) {
+  const std::optional<language_code> language = localization::parse_language_code(code);
+  if (language == language_code::egypt) {
     return std::nullopt;
   }
   return language;
@@ -91,13 +60,13 @@ void title_script::start() {
   engine::logger::info("systemLanguage = " + device_language);
   // A code that names no language is chosen anew from the device, as at a first start; the play scene
   // logs it and stores the new choice.
-  const bool known = engine::language_from_code(language_string).has_value();
+  const bool known = localization::parse_language_code(language_string).has_value();
   if (known || language_string.empty()) {
     engine::logger::info("language_string = " + language_string);
   }
 
-  const std::optional<text_language> chosen =
-      known ? from_stored_code(language_string) : from_device(device_language);
+  const std::optional<language_code> chosen =
+      known ? from_stored_code(language_string) : localization::language_of_device(device_language);
   if (chosen) {
     show_note(*chosen);
   }
@@ -109,7 +78,7 @@ void title_script::start() {
   start_routine(load_after_delay());
 }
 
-void title_script::show_note(text_language language) {
+void title_script::show_note(language_code language) {
   for (const note_row& row : notes) {
     if (row.language != language) {
       continue;
@@ -119,56 +88,56 @@ void title_script::show_note(text_language language) {
     }
     if (trans_text != nullptr) {
       trans_text->set_text(row.note);
-      trans_text->set_language(language);
+      trans_text->set_script(localization::writing_system_of(language));
     }
     return;
   }
 }
 
 void title_script::text_korea_set() {
-  show_note(text_language::KOREA);
+  show_note(language_code::korea);
 }
 void title_script::text_rusia_set() {
-  show_note(text_language::RUSIA);
+  show_note(language_code::rusia);
 }
 void title_script::text_english_set() {
-  show_note(text_language::ENGLISH);
+  show_note(language_code::english);
 }
 void title_script::text_japan_set() {
-  show_note(text_language::JAPAN);
+  show_note(language_code::japan);
 }
 void title_script::text_china_set() {
-  show_note(text_language::CHINA);
+  show_note(language_code::china);
 }
 void title_script::text_taiwan_set() {
-  show_note(text_language::TAIWAN);
+  show_note(language_code::taiwan);
 }
 void title_script::text_germany_set() {
-  show_note(text_language::GERMANY);
+  show_note(language_code::germany);
 }
 void title_script::text_italy_set() {
-  show_note(text_language::ITALY);
+  show_note(language_code::italy);
 }
 void title_script::text_france_set() {
-  show_note(text_language::FRANCE);
+  show_note(language_code::france);
 }
 void title_script::text_turkey_set() {
-  show_note(text_language::TURKEY);
+  show_note(language_code::turkey);
 }
 void title_script::text_indonesia_set() {
-  show_note(text_language::INDONESIA);
+  show_note(language_code::indonesia);
 }
 void title_script::text_portugal_set() {
-  show_note(text_language::PORTUGAL);
+  show_note(language_code::portugal);
 }
 void title_script::text_spain_set() {
-  show_note(text_language::SPAIN);
+  show_note(language_code::spain);
 }
 void title_script::text_poland_set() {
-  show_note(text_language::POLAND);
+  show_note(language_code::poland);
 }
 void title_script::text_egypt_set() {
-  show_note(text_language::EGYPT);
+  show_note(language_code::egypt);
 }
 
 engine::routine title_script::FadeIn(engine::ui_image* image) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/behaviour.h"
-#include "engine/text_language.h"
+#include "localization/language_code.h"
 
 namespace engine {
 class ui_image;
@@ -53,6 +53,6 @@ class title_script : public engine::behaviour {
   void loadgame();
 
  private:
-  void show_note(engine::text_language language);
+  void show_note(localization::language_code language);
   engine::routine load_after_delay();
 };

@@ -29,7 +29,7 @@ inline void set_text(ui_text* label, std::string_view text) {
 // A text of the game's own that reads the same in every language: it is laid out as the English it is.
 inline void set_english_text(ui_text* label, std::string_view text) {
   if (label != nullptr) {
-    label->set_text(text, text_language::ENGLISH);
+    label->set_text(text, writing_system::alphabetic);
   }
 }
 

@@ -15,9 +15,16 @@ std::size_t arena_blocks::held_bytes() const {
 }
 
 arena_blocks::~arena_blocks() {
+  release_held();
+}
+
+void arena_blocks::release_held() {
+  const std::lock_guard<std::mutex> lock(guard_);
   for (const block& b : held_) {
     ::operator delete (b.place, b.bytes, std::align_val_t{b.alignment});
   }
+  held_ = {};
+  held_bytes_ = 0;
 }
 
 void* arena_blocks::do_allocate(std::size_t bytes, std::size_t alignment) {

@@ -27,6 +27,8 @@ class arena_blocks final : public std::pmr::memory_resource {
   ~arena_blocks() override;
 
   std::size_t held_bytes() const;
+  // Frees the blocks held for arenas to come: a run that frees everything at exit ends with nothing held.
+  void release_held();
 
  private:
   struct block {

@@ -7,16 +7,16 @@ void ui_text::set_text(std::string_view text) {
     return;
   }
   text_.assign(text);
-  language_ = writing_language();
+  script_ = game_writing_system();
   changed();
 }
 
-void ui_text::set_text(std::string_view text, text_language language) {
-  if (text_ == text && language_ == language) {
+void ui_text::set_text(std::string_view text, writing_system script) {
+  if (text_ == text && script_ == script) {
     return;
   }
   text_.assign(text);
-  language_ = language;
+  script_ = script;
   changed();
 }
 
@@ -84,11 +84,11 @@ void ui_text::set_supports_rich_text(bool on) {
   changed();
 }
 
-void ui_text::set_language(text_language language) {
-  if (language_ == language) {
+void ui_text::set_script(writing_system script) {
+  if (script_ == script) {
     return;
   }
-  language_ = language;
+  script_ = script;
   changed();
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/component.h"
-#include "engine/text_language.h"
 #include "engine/vec.h"
+#include "engine/writing_system.h"
 
 namespace engine {
 
@@ -35,9 +35,9 @@ class ui_text final : public component {
 
   const std::string& text() const { return text_; }
   // Many labels are rewritten every frame with the same string, so an unchanged one costs a compare. A
-  // changed text is taken to be in the game's writing language; the second form names its language.
+  // changed text is taken to be in the game's writing system; the second form names its script.
   void set_text(std::string_view text);
-  void set_text(std::string_view text, text_language language);
+  void set_text(std::string_view text, writing_system script);
 
   engine::color color() const { return color_; }
   void set_color(engine::color c);
@@ -65,9 +65,9 @@ class ui_text final : public component {
   int row_height() const { return row_height_; }
   void set_row_height(int height);
 
-  // Which language the text is in; the window picks the face from it.
-  text_language language() const { return language_; }
-  void set_language(text_language language);
+  // What the text is written in; the window picks the face and direction from it.
+  writing_system script() const { return script_; }
+  void set_script(writing_system script);
 
   // Grows on every change that alters the drawing, so a renderer can keep what it drew.
   std::uint64_t version() const { return version_; }
@@ -98,7 +98,7 @@ class ui_text final : public component {
   text_alignment alignment_ = text_alignment::upper_left;
   bool rich_text_ = true;
   int row_height_ = 0;
-  text_language language_ = text_language::ENGLISH;
+  writing_system script_ = writing_system::alphabetic;
   std::uint64_t version_ = 0;
   bool watched_ = false;
 };

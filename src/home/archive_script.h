@@ -78,5 +78,4 @@ class archive_script : public engine::behaviour {
   engine::routine archive_effect_play();
 
   game_state& state_;
-
 };

@@ -100,5 +100,4 @@ class summon_script : public engine::behaviour {
   // The equipped summon's entry combo and whole seconds between its strikes.
   static inline int summon_show_combo = 0;
   static inline int summon_speed = 0;
-
 };

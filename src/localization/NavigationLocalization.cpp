@@ -172,7 +172,7 @@ void NavigationLocalization::ApplyAllTexts(std::span<const label_set::label> row
       continue;
     }
     target->set_text(row_labels[field.row].text);
-    target->set_language(to_text_language(row_labels[field.row].language));
+    target->set_script(writing_system_of(row_labels[field.row].language));
   }
 }
 

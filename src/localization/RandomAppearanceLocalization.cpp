@@ -23,7 +23,7 @@ const label_set& texts() {
 void write(engine::ui_text* target, const label_set::label& label) {
   if (target != nullptr) {
     target->set_text(label.text);
-    target->set_language(to_text_language(label.language));
+    target->set_script(writing_system_of(label.language));
   }
 }
 

@@ -99,7 +99,7 @@ void UnlockRequirementsLocalization::ApplyUnlockTexts(std::span<const label_set:
     // An unset reference was reported when the scene was built.
     if (engine::ui_text* target = this->*fields[i].member) {
       target->set_text(cell_labels[i].text);
-      target->set_language(to_text_language(cell_labels[i].language));
+      target->set_script(writing_system_of(cell_labels[i].language));
     }
   }
 }

@@ -25,7 +25,7 @@ void write(engine::ui_text* target, const localization::text_table& table, const
   }
   if (const std::optional<std::string_view> text = table.find(key)) {
     target->set_text(*text);
-    target->set_language(localization::to_text_language(code));
+    target->set_script(localization::writing_system_of(code));
   }
 }
 
@@ -50,7 +50,7 @@ void dark_shop_script::dark_item_name_set(std::string_view code) {
   for (std::size_t i = 1; i < dark_item_count; ++i) {
     if (boxes[i].btn_text != nullptr) {
       boxes[i].btn_text->set_text(first->text());
-      boxes[i].btn_text->set_language(first->language());
+      boxes[i].btn_text->set_script(first->script());
     }
   }
 }

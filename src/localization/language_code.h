@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/text_language.h"
+#include "engine/writing_system.h"
 
 namespace localization {
 
@@ -44,6 +44,10 @@ std::string_view language_code_name(language_code code);
 // Exact, case-sensitive: "ENGLISH" parses, "english" and "" do not.
 std::optional<language_code> parse_language_code(std::string_view name);
 
+// The language of a device language name the platform reports ("Korean", "ChineseTraditional", ...); none
+// for a name of no language of ours (Arabic devices among them).
+std::optional<language_code> language_of_device(std::string_view device_name);
+
 // The three-letter code the dark merchant's texts are chosen by.
 std::string_view merchant_code(language_code code);
 
@@ -52,10 +56,7 @@ constexpr std::size_t language_code_index(language_code code) {
   return static_cast<std::size_t>(code);
 }
 
-// The engine's tag for a label's language (it picks the face); both lists keep the same order.
-static_assert(engine::text_language_count == static_cast<int>(language_code_count));
-constexpr engine::text_language to_text_language(language_code code) {
-  return static_cast<engine::text_language>(code);
-}
+// The script the window draws the language's texts in.
+engine::writing_system writing_system_of(language_code code);
 
 }  // namespace localization

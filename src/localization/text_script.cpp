@@ -38,37 +38,6 @@ int flag_of(language_code code) {
   return 1;
 }
 
-struct device_language_choice {
-  std::string_view device_name;
-  language_code code;
-};
-
-constexpr std::array<device_language_choice, 14> device_languages = {{
-    {"Korean", language_code::korea},
-    {"English", language_code::english},
-    {"Russian", language_code::rusia},
-    {"Japanese", language_code::japan},
-    {"ChineseSimplified", language_code::china},
-    {"ChineseTraditional", language_code::taiwan},
-    {"German", language_code::germany},
-    {"Italian", language_code::italy},
-    {"French", language_code::france},
-    {"Turkish", language_code::turkey},
-    {"Indonesian", language_code::indonesia},
-    {"Portuguese", language_code::portugal},
-    {"Spanish", language_code::spain},
-    {"Polish", language_code::poland},
-}};
-
-language_code code_for_device(std::string_view device_name) {
-  for (const device_language_choice& choice : device_languages) {
-    if (choice.device_name == device_name) {
-      return choice.code;
-    }
-  }
-  return language_code::english;
-}
-
 // A stored code as the log shows it: a damaged one can be any length.
 std::string clipped_for_log(std::string_view code) {
   constexpr std::size_t shown = 40;
@@ -80,7 +49,7 @@ std::string clipped_for_log(std::string_view code) {
 
 void write(engine::ui_text* target, std::string_view text, language_code code) {
   if (target != nullptr) {
-    target->set_text(text, to_text_language(code));
+    target->set_text(text, writing_system_of(code));
   }
 }
 
@@ -134,14 +103,14 @@ void text_script::restore_language() {
   engine::logger::info("systemLanguage = " + device_language);
   engine::logger::info("language_string = " + clipped_for_log(language_string));
   if (language_string.empty()) {
-    apply_language(code_for_device(device_language));
+    apply_language(language_of_device(device_language).value_or(language_code::english));
   } else if (const std::optional<language_code> code = parse_language_code(language_string)) {
     apply_language(*code);
   } else {
     // A damaged code would leave every text empty: choose as at a first start and keep that choice.
     engine::logger::warning("stored LANGUAGE_STRING = " + clipped_for_log(language_string) +
                             " names no language, choosing from the device language " + device_language);
-    apply_language(code_for_device(device_language));
+    apply_language(language_of_device(device_language).value_or(language_code::english));
     runtime().store().set_string("LANGUAGE_STRING", language_string);
   }
 }
@@ -155,7 +124,7 @@ void text_script::stage_num_set() {
     return;
   }
   stage_num_text_Text->set_text(state->intro_chk < 100 ? std::string("PROLOGUE") : stage_text(),
-                                engine::text_language::ENGLISH);
+                                engine::writing_system::alphabetic);
 }
 
 void text_script::stage_text_view() {
@@ -163,7 +132,7 @@ void text_script::stage_text_view() {
     return;
   }
   if (stage_num != nullptr) {
-    stage_num->set_text(stage_text(), engine::text_language::ENGLISH);
+    stage_num->set_text(stage_text(), engine::writing_system::alphabetic);
   }
   stage_name_language_set();
   if (state->stage_sub_num >= 5) {
@@ -175,7 +144,7 @@ void text_script::stage_text_view() {
     start_routine(stage_view_ani_corou());
   }
   if (state->intro_chk < 100 && stage_num != nullptr) {
-    stage_num->set_text("PROLOGUE", engine::text_language::ENGLISH);
+    stage_num->set_text("PROLOGUE", engine::writing_system::alphabetic);
   }
 }
 
@@ -319,7 +288,7 @@ void text_script::text_egypt_set() {
 void text_script::apply_language(language_code code) {
   language_string = std::string(language_code_name(code));
   // What the game writes from now on is in this language.
-  engine::set_writing_language(to_text_language(code));
+  engine::set_game_writing_system(writing_system_of(code));
   btn_language_set(flag_of(code));
 
   const text_table& table = text_table::of_language(code);
@@ -358,7 +327,7 @@ void text_script::apply_language(language_code code) {
                source && target != nullptr && interface_texts_[*source] != nullptr) {
       // A copy takes what its source holds now, which this pass has already written.
       const engine::ui_text& from = *interface_texts_[*source];
-      target->set_text(from.text(), from.language());
+      target->set_text(from.text(), from.script());
     }
     if (row.field == "sword_pop_close") {
       set_string(use_lv_no, "use_lv_no");

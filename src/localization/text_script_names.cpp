@@ -120,7 +120,7 @@ void text_script::stage_name_language_set() {
   std::string title;
   if (code && take_text(title, "stage_title_" + std::to_string(row->stage))) {
     stage_name->set_text(title);
-    stage_name->set_language(to_text_language(*code));
+    stage_name->set_script(writing_system_of(*code));
   }
 }
 

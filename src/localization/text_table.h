@@ -31,13 +31,11 @@ class text_table {
   // skipped; so is a second line for a key already read. A line out of order is logged and kept.
   static text_table parse(std::string_view bytes, std::string_view source_name);
 
-  // The embedded table of a language, read on first use and kept for the life of the process: every
+  // The built-in table of a language, read on first use and kept for the life of the process: every
   // built-in file text/<CODE>.tsv and text/<group>/.../<CODE>.tsv of the language, merged. A key found in two
   // files is logged and the first file's text kept. The build parses the files and writes the result into
   // the program, so reading it costs no parse; the warnings of that parse are logged here.
   static const text_table& of_language(language_code code);
-  // The same table parsed from the embedded files now, as the build does.
-  static text_table parse_language_files(language_code code);
   // Whether of_language has read the language's table yet.
   static bool is_parsed(language_code code);
   static bool is_language_file(std::string_view path, std::string_view code_name);

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "engine/embedded_data.h"
 #include "engine/logger.h"
 #include "localization/built_in_text_tables.h"
 #include "localization/text_table.h"
@@ -20,17 +19,6 @@ std::array<std::unique_ptr<text_table>, language_code_count>& parsed_tables() {
 
 bool text_table::is_parsed(language_code code) {
   return parsed_tables()[language_code_index(code)] != nullptr;
-}
-
-text_table text_table::parse_language_files(language_code code) {
-  const std::string_view code_name = language_code_name(code);
-  text_table table;
-  for (const engine::embedded_file& f : engine::embedded_files()) {
-    if (is_language_file(f.path, code_name)) {
-      table.merge(parse(f.bytes, f.path), f.path);
-    }
-  }
-  return table;
 }
 
 const text_table& text_table::of_language(language_code code) {

@@ -21,7 +21,7 @@ written_text current_row(std::string_view key) {
 }
 
 void write_text(engine::ui_text& label, written_text text) {
-  label.set_text(text.text, to_text_language(text.language));
+  label.set_text(text.text, writing_system_of(text.language));
 }
 
 void write_row(engine::ui_text& label, std::string_view key) {

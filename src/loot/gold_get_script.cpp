@@ -41,7 +41,7 @@ using engine::linked::show;
 
 // The full boost's label is the same English words in every language.
 void write_full_boost_label(engine::ui_text& label) {
-  label.set_text(gold_get_script::full_boost_label, engine::text_language::ENGLISH);
+  label.set_text(gold_get_script::full_boost_label, engine::writing_system::alphabetic);
 }
 
 void set_scale(engine::game_object* object, float s) {

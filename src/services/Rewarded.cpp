@@ -174,7 +174,7 @@ engine::routine Rewarded::ShowVideoNotLoadedMessage() {
       const localization::label_set::label& text =
           notice_texts.labels_for(localization::text_script::language_string).front();
       line->set_text(text.text);
-      line->set_language(localization::to_text_language(text.language));
+      line->set_script(localization::writing_system_of(text.language));
     }
     VideoNotLoadad->set_active(true);
   }

@@ -268,7 +268,7 @@ void event_script::event_next_btn_open() {
 engine::routine event_script::skip_time_go_corou(std::uint64_t show_number) {
   int count = 3;
   if (skip_text != nullptr) {
-    skip_text->set_text("Skip : 3", engine::text_language::ENGLISH);
+    skip_text->set_text("Skip : 3", engine::writing_system::alphabetic);
   }
   co_await engine::wait_seconds{1};
   while (true) {

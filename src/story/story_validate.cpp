@@ -9,7 +9,6 @@
 #include "actors/npc_script.h"
 #include "battle/figure_registry.h"
 #include "core/sprite_script.h"
-#include "engine/embedded_data.h"
 #include "engine/scene.h"
 #include "localization/language_code.h"
 #include "localization/text_table.h"

@@ -41,7 +41,7 @@ TEST_F(ui_components, text_keeps_markup_and_blanks_raw) {
   const std::string line = "</color><color=#5CCC30>+5</color>%\n  two  ";
   text.set_text(line);
   EXPECT_EQ(text.text(), line);
-  EXPECT_EQ(text.language(), engine::text_language::ENGLISH);
+  EXPECT_EQ(text.script(), engine::writing_system::alphabetic);
 }
 
 TEST_F(ui_components, fill_amount_is_clamped) {

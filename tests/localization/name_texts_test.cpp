@@ -110,7 +110,7 @@ TEST_F(name_texts, stages_1_and_500_in_every_language) {
     const language_code code = localization::all_language_codes[i];
     use(localization::language_code_name(code));
     EXPECT_EQ(title_of(1), expected[i].first) << localization::language_code_name(code);
-    EXPECT_EQ(title.language(), localization::to_text_language(code));
+    EXPECT_EQ(title.script(), localization::writing_system_of(code));
     EXPECT_EQ(title_of(500), expected[i].second) << localization::language_code_name(code);
   }
 }

@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/embedded_data.h"
 #include "localization/language_code.h"
 #include "localization/text_table.h"
+#include "source_data.h"
 
 // The group folders of data/text whose texts are still being translated: those with an ENGLISH file that
 // lack any other language's file. A folder with every language's file is translated and checked whole (a
 // folder without ENGLISH, such as ui/, translates the root ENGLISH file).
 inline std::set<std::string> groups_in_translation() {
   std::map<std::string, std::size_t> files;
-  for (const engine::embedded_file& f : engine::embedded_files()) {
+  for (const source_data::data_file& f : source_data::data_files()) {
     if (!f.path.starts_with("text/") || !f.path.ends_with(".tsv")) {
       continue;
     }
@@ -33,7 +33,7 @@ inline std::set<std::string> groups_in_translation() {
   std::set<std::string> pending;
   for (const auto& [group, count] : files) {
     if (count < localization::all_language_codes.size() &&
-        engine::find_embedded_file("text/" + group + "/ENGLISH.tsv")) {
+        source_data::find_data_file("text/" + group + "/ENGLISH.tsv")) {
       pending.insert(group);
     }
   }
@@ -44,7 +44,7 @@ inline std::set<std::string> groups_in_translation() {
 inline std::set<std::string> pending_text_keys() {
   std::set<std::string> pending;
   for (const std::string& group : groups_in_translation()) {
-    if (const auto bytes = engine::find_embedded_file("text/" + group + "/ENGLISH.tsv")) {
+    if (const auto bytes = source_data::find_data_file("text/" + group + "/ENGLISH.tsv")) {
       const localization::text_table table = localization::text_table::parse(*bytes, group);
       for (const auto& entry : table.entries()) {
         pending.emplace(entry.key);

@@ -189,12 +189,12 @@ TEST(shown_texts, the_treasure_rows_read_the_players_language) {
     const engine::ui_text* label = korean.game.object(name).get_component<engine::ui_text>();
     ASSERT_NE(label, nullptr) << name;
     EXPECT_EQ(label->text(), table.find(name).value_or("(no row)")) << name;
-    EXPECT_EQ(label->language(), localization::to_text_language(language_code::korea)) << name;
+    EXPECT_EQ(label->script(), localization::writing_system_of(language_code::korea)) << name;
     const std::string line = "treasure_skill_" + std::to_string(n) + "_1";
     const engine::ui_text* skill = korean.game.object(line).get_component<engine::ui_text>();
     ASSERT_NE(skill, nullptr) << line;
     EXPECT_FALSE(skill->text().empty()) << line;
-    EXPECT_EQ(skill->language(), localization::to_text_language(language_code::korea)) << line;
+    EXPECT_EQ(skill->script(), localization::writing_system_of(language_code::korea)) << line;
   }
 }
 
@@ -214,7 +214,7 @@ TEST(shown_texts, the_last_captions_of_ours_read_their_rows_in_every_language) {
       const engine::ui_text* label = scene.game.object(object).get_component<engine::ui_text>();
       ASSERT_NE(label, nullptr) << object;
       EXPECT_EQ(label->text(), table.find(key).value_or("(no row)")) << name << " " << object;
-      EXPECT_EQ(label->language(), localization::to_text_language(code)) << name << " " << object;
+      EXPECT_EQ(label->script(), localization::writing_system_of(code)) << name << " " << object;
     };
     for (const auto& [object, key] : captions) {
       reads_row(object, key);
@@ -278,9 +278,9 @@ TEST(shown_texts, every_text_in_the_players_script_carries_the_players_language)
           continue;
         }
         ++checked;
-        EXPECT_EQ(t->language(), localization::to_text_language(code))
-            << name << ": " << place << " \"" << t->text() << "\" carries "
-            << engine::language_code(t->language());
+        EXPECT_EQ(t->script(), localization::writing_system_of(code))
+            << name << ": " << place << " \"" << t->text() << "\" carries script "
+            << static_cast<int>(t->script());
       }
     };
     played_scene home(name);

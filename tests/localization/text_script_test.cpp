@@ -191,7 +191,7 @@ TEST_F(text_script_fixture, stored_egypt_lights_the_english_flag) {
   start("EGYPT");
   EXPECT_EQ(text_script::language_string, "EGYPT");
   EXPECT_EQ(lit_flag(), 1);
-  EXPECT_EQ(texts->interface_text("auto_stat_text_no")->language(), engine::text_language::EGYPT);
+  EXPECT_EQ(texts->interface_text("auto_stat_text_no")->script(), engine::writing_system::arabic);
 }
 
 // A stored code outside the 15 is a damaged value: logged once, the device chooses and its code is stored.
@@ -264,7 +264,7 @@ TEST_F(text_script_fixture, copies_follow_their_source_in_the_new_language) {
   EXPECT_EQ(text("text_sword"), "무기");
   EXPECT_EQ(text("pop_sword"), "무기 강화");
   EXPECT_EQ(text("auto_stat_text_no"), "Reset");
-  EXPECT_EQ(texts->interface_text("armor_use_text_13")->language(), engine::text_language::KOREA);
+  EXPECT_EQ(texts->interface_text("armor_use_text_13")->script(), engine::writing_system::korean);
   EXPECT_EQ(lit_flag(), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/logger.h"
 #include "localization/language_code.h"
 #include "localization/text_table.h"
+#include "source_data.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ using localization::text_table;
 
 std::string file_name(language_code code) {
   return "text/" + std::string(localization::language_code_name(code)) + ".tsv";
+}
+
+// A language's table parsed from the source files now, as the build does.
+text_table parse_language_files(language_code code) {
+  text_table table;
+  for (const source_data::data_file& f : source_data::data_files()) {
+    if (text_table::is_language_file(f.path, localization::language_code_name(code))) {
+      table.merge(text_table::parse(f.bytes, f.path), f.path);
+    }
+  }
+  return table;
 }
 
 class quiet_log {
@@ -37,7 +49,6 @@ TEST(language_code, names_parse_back_in_the_stored_order_and_nothing_else_parses
     EXPECT_EQ(localization::language_code_index(code), i);
     EXPECT_EQ(localization::language_code_name(code), expected[i]);
     EXPECT_EQ(localization::parse_language_code(expected[i]), code);
-    EXPECT_EQ(engine::language_code(localization::to_text_language(code)), expected[i]);
   }
   for (const std::string_view bad : {"", "english", "English", "ENGLISH ", "RUSSIA", "ARABIC"}) {
     EXPECT_FALSE(localization::parse_language_code(bad).has_value()) << bad;
@@ -101,7 +112,7 @@ TEST(text_files, every_language_file_is_built_in_clean_and_sorted) {
   engine::logger::capture log;
   for (const language_code code : localization::all_language_codes) {
     const std::string name = file_name(code);
-    const std::optional<std::string_view> bytes = engine::find_embedded_file(name);
+    const std::optional<std::string_view> bytes = source_data::find_data_file(name);
     ASSERT_TRUE(bytes.has_value()) << name;
     const text_table table = text_table::parse(*bytes, name);
     EXPECT_EQ(table.bad_line_count(), 0) << name;
@@ -131,12 +142,20 @@ TEST(text_files, every_key_of_another_language_exists_in_english) {
   }
 }
 
+// The program carries the texts once, as the built tables: none of the text files is embedded beside them.
+TEST(text_files, are_in_the_program_only_as_built_tables) {
+  ASSERT_FALSE(engine::embedded_files().empty()) << "the other data files are embedded";
+  for (const engine::embedded_file& f : engine::embedded_files()) {
+    EXPECT_FALSE(f.path.starts_with("text/")) << f.path;
+  }
+}
+
 // The build writes each language's table into the program; it must be what a parse of the files gives.
 TEST(text_files, the_built_in_tables_equal_a_parse_of_the_files) {
   for (const language_code code : localization::all_language_codes) {
     const std::string_view name = localization::language_code_name(code);
     const text_table& built = text_table::of_language(code);
-    const text_table parsed = text_table::parse_language_files(code);
+    const text_table parsed = parse_language_files(code);
     ASSERT_EQ(built.size(), parsed.size()) << name;
     EXPECT_GT(built.size(), 0u) << name;
     for (std::size_t i = 0; i < built.size(); ++i) {
@@ -152,7 +171,7 @@ TEST(text_files, look_ups_in_the_built_in_tables_agree_with_the_parsed_files) {
   for (const language_code code : localization::all_language_codes) {
     const std::string_view name = localization::language_code_name(code);
     const text_table& built = text_table::of_language(code);
-    const text_table parsed = text_table::parse_language_files(code);
+    const text_table parsed = parse_language_files(code);
     for (const text_table::entry& e : parsed.entries()) {
       EXPECT_EQ(built.find(e.key), std::optional<std::string_view>(e.text)) << name << " " << e.key;
       // Keys one letter off, longer or shorter: some are keys of their own, most are none.

@@ -140,7 +140,7 @@ TEST_F(texts_scene, each_switch_lights_its_flag_and_writes_what_its_language_has
             << name << " " << rows[i].field;
       } else if (const auto literal = table.find(localization::interface_text_key(rows[i].field))) {
         EXPECT_EQ(shown.text(), *literal) << name << " " << rows[i].field;
-        EXPECT_EQ(shown.language(), localization::to_text_language(c.code)) << name << " " << rows[i].field;
+        EXPECT_EQ(shown.script(), localization::writing_system_of(c.code)) << name << " " << rows[i].field;
       } else {
         EXPECT_EQ(shown.text(), before[i]) << name << " " << rows[i].field;
       }
@@ -215,11 +215,11 @@ TEST_F(texts_scene, started_under_arabic_the_merchant_screen_is_written_in_arabi
     const engine::ui_text& name = *game.object(row + "_name").get_component<engine::ui_text>();
     // Arabic letters are two bytes led by 0xD8..0xDB.
     EXPECT_NE(name.text().find_first_of("\xD8\xD9\xDA\xDB"), std::string::npos) << n << ": " << name.text();
-    EXPECT_EQ(name.language(), engine::text_language::EGYPT) << n;
+    EXPECT_EQ(name.script(), engine::writing_system::arabic) << n;
     // Some info lines hold only a stat and its number.
     const engine::ui_text& info = *game.object(row + "_info").get_component<engine::ui_text>();
     EXPECT_FALSE(info.text().empty()) << n;
-    EXPECT_EQ(info.language(), engine::text_language::EGYPT) << n;
+    EXPECT_EQ(info.script(), engine::writing_system::arabic) << n;
     EXPECT_EQ(label(row + "_btn"), buy) << n;
   }
   EXPECT_FALSE(label("dark_no_500_text").empty());
@@ -423,8 +423,8 @@ TEST_F(texts_scene, the_panels_follow_the_current_code_within_a_frame) {
   EXPECT_EQ(label("Continue_Text"), "계속하기");
   EXPECT_EQ(label("AutoplayContinueButtonText"), "계속");
   EXPECT_EQ(label("DungeonDes"), "던전에서는 보석이 드랍되며,보스 클리어시 골드 상자를 획득합니다.");
-  EXPECT_EQ(game.object("Continue_Text").get_component<engine::ui_text>()->language(),
-            engine::text_language::KOREA);
+  EXPECT_EQ(game.object("Continue_Text").get_component<engine::ui_text>()->script(),
+            engine::writing_system::korean);
   EXPECT_EQ(label("Home_Text"), "홈");
 
   texts->text_germany_set();

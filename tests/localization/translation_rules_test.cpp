@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/embedded_data.h"
 #include "localization/language_code.h"
 #include "localization/pending_texts.h"
 #include "localization/text_table.h"
+#include "source_data.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ TEST(translations, every_english_key_is_in_all_15_languages) {
 // A language's file in a group still in translation is written whole: every key of the group's ENGLISH.
 TEST(translations, a_language_file_of_a_group_in_translation_holds_every_key) {
   for (const std::string& group : groups_in_translation()) {
-    const auto english = engine::find_embedded_file("text/" + group + "/ENGLISH.tsv");
+    const auto english = source_data::find_data_file("text/" + group + "/ENGLISH.tsv");
     ASSERT_TRUE(english) << group;
     const text_table source = text_table::parse(*english, group);
     for (const language_code code : localization::all_language_codes) {
       const std::string name(localization::language_code_name(code));
-      const auto bytes = engine::find_embedded_file("text/" + group + "/" + name + ".tsv");
+      const auto bytes = source_data::find_data_file("text/" + group + "/" + name + ".tsv");
       if (!bytes || code == language_code::english) {
         continue;
       }
@@ -105,7 +105,7 @@ TEST(translations, interface_rows_keep_the_english_numbers_breaks_and_trailing_b
   int rows = 0;
   for (const language_code code : localization::all_language_codes) {
     const std::string name(localization::language_code_name(code));
-    const auto bytes = engine::find_embedded_file("text/ui/" + name + ".tsv");
+    const auto bytes = source_data::find_data_file("text/ui/" + name + ".tsv");
     if (code == language_code::english) {
       EXPECT_FALSE(bytes) << "ENGLISH is the source";
       continue;

@@ -202,7 +202,7 @@ TEST_F(loot_test, the_gold_boost_stands_full_from_the_first_physics_step) {
   g.buttontext->set_text("Gold Boost");
   game.step_frames(2);
   EXPECT_EQ(g.buttontext->text(), "Full Boost");
-  EXPECT_EQ(g.buttontext->language(), engine::text_language::ENGLISH);
+  EXPECT_EQ(g.buttontext->script(), engine::writing_system::alphabetic);
   EXPECT_EQ(g.autofillButtonImage->fill_amount(), 1.0f);
   EXPECT_FALSE(g.autoButtonText->object().active_self());
   EXPECT_EQ(g.autoToggleCount, 5);

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/embedded_data.h"
 #include "localization/language_code.h"
 #include "localization/text_table.h"
+#include "source_data.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ void check_group(std::string_view group, const ending_row* rows, std::size_t cou
   }
   for (const localization::language_code code : localization::all_language_codes) {
     const std::string language(localization::language_code_name(code));
-    const auto bytes = engine::find_embedded_file("text/" + std::string(group) + "/" + language + ".tsv");
+    const auto bytes = source_data::find_data_file("text/" + std::string(group) + "/" + language + ".tsv");
     if (!bytes) {
       ADD_FAILURE() << group << ": no " << language << " file";
       continue;
@@ -179,7 +179,7 @@ TEST(line_endings, every_listed_line_is_a_line) {
   for (const auto& [group, rows, count] :
        {std::tuple{"story/stages_031_110", stages_031_110_endings, std::size(stages_031_110_endings)},
         std::tuple{"story/stages_330_500", stages_330_500_endings, std::size(stages_330_500_endings)}}) {
-    const auto bytes = engine::find_embedded_file("text/" + std::string(group) + "/ENGLISH.tsv");
+    const auto bytes = source_data::find_data_file("text/" + std::string(group) + "/ENGLISH.tsv");
     ASSERT_TRUE(bytes.has_value()) << group;
     const localization::text_table table = localization::text_table::parse(*bytes, group);
     for (std::size_t i = 0; i < count; ++i) {

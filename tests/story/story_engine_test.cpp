@@ -8,7 +8,6 @@
 #include "core/game_state.h"
 #include "core/headless_game.h"
 #include "engine/audio_log.h"
-#include "engine/embedded_data.h"
 #include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/typewriter.h"

@@ -19,7 +19,7 @@ TEST(glyph_coverage, every_character_of_every_language_has_a_face) {
   for (const localization::language_code code : localization::all_language_codes) {
     std::set<char32_t> reported;
     app::text_spec spec;
-    spec.language = localization::to_text_language(code);
+    spec.script = localization::writing_system_of(code);
     spec.font_size = 24;
     spec.box_w = 4000;
     spec.box_h = 4000;

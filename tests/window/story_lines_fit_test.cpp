@@ -10,11 +10,11 @@
 #include "app/window/text_painter.h"
 #include "core/headless_game.h"
 #include "engine/draw_list.h"
-#include "engine/embedded_data.h"
 #include "engine/ui_text.h"
 #include "localization/language_code.h"
 #include "localization/text_script.h"
 #include "localization/text_table.h"
+#include "source_data.h"
 #include "story/event_script.h"
 #include "window/loaded_fonts.h"
 #include "window/software_canvas.h"
@@ -73,7 +73,7 @@ TEST(story_lines, every_line_fits_its_box_in_every_language) {
         const std::string language(localization::language_code_name(code));
         for (const std::string_view group : story_groups) {
           const auto bytes =
-              engine::find_embedded_file("text/" + std::string(group) + "/" + language + ".tsv");
+              source_data::find_data_file("text/" + std::string(group) + "/" + language + ".tsv");
           if (!bytes) {
             continue;
           }

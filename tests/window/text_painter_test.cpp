@@ -74,19 +74,19 @@ TEST(text_painter, a_right_to_left_line_starts_at_the_right_edge) {
 TEST(text_layout, mixed_direction_lines_follow_the_bidirectional_order) {
   HALDO_LOAD_FONTS_OR_SKIP(fonts);
   struct mixed_case {
-    engine::text_language language;
+    engine::writing_system script;
     std::string_view text;
     std::vector<std::string_view> left_to_right;
   };
   const mixed_case cases[] = {
-      {engine::text_language::EGYPT, "المستوى 2 X ATK", {"X ATK", "2", "المستوى"}},
-      {engine::text_language::EGYPT, "وقت Fever 12 ثانية", {"ثانية", "Fever 12", "وقت"}},
-      {engine::text_language::ENGLISH, "Sword سيف ذهبي 3", {"Sword", "3", "سيف ذهبي"}},
+      {engine::writing_system::arabic, "المستوى 2 X ATK", {"X ATK", "2", "المستوى"}},
+      {engine::writing_system::arabic, "وقت Fever 12 ثانية", {"ثانية", "Fever 12", "وقت"}},
+      {engine::writing_system::alphabetic, "Sword سيف ذهبي 3", {"Sword", "3", "سيف ذهبي"}},
   };
   for (const mixed_case& c : cases) {
     app::text_spec spec;
     spec.text = c.text;
-    spec.language = c.language;
+    spec.script = c.script;
     spec.font_size = 24;
     spec.box_w = 600;
     spec.box_h = 100;
@@ -113,21 +113,21 @@ TEST(text_layout, mixed_direction_lines_follow_the_bidirectional_order) {
 TEST(text_layout, a_caption_wider_than_its_box_shrinks_or_wraps_inside_it) {
   HALDO_LOAD_FONTS_OR_SKIP(fonts);
   struct caption_case {
-    engine::text_language language;
+    engine::writing_system script;
     std::string_view text;
     std::size_t lines;
     bool shrunk;
   };
   const caption_case cases[] = {
-      {engine::text_language::JAPAN, "ダンジョン", 1, true},
-      {engine::text_language::RUSIA, "Возрождение", 1, true},
-      {engine::text_language::ENGLISH, "Buy gems now", 2, false},
-      {engine::text_language::ENGLISH, "Shop", 1, false},
+      {engine::writing_system::japanese, "ダンジョン", 1, true},
+      {engine::writing_system::alphabetic, "Возрождение", 1, true},
+      {engine::writing_system::alphabetic, "Buy gems now", 2, false},
+      {engine::writing_system::alphabetic, "Shop", 1, false},
   };
   for (const caption_case& c : cases) {
     app::text_spec spec;
     spec.text = c.text;
-    spec.language = c.language;
+    spec.script = c.script;
     spec.font_size = 28;
     spec.alignment = engine::text_alignment::middle_center;
     spec.box_w = 130;
@@ -146,17 +146,17 @@ TEST(text_layout, a_caption_wider_than_its_box_shrinks_or_wraps_inside_it) {
 // out by fonts that were set to other sizes first is laid out as by fonts opened for it alone.
 TEST(text_layout, size_searches_keep_a_few_fonts_and_lay_out_as_fresh_fonts_do) {
   HALDO_LOAD_FONTS_OR_SKIP(fonts);
-  const std::pair<engine::text_language, std::string_view> texts[] = {
-      {engine::text_language::KOREA, "전쟁의 북 10분 동안 공격력 X2"},
-      {engine::text_language::JAPAN, "毎日忘れずにログインしてください"},
-      {engine::text_language::CHINA, "完全治疗 锁定 每日奖励"},
-      {engine::text_language::ENGLISH, "Advertisement reward 50"},
+  const std::pair<engine::writing_system, std::string_view> texts[] = {
+      {engine::writing_system::korean, "전쟁의 북 10분 동안 공격력 X2"},
+      {engine::writing_system::japanese, "毎日忘れずにログインしてください"},
+      {engine::writing_system::simplified_chinese, "完全治疗 锁定 每日奖励"},
+      {engine::writing_system::alphabetic, "Advertisement reward 50"},
   };
-  for (const auto& [language, text] : texts) {
+  for (const auto& [script, text] : texts) {
     for (int box = 40; box <= 400; box += 40) {
       app::text_spec spec;
       spec.text = text;
-      spec.language = language;
+      spec.script = script;
       spec.font_size = 40;
       spec.best_fit = true;
       spec.best_fit_min = 8;

@@ -29,29 +29,29 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-using engine::text_language;
+using engine::writing_system;
 
 struct sample {
-  text_language language;
+  writing_system script;
   const char* text;
 };
 
 const sample samples[] = {
-    {text_language::KOREA, "안녕하세요, 용사님! 공격력 +10%"},
-    {text_language::ENGLISH, "Hello, hero! ATK <color=#5CCC30>+10%</color> Cafe\xCC\x81"},
-    {text_language::JAPAN, "こんにちは、勇者様！刃物の直し"},
-    {text_language::RUSIA, "Привет, герой! Щит и меч"},
-    {text_language::TAIWAN, "你好，勇者！傳統的鐵匠"},
-    {text_language::CHINA, "你好，勇者！简体的铁匠"},
-    {text_language::POLAND, "Zażółć gęślą jaźń"},
-    {text_language::ITALY, "Ciao, eroe! Perché così?"},
-    {text_language::FRANCE, "Bonjour, héros ! Ça va ?"},
-    {text_language::GERMANY, "Größe, Übung und Straße"},
-    {text_language::PORTUGAL, "Olá, herói! Atenção"},
-    {text_language::INDONESIA, "Halo, pahlawan pemberani!"},
-    {text_language::SPAIN, "¡Hola, héroe! ¿Mañana?"},
-    {text_language::TURKEY, "İstanbul'da ığdır şöğüç"},
-    {text_language::EGYPT, "مرحبا أيها البطل <color=#5CCC30>+10%</color> 50٪"},
+    {writing_system::korean, "안녕하세요, 용사님! 공격력 +10%"},
+    {writing_system::alphabetic, "Hello, hero! ATK <color=#5CCC30>+10%</color> Cafe\xCC\x81"},
+    {writing_system::japanese, "こんにちは、勇者様！刃物の直し"},
+    {writing_system::alphabetic, "Привет, герой! Щит и меч"},
+    {writing_system::traditional_chinese, "你好，勇者！傳統的鐵匠"},
+    {writing_system::simplified_chinese, "你好，勇者！简体的铁匠"},
+    {writing_system::alphabetic, "Zażółć gęślą jaźń"},
+    {writing_system::alphabetic, "Ciao, eroe! Perché così?"},
+    {writing_system::alphabetic, "Bonjour, héros ! Ça va ?"},
+    {writing_system::alphabetic, "Größe, Übung und Straße"},
+    {writing_system::alphabetic, "Olá, herói! Atenção"},
+    {writing_system::alphabetic, "Halo, pahlawan pemberani!"},
+    {writing_system::alphabetic, "¡Hola, héroe! ¿Mañana?"},
+    {writing_system::alphabetic, "İstanbul'da ığdır şöğüç"},
+    {writing_system::arabic, "مرحبا أيها البطل <color=#5CCC30>+10%</color> 50٪"},
 };
 
 struct window_smoke : ::testing::Test {
@@ -96,14 +96,15 @@ TEST_F(window_smoke, draws_every_script_buttons_and_shapes_and_saves_a_screensho
     auto& ui = s.create_object("Canvas");
     ui.add_component<engine::canvas>();
     float y = 600;
-    for (const sample& line : samples) {
-      auto& o = s.create_object(std::string(engine::language_code(line.language)), &ui);
+    for (std::size_t i = 0; i < std::size(samples); ++i) {
+      const sample& line = samples[i];
+      auto& o = s.create_object("sample_line_" + std::to_string(i), &ui);
       o.transform().set_local_position({0, y, 0});
       o.add_component<engine::rect_size>(engine::vec2{680, 40});
       auto& t = o.add_component<engine::ui_text>();
-      t.set_language(line.language);
+      t.set_script(line.script);
       t.set_font_size(28);
-      t.set_alignment(line.language == text_language::EGYPT ? engine::text_alignment::middle_right
+      t.set_alignment(line.script == writing_system::arabic ? engine::text_alignment::middle_right
                                                             : engine::text_alignment::middle_left);
       t.set_text(line.text);
       y -= 44;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_options.h"
@@ -9,6 +10,31 @@
 #include "app/large_page_heap.h"
 #include "app/window_entry.h"
 #include "engine/logger.h"
+#include "engine/scene_arena.h"
+
+// GCC names an AddressSanitizer build with a macro, Clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define HALDO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALDO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+// Whether the run frees everything before it ends: always under AddressSanitizer, whose leak check must see
+// our code, and when HALDO_FREE_AT_EXIT=1 asks for it (for valgrind or heaptrack).
+bool free_at_exit() {
+#ifdef HALDO_ADDRESS_SANITIZER
+  return true;
+#else
+  const char* const asked = std::getenv("HALDO_FREE_AT_EXIT");
+  return asked != nullptr && std::string_view(asked) == "1";
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::reserve_large_page_heap();
@@ -60,17 +86,22 @@ int main(int argc, char** argv) {
     }
   }
 #endif
-  app::game_app game(options, std::move(script));
-  if (!game.init()) {
-    return game.init_exit_code();
+  int code = 0;
+  {
+    app::game_app game(options, std::move(script));
+    if (!game.init()) {
+      return game.init_exit_code();
+    }
+    code = window != nullptr ? window->run(game) : game.run_headless();
+    if (!free_at_exit()) {
+      // The quit save is written: the files are closed and the process ends here, without freeing the
+      // scenes object by object.
+      game.close_files();
+      std::fflush(nullptr);
+      std::_Exit(code);
+    }
   }
-  const int code = window != nullptr ? window->run(game) : game.run_headless();
-#ifndef __SANITIZE_ADDRESS__
-  // The quit save is written: the files are closed and the process ends here, without freeing the scenes
-  // object by object. A sanitizer build frees everything, so that its leak check still sees our code.
-  game.close_files();
-  std::fflush(nullptr);
-  std::_Exit(code);
-#endif
+  // The scenes are gone; so go the blocks kept for scenes to come.
+  engine::arena_blocks::shared().release_held();
   return code;
 }

@@ -193,17 +193,17 @@ bool font_library::provides(font_face face, char32_t ch) {
   return has;
 }
 
-font_face font_library::primary_face(engine::text_language language) {
-  switch (language) {
-    case engine::text_language::KOREA:
+font_face font_library::primary_face(engine::writing_system script) {
+  switch (script) {
+    case engine::writing_system::korean:
       return font_face::cjk_kr;
-    case engine::text_language::JAPAN:
+    case engine::writing_system::japanese:
       return font_face::cjk_jp;
-    case engine::text_language::CHINA:
+    case engine::writing_system::simplified_chinese:
       return font_face::cjk_sc;
-    case engine::text_language::TAIWAN:
+    case engine::writing_system::traditional_chinese:
       return font_face::cjk_tc;
-    case engine::text_language::EGYPT:
+    case engine::writing_system::arabic:
       return font_face::arabic;
     default:
       return font_face::latin;

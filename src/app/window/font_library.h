@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/text_language.h"
+#include "engine/writing_system.h"
 
 namespace app {
 
@@ -34,7 +34,7 @@ class font_library {
   TTF_Font* font(font_face face, int pixel_size);
   bool provides(font_face face, char32_t ch);
   // The face a text in this language is drawn with first; CJK texts take their local Han forms.
-  static font_face primary_face(engine::text_language language);
+  static font_face primary_face(engine::writing_system script);
   // The preferred face if it has the character, else the first that does.
   font_face face_for(char32_t ch, font_face preferred);
   // Called once a frame: closes the fonts no text has used for idle_frames frames.

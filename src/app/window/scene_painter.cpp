@@ -161,16 +161,16 @@ void scene_painter::paint(engine::runtime& rt) {
   // The play scene sets the language; before it (the title's second) the set-aside notice waits, and the save
   // notice is in English.
   const std::string& language = localization::text_script::language_string;
-  const engine::text_language written_in =
-      engine::language_from_code(language).value_or(engine::text_language::ENGLISH);
+  const engine::writing_system written_in = localization::writing_system_of(
+      localization::parse_language_code(language).value_or(localization::language_code::english));
   notice_text_.set_text(save_notice(rt.store(), language));
-  notice_text_.set_language(written_in);
+  notice_text_.set_script(written_in);
   const std::string set_aside =
       !language.empty() && rt.time().realtime_since_startup() < set_aside_notice_seconds
           ? set_aside_notice(rt.store(), language)
           : std::string();
   set_aside_text_.set_text(set_aside);
-  set_aside_text_.set_language(written_in);
+  set_aside_text_.set_script(written_in);
   // Straight onto the output, in its own pixels: no frame of our own to clear and to stretch over the
   // window every frame.
   int output_w = 0;

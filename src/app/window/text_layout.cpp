@@ -155,12 +155,12 @@ paragraph segment_paragraph(const paragraph_chars& chars, font_library& fonts, f
 }
 
 std::vector<paragraph> segment_text(const std::vector<engine::text_run>& runs, font_library& fonts,
-                                    engine::text_language language) {
-  const font_face primary = font_library::primary_face(language);
+                                    engine::writing_system script) {
+  const font_face primary = font_library::primary_face(script);
   std::vector<paragraph> out;
   paragraph_chars chars;
   const auto finish = [&] {
-    out.push_back(segment_paragraph(chars, fonts, primary, engine::right_to_left(language)));
+    out.push_back(segment_paragraph(chars, fonts, primary, engine::right_to_left(script)));
     chars = {};
   };
   for (const engine::text_run& run : runs) {
@@ -412,7 +412,7 @@ std::vector<paragraph> shape(const text_spec& s, font_library& fonts) {
   } else {
     runs.push_back({s.text, s.color, base_size_mark});
   }
-  return segment_text(runs, fonts, s.language);
+  return segment_text(runs, fonts, s.script);
 }
 
 }  // namespace
@@ -427,7 +427,7 @@ text_spec text_spec_of(const engine::ui_text& text, const engine::screen_rect& b
                    text.best_fit_min_size(),
                    text.alignment(),
                    text.supports_rich_text(),
-                   text.language(),
+                   text.script(),
                    text.row_height(),
                    static_cast<int>(std::lround(box.w * output_scale)),
                    static_cast<int>(std::lround(box.h * output_scale)),
@@ -436,7 +436,7 @@ text_spec text_spec_of(const engine::ui_text& text, const engine::screen_rect& b
 
 text_layout lay_out_text(font_library& fonts, const text_spec& s) {
   const std::vector<paragraph> shaped = shape(s, fonts);
-  const font_face primary = font_library::primary_face(s.language);
+  const font_face primary = font_library::primary_face(s.script);
   const int row_pixels = s.row_height > 0 ? pixels(s.row_height, s.pixels_per_unit) : 0;
   const auto at = [&](int size) {
     return lay_out(shaped, fonts, primary, size, s.pixels_per_unit, s.box_w, row_pixels);

@@ -20,7 +20,7 @@ struct text_spec {
   int best_fit_min = 0;
   engine::text_alignment alignment{};
   bool rich = true;
-  engine::text_language language{};
+  engine::writing_system script{};
   int row_height = 0;
   int box_w = 0;
   int box_h = 0;

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path out_path = argv[1];
   const std::filesystem::path root = argv[2];
   engine::logger::set_stderr_enabled(false);
-  // By code name; each language's files merged in the order given, as the game merges its embedded files.
+  // By code name; each language's files merged in the order given (by path).
   std::map<std::string, language> languages;
   for (int i = 3; i < argc; ++i) {
     const std::filesystem::path file = argv[i];
