@@ -43,7 +43,7 @@ TEST(collections_play, a_player_switches_to_arabic_reads_the_merchant_and_draws_
       const engine::ui_text& shown = *game.object(item + part).get_component<engine::ui_text>();
       EXPECT_EQ(shown.text(), arabic.find("dark_shop_" + item.substr(5) + part).value_or("(none)"))
           << item << part;
-      EXPECT_EQ(shown.language(), engine::text_language::EGYPT) << item << part;
+      EXPECT_EQ(shown.script(), engine::writing_system::arabic) << item << part;
     }
   }
   EXPECT_GT(offered, 0);

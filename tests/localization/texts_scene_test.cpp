@@ -195,8 +195,8 @@ TEST_F(texts_scene, each_language_switch_writes_the_merchant_screen_in_that_lang
       const std::string row = "dark_shop_item_" + std::to_string(n);
       EXPECT_EQ(label(item + "_name"), rows.find(row + "_name").value_or("(none)")) << name << " " << n;
       EXPECT_EQ(label(item + "_info"), rows.find(row + "_info").value_or("(none)")) << name << " " << n;
-      EXPECT_EQ(game.object(item + "_name").get_component<engine::ui_text>()->language(),
-                localization::to_text_language(code))
+      EXPECT_EQ(game.object(item + "_name").get_component<engine::ui_text>()->script(),
+                localization::writing_system_of(code))
           << name << " " << n;
     }
   }
