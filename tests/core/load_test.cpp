@@ -114,8 +114,9 @@ TEST(load, a_damaged_prologue_mark_reads_by_the_play_the_store_shows) {
       {kept::as_string, 299, 300, 100}, {kept::as_float, 0, 2, 100}, {kept::as_float, 1, 1, 100},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(r.how)) + " at " + std::to_string(r.event_ok_count) + ", " +
-                 std::to_string(r.stage));
+    constexpr const char* kinds[] = {"the int 5", "the string 100", "the float 100"};
+    SCOPED_TRACE(std::string(kinds[static_cast<int>(r.how)]) + " at stage " + std::to_string(r.stage) +
+                 ", scenes seen " + std::to_string(r.event_ok_count));
     headless_game game;
     engine::settings_store& store = game.store();
     switch (r.how) {

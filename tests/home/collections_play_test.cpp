@@ -34,15 +34,15 @@ TEST(collections_play, a_player_switches_to_arabic_reads_the_merchant_and_draws_
       localization::text_table::of_language(localization::language_code::egypt);
   int offered = 0;
   for (int n = 1; n <= dark_dice::item_count; ++n) {
-    const std::string item = "dark_item_" + std::to_string(n);
     if (!game.object("box_" + std::to_string(n) + "_btn").active_in_hierarchy()) {
       continue;
     }
     ++offered;
+    const std::string item = "dark_item_" + std::to_string(n);
+    const std::string row = "dark_shop_item_" + std::to_string(n);
     for (const char* part : {"_name", "_info"}) {
       const engine::ui_text& shown = *game.object(item + part).get_component<engine::ui_text>();
-      EXPECT_EQ(shown.text(), arabic.find("dark_shop_" + item.substr(5) + part).value_or("(none)"))
-          << item << part;
+      EXPECT_EQ(shown.text(), arabic.find(row + part).value_or("(none)")) << item << part;
       EXPECT_EQ(shown.script(), engine::writing_system::arabic) << item << part;
     }
   }

@@ -168,26 +168,26 @@ TEST_F(texts_scene, a_language_switch_rewrites_each_row_and_its_copies) {
 // name and info line of his items.
 TEST_F(texts_scene, each_language_switch_writes_the_merchant_screen_in_that_language) {
   start();
-  const std::pair<void (text_script::*)(), language_code> switches[] = {
-      {&text_script::text_korea_set, language_code::korea},
-      {&text_script::text_rusia_set, language_code::rusia},
-      {&text_script::text_germany_set, language_code::germany},
-      {&text_script::text_france_set, language_code::france},
-      {&text_script::text_italy_set, language_code::italy},
-      {&text_script::text_china_set, language_code::china},
-      {&text_script::text_taiwan_set, language_code::taiwan},
-      {&text_script::text_japan_set, language_code::japan},
-      {&text_script::text_poland_set, language_code::poland},
-      {&text_script::text_spain_set, language_code::spain},
-      {&text_script::text_portugal_set, language_code::portugal},
-      {&text_script::text_turkey_set, language_code::turkey},
-      {&text_script::text_indonesia_set, language_code::indonesia},
-      {&text_script::text_egypt_set, language_code::egypt},
-      {&text_script::text_english_set, language_code::english},
+  const std::pair<void (*)(text_script&), language_code> switches[] = {
+      {[](text_script& t) { t.text_korea_set(); }, language_code::korea},
+      {[](text_script& t) { t.text_rusia_set(); }, language_code::rusia},
+      {[](text_script& t) { t.text_germany_set(); }, language_code::germany},
+      {[](text_script& t) { t.text_france_set(); }, language_code::france},
+      {[](text_script& t) { t.text_italy_set(); }, language_code::italy},
+      {[](text_script& t) { t.text_china_set(); }, language_code::china},
+      {[](text_script& t) { t.text_taiwan_set(); }, language_code::taiwan},
+      {[](text_script& t) { t.text_japan_set(); }, language_code::japan},
+      {[](text_script& t) { t.text_poland_set(); }, language_code::poland},
+      {[](text_script& t) { t.text_spain_set(); }, language_code::spain},
+      {[](text_script& t) { t.text_portugal_set(); }, language_code::portugal},
+      {[](text_script& t) { t.text_turkey_set(); }, language_code::turkey},
+      {[](text_script& t) { t.text_indonesia_set(); }, language_code::indonesia},
+      {[](text_script& t) { t.text_egypt_set(); }, language_code::egypt},
+      {[](text_script& t) { t.text_english_set(); }, language_code::english},
   };
   for (const auto& [set, code] : switches) {
     const std::string_view name = localization::language_code_name(code);
-    (texts->*set)();
+    set(*texts);
     const text_table& rows = text_table::of_language(code);
     EXPECT_EQ(label("dark_text_2"), rows.find("dark_shop_text_2").value_or("(none)")) << name;
     for (const int n : {1, 7, 15}) {

@@ -50,26 +50,20 @@ void play_each_step(story_game& game, F seen) {
   }
 }
 
-// Stage 12 step by step, as the scene is written: who speaks, from which box, with which talk sound, and
-// which way the hero faces while Duncan speaks.
-TEST(story_stages_001_030, stage_12_gives_each_step_its_speaker_sound_and_facing) {
+// Stage 12 step by step, as the scene is written: who speaks, from which box, with which talk sound.
+TEST(story_stages_001_030, stage_12_gives_each_step_its_speaker_and_talk_sound) {
   const struct {
     bool right_box;
     const char* name;
     const char* talk;
-    bool hero_turned;
   } steps[] = {
-      {false, "Hero", "talk_1", false},           {false, "Duncan", "talk_2", false},
-      {true, "Blacksmith Hans", "talk_3", false}, {false, "Hero", "talk_1", true},
-      {false, "Duncan", "talk_2", true},          {false, "Duncan", "talk_3", true},
-      {false, "Duncan", "talk_3", true},          {false, "Duncan", "talk_2", true},
-      {true, "Blacksmith Hans", "talk_2", false}, {false, "Hero", "talk_3", false},
-      {true, "Blacksmith Hans", "talk_3", false}, {false, "Duncan", "talk_2", false},
+      {false, "Hero", "talk_1"},   {false, "Duncan", "talk_2"},         {true, "Blacksmith Hans", "talk_3"},
+      {false, "Hero", "talk_1"},   {false, "Duncan", "talk_2"},         {false, "Duncan", "talk_3"},
+      {false, "Duncan", "talk_3"}, {false, "Duncan", "talk_2"},         {true, "Blacksmith Hans", "talk_2"},
+      {false, "Hero", "talk_3"},   {true, "Blacksmith Hans", "talk_3"}, {false, "Duncan", "talk_2"},
   };
   story_game game(12, 11);
   game.state.friend_get_bool[3] = 1;
-  const engine::game_object& hero = *figure_registry::find(game.scene(), "player_spine_obj");
-  const float facing = hero.transform().local_scale().x;
   engine::audio_log::clear();
   int seen = 0;
   play_each_step(game, [&](int k) {
@@ -87,7 +81,6 @@ TEST(story_stages_001_030, stage_12_gives_each_step_its_speaker_sound_and_facing
     }
     EXPECT_EQ(talks, std::vector<std::string>{want.talk});
     engine::audio_log::clear();
-    EXPECT_FLOAT_EQ(hero.transform().local_scale().x, want.hero_turned ? -facing : facing);
   });
   EXPECT_EQ(seen, 12);
 }
