@@ -68,13 +68,19 @@ class scene_painter {
   void present(bool whole, const std::vector<SDL_Rect>& areas);
   // Clears an output of a new size; returns whether it did.
   bool start_output();
-  void draw_item(const engine::draw_item& item);
+  // solid: a panel that holds a text, drawn opaque.
+  void draw_item(const engine::draw_item& item, bool solid);
   // Draws the save notice when there is one, below what starts at top.
   void draw_save_notice(float top);
   // Draws the set-aside notice when there is one; returns the height it took.
   float draw_set_aside_notice();
-  // The object's own box is filled opaque, hiding whatever was drawn under it.
-  static bool opaque(const engine::game_object& object);
+  // How opaque the object's own box is filled (0 for none, and for a bar's fill).
+  static float box_alpha(const engine::game_object& object);
+  // Whether a text drawn over the box (of those walked so far, from the front) lies inside it.
+  bool holds_a_text(const engine::screen_rect& box) const;
+  // Boxes at least this opaque are panels, drawn opaque when they hold a text; below it they are shades and
+  // highlights, meant to show what lies under them.
+  static constexpr float panel_alpha = 0.85f;
   void fill_pieces(const std::vector<engine::screen_rect>& pieces, const engine::screen_rect& within);
 
   SDL_Renderer& renderer_;
@@ -90,6 +96,8 @@ class scene_painter {
   bool skip_covered_ = true;
   cover_map covers_;
   std::vector<bool> hidden_;
+  std::vector<bool> solid_;
+  std::vector<engine::screen_rect> texts_over_;
   std::vector<engine::screen_rect> backdrop_;
   int output_w_ = 0;
   int output_h_ = 0;
