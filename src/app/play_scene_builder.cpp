@@ -155,14 +155,15 @@ void build_game_manager_screen(engine::scene& s, game_manager& gm) {
     float y;
   } boosts[] = {
       {"shop_ad_atk_btn_obj", "x2_time_go", &game_manager::x2_time_go, "shop_ad_atk_text",
-       "shop_ad_atk_info_text", "shop_ad_atk_btn_text", "shop_x2_text", 320},
+       "shop_ad_atk_info_text", "shop_ad_atk_btn_text", "shop_x2_text", 296},
       {"bonus_ad_atk_btn_obj", "bonus_time_go_1", &game_manager::bonus_time_go_1, "shop_ad_gold_text",
-       "shop_ad_gold_info_text", "shop_ad_gold_btn_text", "shop_bonus_text", 215},
+       "shop_ad_gold_info_text", "shop_ad_gold_btn_text", "shop_bonus_text", 191},
       {"bonus_ad_atk_btn_obj_2", "bonus_time_go_2", &game_manager::bonus_time_go_2, "shop_ad_gold_text_2",
-       "shop_ad_gold_info_text_2", "shop_ad_gold_btn_text_2", "shop_bonus_text_2", 110},
+       "shop_ad_gold_info_text_2", "shop_ad_gold_btn_text_2", "shop_bonus_text_2", 86},
   };
-  // Between the battle bars' foot and the first boost button.
-  adopt_text(s, "shop_bullet_text_2", &ui, {280, 381, 0}, {150, 22}, 16);
+  // Between the foot of the battle bars (the fever bar's frame reaches under the column) and the first
+  // boost button.
+  adopt_text(s, "shop_bullet_text_2", &ui, {280, 358, 0}, {150, 22}, 16);
   for (const auto& b : boosts) {
     engine::game_object& press =
         button_object(s, b.name, &ui, {280, b.y, 0}, {150, 98}, "", b.operation, gm, b.call);

@@ -457,6 +457,18 @@ TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
   engine::draw_list list;
   list.build(game.runtime.scenes());
   expect_on_top(list, "state_pop_panel", page, "state page from home");
+  // What the page shows, its automatic choice and the mark of points to spend included, lies on its panel.
+  show("auto_stat_btn_obj", true);
+  show("new_auto_stat", true);
+  list.build(game.runtime.scenes());
+  const engine::draw_item* panel = item_of(list, "state_pop_panel");
+  ASSERT_NE(panel, nullptr);
+  for (const engine::draw_item& item : list.items()) {
+    EXPECT_TRUE(!inside(*item.object, page) || !visible(item) || within(item.rect, panel->rect, 0))
+        << describe(item) << " hangs out of " << describe(*panel);
+  }
+  show("auto_stat_btn_obj", false);
+  show("new_auto_stat", false);
   click("btn_state_pop_close");
   ASSERT_FALSE(page.active_in_hierarchy());
 
