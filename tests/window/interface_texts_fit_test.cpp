@@ -490,3 +490,53 @@ TEST(interface_texts, the_captions_beside_pictures_and_bars_stay_clear_of_them) 
 }
 
 }  // namespace
+
+namespace {
+
+// The battle's questions read at a size a player reads in every language: each line and button caption of
+// the continue, autoplay and stop-autoplay pop-ups at 18 layout pixels or more (27 on a 1080 x 1920
+// screen), the question centred across its panel.
+TEST(interface_texts, the_battle_questions_read_at_a_players_size) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  constexpr float smallest = 18;
+  const std::pair<const char*, std::vector<const char*>> pop_ups[] = {
+      {"continue_pop_obj",
+       {"continue_pop_text", "revivla_ad_count", "continue_text_text", "continue_free_text",
+        "continue_text_close_text"}},
+      {"auto_play_pop", {"btn_auto_start_text", "btn_auto_pop_close_text"}},
+      {"auto_play_no_pop", {"auto_no_pop_text", "btn_auto_no_text"}},
+      {"StopAutoplayPopUp",
+       {"StopAutoplayTitleText", "StopAutoplayMessageText", "AutoplayContinueButtonText",
+        "AutoplayStopButtonText"}},
+  };
+  const char* questions[] = {"continue_pop_text", "auto_no_pop_text", "StopAutoplayTitleText"};
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    for (const auto& [pop, lines] : pop_ups) {
+      const placed_text panel = drawn_place(game.runtime, game.object(pop));
+      for (const char* line : lines) {
+        const placed_text text = drawn_place(game.runtime, game.object(line));
+        ASSERT_NE(text.object, nullptr) << line;
+        const auto& words = *text.object->get_component<engine::ui_text>();
+        if (words.text().empty()) {
+          continue;
+        }
+        const app::text_layout layout =
+            app::lay_out_text(fonts, app::text_spec_of(words, text.rect, text.pixels_per_unit, 1));
+        const std::string where = language + " " + line + " \"" + words.text() + "\"";
+        EXPECT_GE(static_cast<float>(layout.font_size), smallest) << where;
+        if (std::find(std::begin(questions), std::end(questions), std::string_view(line)) !=
+            std::end(questions)) {
+          const engine::screen_rect drawn = ink(fonts, text);
+          EXPECT_NEAR(drawn.x + drawn.w / 2, panel.rect.x + panel.rect.w / 2, 3) << where << " is off centre";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -300,7 +300,8 @@ void scene_painter::record_frame(draw_record& out, const output_map& map) {
       draw_item(items[i], solid_[i]);
     }
   }
-  draw_save_notice(draw_set_aside_notice());
+  draw_set_aside_notice();
+  draw_save_notice();
   out.drop_names_over_texts();
   texts_->record_into(nullptr);
   record_ = nullptr;
@@ -337,24 +338,31 @@ bool scene_painter::holds_a_text(const engine::screen_rect& box) const {
   });
 }
 
-float scene_painter::draw_set_aside_notice() {
-  if (set_aside_text_.text().empty()) {
-    return 0;
-  }
-  const auto width = static_cast<float>(width_);
-  fill(*record_, {0, 0, width, set_aside_notice_height}, set_aside_notice_color);
-  texts_->draw(set_aside_text_, {12, 6, width - 24, set_aside_notice_height - 12}, 1);
-  return set_aside_notice_height;
+engine::screen_rect scene_painter::set_aside_area() const {
+  return {0, set_aside_notice_top, static_cast<float>(width_), set_aside_notice_height};
 }
 
-void scene_painter::draw_save_notice(float top) {
+bool scene_painter::takes_pointer(engine::vec2 at) const {
+  return !set_aside_text_.text().empty() && set_aside_area().contains(at);
+}
+
+void scene_painter::draw_set_aside_notice() {
+  if (set_aside_text_.text().empty()) {
+    return;
+  }
+  const engine::screen_rect band = set_aside_area();
+  fill(*record_, band, set_aside_notice_color);
+  texts_->draw(set_aside_text_, {band.x + 12, band.y + 6, band.w - 24, band.h - 12}, 1);
+}
+
+void scene_painter::draw_save_notice() {
   if (notice_text_.text().empty()) {
     return;
   }
   const auto width = static_cast<float>(width_);
-  fill(*record_, {0, top, width, save_notice_height}, save_notice_color);
+  fill(*record_, {0, 0, width, save_notice_height}, save_notice_color);
   // The whole band's height: a script with tall lines (Arabic) keeps its size.
-  texts_->draw(notice_text_, {8, top + 1, width - 16, save_notice_height - 2}, 1);
+  texts_->draw(notice_text_, {8, 1, width - 16, save_notice_height - 2}, 1);
 }
 
 void scene_painter::draw_item(const engine::draw_item& item, bool solid) {
