@@ -1,5 +1,6 @@
 #include "app/death_scene_parts.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,15 @@ engine::ui_text& adopt_label(engine::scene& s, std::string_view name, engine::ga
   return label;
 }
 
+// A pop-up's line: centred in its box at the size given, shrunk to fit.
+engine::ui_text& sized(engine::ui_text& text, int font_size) {
+  text.set_alignment(engine::text_alignment::middle_center);
+  text.set_font_size(font_size);
+  text.set_best_fit(true);
+  text.set_best_fit_max_size(font_size);
+  return text;
+}
+
 struct caption {
   std::string label;  // the text manager's label of the caption
   std::string_view text;
@@ -78,9 +88,15 @@ engine::game_object& ui_button(engine::scene& s, std::string_view name, engine::
                                engine::vec3 at, engine::vec2 size, const caption& words,
                                std::string operation, std::function<void()> call, bool shown = true) {
   engine::game_object& object = ui_picture(s, name, parent, at, size, shown);
-  // The caption is what a player reads: centred, over the picture's name in the corner.
-  engine::ui_text& text = adopt_label(s, words.label, &object, {0, 0, -0.1f}, size, words.text);
+  // The caption is what a player reads: centred, over the picture's name in the corner, as large as the
+  // button lets it be and shrunk to fit.
+  engine::ui_text& text =
+      adopt_label(s, words.label, &object, {0, 0, -0.1f}, {size.x - 8, size.y}, words.text);
   text.set_alignment(engine::text_alignment::middle_center);
+  const int font = static_cast<int>(std::min(size.y * 0.36f, 30.0f));
+  text.set_font_size(font);
+  text.set_best_fit(true);
+  text.set_best_fit_max_size(font);
   object.add_component<engine::button>().add_listener(std::move(operation), std::move(call));
   return object;
 }
@@ -101,9 +117,10 @@ void build_continue_pop(engine::scene& s, player_act& hero, hero_death& death) {
   if (pop == nullptr) {
     return;
   }
-  adopt_label(s, "continue_pop_text", pop, {0, 120, -0.1f}, {480, 50}, "Would you like to revive?");
+  sized(adopt_label(s, "continue_pop_text", pop, {0, 120, -0.1f}, {480, 60}, "Would you like to revive?"),
+        30);
   ui_picture(s, "continue_pop_icon", pop, {-170, 40, -0.1f}, {70, 70}, false);
-  ui_label(s, "revivla_ad_count", pop, {0, 40, -0.1f}, {120, 50}, "6");
+  sized(ui_label(s, "revivla_ad_count", pop, {0, 40, -0.1f}, {120, 50}, "6"), 30);
   ui_button(s, "continue_btn", pop, {-130, -50, -0.2f}, {220, 80}, {"continue_text_text", "Revival"},
             "game_continue", [&death] { death.game_continue(); });
   ui_button(s, "continue_free_btn", pop, {130, -50, -0.2f}, {220, 80}, {"continue_free_text", ""},
@@ -148,7 +165,9 @@ void build_autoplay(engine::scene& s, engine::game_object& ui, hero_autoplay& au
             [&autoplay] { autoplay.auto_play_pop_close(); });
 
   engine::game_object& no_pop = ui_picture(s, "auto_play_no_pop", &ui, {0, 0, -5}, {520, 300}, false);
-  adopt_label(s, "auto_no_pop_text", &no_pop, {0, 50, -0.1f}, {480, 60}, "Autoplay is not available here!");
+  sized(adopt_label(s, "auto_no_pop_text", &no_pop, {0, 50, -0.1f}, {480, 60},
+                    "Autoplay is not available here!"),
+        28);
   ui_button(s, "auto_play_no_close_btn", &no_pop, {0, -80, -0.2f}, {200, 90}, {"btn_auto_no_text", "OK"},
             "auto_play_no_pop_close", [&autoplay] { autoplay.auto_play_no_pop_close(); });
 

@@ -343,9 +343,10 @@ void build_cloth_pop(engine::scene& s, engine::game_object& pop, armor_script& a
         backdrop(s, built_name("armor_box_", n, "_obj"), &contents, at, {540, 105}).object();
     picture(s, built_name("armor_box_", n, "_icon"), &row, {-225, 0, -0.1f}, {80, 80},
             "armor_icon_" + std::to_string(n));
-    label(s, built_name("armor_name_", n), &row, {-40, 22, -0.1f}, {300, 30}, 22,
+    // The name and ability start past the picture's right edge and end before the button.
+    label(s, built_name("armor_name_", n), &row, {-25, 22, -0.1f}, {290, 30}, 22,
           engine::text_alignment::middle_left);
-    label(s, built_name("armor_skill_", n), &row, {-40, -20, -0.1f}, {300, 30}, 18,
+    label(s, built_name("armor_skill_", n), &row, {-25, -20, -0.1f}, {290, 30}, 18,
           engine::text_alignment::middle_left);
     engine::game_object& wear =
         button(s, built_name("armor_box_", n, "_btn"), &row, {195, 0, -0.1f}, {130, 60}, "armor_use_click",

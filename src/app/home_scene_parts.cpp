@@ -317,7 +317,8 @@ void build_state_page(engine::scene& s, engine::game_object& canvas, home_ui_scr
       s, "auto_stat_btn_obj", &stats, {280, 40, -0.1f}, {90, 50}, "auto_stat_pop_open",
       [&home] { home.auto_stat_pop_open(); }, "", "AUTO");
   auto_btn.set_active(false);
-  mark(s, "new_auto_stat", &stats, {320, 60, -0.3f});
+  // On the automatic choice's top right corner, inside the page's edge.
+  mark(s, "new_auto_stat", &stats, {298, 62, -0.3f});
   // The help arrow bobs from -300 to -250 in its holder, just over the first plus button.
   engine::game_object& arrow_holder = node(s, "stat_help_arrow_holder", &stats, {200, 390, -0.3f}, {10, 10});
   label(s, "stat_help_arrow", &arrow_holder, {0, -300, 0}, {60, 40}, "▼", 30).object().set_active(false);

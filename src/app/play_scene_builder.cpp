@@ -155,20 +155,21 @@ void build_game_manager_screen(engine::scene& s, game_manager& gm) {
     float y;
   } boosts[] = {
       {"shop_ad_atk_btn_obj", "x2_time_go", &game_manager::x2_time_go, "shop_ad_atk_text",
-       "shop_ad_atk_info_text", "shop_ad_atk_btn_text", "shop_x2_text", 320},
+       "shop_ad_atk_info_text", "shop_ad_atk_btn_text", "shop_x2_text", 302},
       {"bonus_ad_atk_btn_obj", "bonus_time_go_1", &game_manager::bonus_time_go_1, "shop_ad_gold_text",
-       "shop_ad_gold_info_text", "shop_ad_gold_btn_text", "shop_bonus_text", 215},
+       "shop_ad_gold_info_text", "shop_ad_gold_btn_text", "shop_bonus_text", 206},
       {"bonus_ad_atk_btn_obj_2", "bonus_time_go_2", &game_manager::bonus_time_go_2, "shop_ad_gold_text_2",
        "shop_ad_gold_info_text_2", "shop_ad_gold_btn_text_2", "shop_bonus_text_2", 110},
   };
-  // Between the battle bars' foot and the first boost button.
-  adopt_text(s, "shop_bullet_text_2", &ui, {280, 381, 0}, {150, 22}, 16);
+  // Between the foot of the battle bars (the fever bar's frame reaches under the column) and the first
+  // boost button; the buttons stand 3 apart below it, the last where it stood.
+  adopt_text(s, "shop_bullet_text_2", &ui, {280, 360, 0}, {150, 22}, 16);
   for (const auto& b : boosts) {
     engine::game_object& press =
-        button_object(s, b.name, &ui, {280, b.y, 0}, {150, 98}, "", b.operation, gm, b.call);
-    adopt_text(s, b.title, &press, {0, 16, -0.1f}, {144, 24}, 16);
-    adopt_text(s, b.info, &press, {0, -10, -0.1f}, {144, 28}, 11);
-    adopt_text(s, b.press, &press, {0, -35, -0.1f}, {144, 24}, 16);
+        button_object(s, b.name, &ui, {280, b.y, 0}, {150, 93}, "", b.operation, gm, b.call);
+    adopt_text(s, b.title, &press, {0, 17, -0.1f}, {144, 24}, 16);
+    adopt_text(s, b.info, &press, {0, -9, -0.1f}, {144, 26}, 11);
+    adopt_text(s, b.press, &press, {0, -34, -0.1f}, {144, 24}, 16);
     text_object(s, b.timer, &ui, {165, b.y, 0}, {80, 40}, 18);
   }
 

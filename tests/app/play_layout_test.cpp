@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/headless_game.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/draw_list.h"
 #include "engine/game_object.h"
 #include "engine/pointer_router.h"
@@ -113,11 +114,20 @@ bool covered_between(const std::vector<engine::draw_item>& items, std::size_t lo
   return false;
 }
 
+bool inside(const engine::game_object& o, const engine::game_object& holder) {
+  for (const engine::game_object* p = &o; p != nullptr; p = p->parent()) {
+    if (p == &holder) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Fails on an element cut by the screen's edge (world pictures wider than the screen are the scenery and
 // are left out; world texts, the damage numbers, are not), on a button whose centre another button
 // covers with no pop-up between them, on two buttons a press can reach that overlap where both are
-// uncovered, and on a button whose caption is not centred over it, drawn above its
-// picture's name.
+// uncovered, on a button whose caption is not centred over it, drawn above its picture's name, and on
+// anything from outside a pop-up drawn over its panel.
 void check_layout(headless_game& game, const std::string& moment) {
   engine::draw_list list;
   list.build(game.runtime.scenes());
@@ -152,6 +162,28 @@ void check_layout(headless_game& game, const std::string& moment) {
     if (checked && visible(item) && !on_screen(item.rect) && !covers_screen(item.rect) &&
         overlap(item.rect, {0, 0, screen_w, screen_h})) {
       ADD_FAILURE() << moment << ": " << describe(item) << " is cut by the screen's edge";
+    }
+  }
+  // A pop-up's panel lies over the screen's texts: none but its own, or another pop-up's, is drawn over it.
+  std::vector<std::pair<std::size_t, const engine::game_object*>> panels;  // with what each holds
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const engine::game_object& panel = *items[i].object;
+    const auto* image = panel.get_component<engine::ui_image>();
+    if (image != nullptr && image->blocks_pointer() && image->color().a >= 0.85f && visible(items[i])) {
+      const engine::game_object* parent = panel.parent();
+      const bool alone = parent == nullptr || parent->get_component<engine::canvas>() != nullptr;
+      panels.emplace_back(i, alone ? &panel : parent);
+    }
+  }
+  const auto in_a_pop_up = [&](const engine::game_object& o) {
+    return std::any_of(panels.begin(), panels.end(), [&](const auto& p) { return inside(o, *p.second); });
+  };
+  for (const auto& [i, holder] : panels) {
+    for (std::size_t k = i + 1; k < items.size(); ++k) {
+      const engine::game_object& other = *items[k].object;
+      EXPECT_FALSE(other.get_component<engine::ui_text>() != nullptr && visible(items[k]) &&
+                   !in_a_pop_up(other) && overlap(items[i].rect, items[k].rect))
+          << moment << ": " << describe(items[k]) << " is drawn over the pop-up " << describe(items[i]);
     }
   }
   for (std::size_t a = 0; a < reachable.size(); ++a) {
@@ -341,8 +373,6 @@ TEST(play_layout_prologue, the_big_attack_hint_lies_under_no_button) {
   check_layout(game, "the hint");
 }
 
-bool inside(const engine::game_object& o, const engine::game_object& holder);
-
 // A tap at the middle of each button drawn under the story layer reaches none of them while a line waits,
 // and a tap on Next reaches Next.
 void expect_story_layer_takes_the_taps(headless_game& game, const std::string& moment) {
@@ -404,15 +434,6 @@ TEST(play_layout_prologue, the_story_layer_takes_the_taps_meant_for_the_screen_u
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2})) << "the village, the boss and the hint each showed a line";
 }
 
-bool inside(const engine::game_object& o, const engine::game_object& holder) {
-  for (const engine::game_object* p = &o; p != nullptr; p = p->parent()) {
-    if (p == &holder) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Nothing shown from outside the holder is drawn over the named panel.
 void expect_on_top(const engine::draw_list& list, std::string_view panel, const engine::game_object& holder,
                    const std::string& moment) {
@@ -436,6 +457,18 @@ TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
   engine::draw_list list;
   list.build(game.runtime.scenes());
   expect_on_top(list, "state_pop_panel", page, "state page from home");
+  // What the page shows, its automatic choice and the mark of points to spend included, lies on its panel.
+  show("auto_stat_btn_obj", true);
+  show("new_auto_stat", true);
+  list.build(game.runtime.scenes());
+  const engine::draw_item* panel = item_of(list, "state_pop_panel");
+  ASSERT_NE(panel, nullptr);
+  for (const engine::draw_item& item : list.items()) {
+    EXPECT_TRUE(!inside(*item.object, page) || !visible(item) || within(item.rect, panel->rect, 0))
+        << describe(item) << " hangs out of " << describe(*panel);
+  }
+  show("auto_stat_btn_obj", false);
+  show("new_auto_stat", false);
   click("btn_state_pop_close");
   ASSERT_FALSE(page.active_in_hierarchy());
 
@@ -446,6 +479,21 @@ TEST_F(play_layout, the_state_page_shows_whole_from_home_and_from_battle) {
   check_layout(game, "state page from battle");
   list.build(game.runtime.scenes());
   expect_on_top(list, "state_pop_panel", page, "state page from battle");
+  click("btn_state_pop_close");
+
+  // Under autoplay the battle's texts say so; the page still lies over them.
+  for (int n = 0; n < 600 && !game.state.command_start; ++n) {
+    game.step_frames(1);
+  }
+  click("auto_play_pop_open");
+  click("auto_play_btn");
+  game.step_seconds(2);
+  ASSERT_TRUE(game.state.auto_play);
+  click("btn_state_auto");
+  ASSERT_TRUE(page.active_in_hierarchy());
+  check_layout(game, "state page from autoplay");
+  list.build(game.runtime.scenes());
+  expect_on_top(list, "state_pop_panel", page, "state page from autoplay");
 }
 
 // The boss's big-attack panel, its six arrows and time bar: down over the dimmed command line-up while the

@@ -18,6 +18,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "equipment/armor_script.h"
 #include "home/home_ui_script.h"
 #include "localization/language_code.h"
 #include "localization/text_script.h"
@@ -449,6 +450,90 @@ TEST(interface_texts, the_menu_names_stay_clear_of_their_badges_and_marks) {
         EXPECT_TRUE(piece.object == nullptr || !overlap(ink(fonts, name), piece.rect))
             << language << " " << caption << " \"" << name.object->get_component<engine::ui_text>()->text()
             << "\" runs under " << corner;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Texts written beside a picture, a bar or a button of their screen stay clear of it in every language: the
+// armor list's names and abilities of their row's picture, the ad-reward caption of the bars above it and
+// the boost button below it.
+TEST(interface_texts, the_captions_beside_pictures_and_bars_stay_clear_of_them) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  const std::pair<const char*, std::vector<const char*>> captions[] = {
+      {"armor_name_0", {"armor_box_0_icon", "armor_box_0_btn"}},
+      {"armor_skill_0", {"armor_box_0_icon", "armor_box_0_btn"}},
+      {"shop_bullet_text_2", {"fever_bar_frame", "exp_bar_frame", "damage_bar_frame", "shop_ad_atk_btn_obj"}},
+  };
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    game.find<armor_script>().armor_get_set();
+    for (const auto& [caption, beside] : captions) {
+      const placed_text text = drawn_place(game.runtime, game.object(caption));
+      const auto* words = text.object != nullptr ? text.object->get_component<engine::ui_text>() : nullptr;
+      ASSERT_TRUE(words != nullptr && !words->text().empty()) << language << " " << caption;
+      for (const char* other : beside) {
+        const placed_text box = drawn_place(game.runtime, game.object(other));
+        EXPECT_FALSE(overlap(ink(fonts, text), box.rect))
+            << language << " " << caption << " \"" << words->text() << "\" runs over " << other;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The battle's questions read at a size a player reads in every language: each line and button caption of
+// the continue, autoplay and stop-autoplay pop-ups at 18 layout pixels or more (27 on a 1080 x 1920
+// screen), the question centred across its panel.
+TEST(interface_texts, the_battle_questions_read_at_a_players_size) {
+  HALDO_LOAD_FONTS_OR_SKIP(fonts);
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.step_seconds(1);
+  constexpr float smallest = 18;
+  const std::pair<const char*, std::vector<const char*>> pop_ups[] = {
+      {"continue_pop_obj",
+       {"continue_pop_text", "revivla_ad_count", "continue_text_text", "continue_free_text",
+        "continue_text_close_text"}},
+      {"auto_play_pop", {"btn_auto_start_text", "btn_auto_pop_close_text"}},
+      {"auto_play_no_pop", {"auto_no_pop_text", "btn_auto_no_text"}},
+      {"StopAutoplayPopUp",
+       {"StopAutoplayTitleText", "StopAutoplayMessageText", "AutoplayContinueButtonText",
+        "AutoplayStopButtonText"}},
+  };
+  const char* questions[] = {"continue_pop_text", "auto_no_pop_text", "StopAutoplayTitleText"};
+  for (const localization::language_code code : localization::all_language_codes) {
+    const std::string language = switch_language(game, code);
+    for (const auto& [pop, lines] : pop_ups) {
+      const placed_text panel = drawn_place(game.runtime, game.object(pop));
+      for (const char* line : lines) {
+        const placed_text text = drawn_place(game.runtime, game.object(line));
+        ASSERT_NE(text.object, nullptr) << line;
+        const auto& words = *text.object->get_component<engine::ui_text>();
+        if (words.text().empty()) {
+          continue;
+        }
+        const app::text_layout layout =
+            app::lay_out_text(fonts, app::text_spec_of(words, text.rect, text.pixels_per_unit, 1));
+        const std::string where = language + " " + line + " \"" + words.text() + "\"";
+        EXPECT_GE(static_cast<float>(layout.font_size), smallest) << where;
+        if (std::find(std::begin(questions), std::end(questions), std::string_view(line)) !=
+            std::end(questions)) {
+          const engine::screen_rect drawn = ink(fonts, text);
+          EXPECT_NEAR(drawn.x + drawn.w / 2, panel.rect.x + panel.rect.w / 2, 3) << where << " is off centre";
+        }
       }
     }
   }

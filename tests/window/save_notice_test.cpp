@@ -11,7 +11,10 @@
 
 #include "app/save_notice.h"
 #include "app/window/window_backend.h"
+#include "core/headless_game.h"
+#include "engine/button.h"
 #include "engine/camera.h"
+#include "engine/game_object.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
 #include "engine/settings_store.h"
@@ -38,7 +41,8 @@ bool amber(int r, int g, int b) {
 
 // Counts the band's pixels (of the colour is_band gives) and the writing's light pixels in the top rows
 // of a screenshot.
-top_band read_top_band(const fs::path& shot, int rows = 30, bool (*is_band)(int, int, int) = red) {
+top_band read_top_band(const fs::path& shot, int rows = 30, bool (*is_band)(int, int, int) = red,
+                       int first_row = 0) {
   top_band band;
   SDL_Surface* loaded = IMG_Load(shot.c_str());
   if (loaded == nullptr) {
@@ -46,7 +50,7 @@ top_band read_top_band(const fs::path& shot, int rows = 30, bool (*is_band)(int,
   }
   SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
-  for (int row = 0; row < rows; ++row) {
+  for (int row = first_row; row < first_row + rows; ++row) {
     const auto* line =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch);
     for (int col = 0; col < pixels->w; ++col) {
@@ -189,7 +193,7 @@ TEST(set_aside_notice, names_the_kept_file_in_every_language) {
   fs::remove_all(dir);
 }
 
-TEST(set_aside_notice, shown_at_the_top_for_the_first_seconds_of_the_run) {
+TEST(set_aside_notice, shown_below_the_top_row_for_the_first_seconds_of_the_run) {
   if (std::getenv("DISPLAY") == nullptr) {
     GTEST_SKIP() << "no display";
   }
@@ -208,7 +212,7 @@ TEST(set_aside_notice, shown_at_the_top_for_the_first_seconds_of_the_run) {
     window.render(rt);
     const fs::path shot = dir / (name + ".png");
     EXPECT_TRUE(window.save_screenshot(shot));
-    return read_top_band(shot, 84, amber);
+    return read_top_band(shot, 84, amber, 100);
   };
   // Before the game has chosen its language (the title), nothing.
   localization::text_script::language_string.clear();
@@ -228,6 +232,61 @@ TEST(set_aside_notice, shown_at_the_top_for_the_first_seconds_of_the_run) {
   if (std::getenv("HALDO_KEEP_SHOTS") == nullptr) {
     fs::remove_all(dir);
   }
+}
+
+// The set-aside band lies over no button of the home, and a press on it is the band's: Options, the hearts
+// and the heal stay in sight and pressable while it shows.
+TEST(set_aside_notice, lies_over_no_button_and_takes_the_presses_on_it) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    GTEST_SKIP() << "no display";
+  }
+  const fs::path dir = fs::temp_directory_path() / ("haldo_set_aside_taps_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "settings.sqlite3") << "not a store at all, only words";
+  {
+    headless_game game(engine::settings_store::open(dir), 7);
+    game.store_prologue_done();
+    game.start_play();
+    game.step_seconds(1);
+    game.runtime.input().click_named("LogInBonus_close_btn");
+    game.step_seconds(0.5);
+    app::window_backend window;
+    app::window_options options;
+    options.window_height = 1280;
+    ASSERT_TRUE(window.open(options));
+    window.render(game.runtime);
+    const app::scene_painter& painter = *window.painter();
+    const engine::screen_rect band{0, app::scene_painter::set_aside_notice_top, 720,
+                                   app::scene_painter::set_aside_notice_height};
+    ASSERT_FALSE(app::set_aside_notice(game.store(), "ENGLISH").empty()) << "the band shows";
+    int buttons = 0;
+    for (const engine::draw_item& item : painter.list().items()) {
+      const auto* b = item.object->get_component<engine::button>();
+      if (b == nullptr || !b->can_press()) {
+        continue;
+      }
+      ++buttons;
+      const engine::screen_rect& r = item.rect;
+      EXPECT_FALSE(r.x < band.x + band.w && band.x < r.x + r.w && r.y < band.y + band.h && band.y < r.y + r.h)
+          << item.object->name() << " lies under the band";
+    }
+    EXPECT_GT(buttons, 10);
+    // Presses along the band reach nothing under it; the band's own seconds end with the same presses
+    // reaching the screen again.
+    const engine::game_object& options_pop = game.object("option_pop");
+    for (float x = 20; x < 720; x += 40) {
+      game.runtime.input().click_at({x, band.y + band.h / 2});
+    }
+    window.pump_events(game.runtime);
+    game.step_frames(2);
+    EXPECT_FALSE(options_pop.active_in_hierarchy());
+    game.step_seconds(15);
+    window.render(game.runtime);
+    EXPECT_FALSE(painter.takes_pointer({360, band.y + band.h / 2})) << "gone after its seconds";
+    window.close();
+  }
+  fs::remove_all(dir);
 }
 
 TEST(save_notice, logged_once_when_it_appears_and_once_when_it_clears) {

@@ -234,6 +234,77 @@ TEST(scene_painter, writes_a_pictures_name_only_on_a_box_that_shows_no_text) {
   SDL_Quit();
 }
 
+// A panel that holds a text hides what lies under it, a caption included, as an opaque box does; a shade
+// (a box meant to dim) still shows what it dims. Under each lies a bright box with a caption of its own.
+TEST(scene_painter, a_panel_that_holds_a_text_hides_what_lies_under_it) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  ASSERT_EQ(TTF_Init(), 0);
+  struct cover_case {
+    const char* name;
+    float alpha;
+    bool holds_text;
+    bool hides;
+  };
+  for (const cover_case& c : {cover_case{"panel with a line", 0.92f, true, true},
+                              cover_case{"panel with no text", 0.92f, false, false},
+                              cover_case{"shade over a line", 0.6f, true, false}}) {
+    engine::runtime rt;
+    rt.scenes().register_scene("play", [&](engine::scene& s) {
+      auto& ui = s.create_object("Canvas");
+      ui.add_component<engine::canvas>();
+      auto& under = s.create_object("btn_state", &ui);
+      under.transform().set_local_position({0, -40, 0});
+      under.add_component<engine::rect_size>(engine::vec2{300, 100});
+      under.add_component<engine::ui_image>().set_color({1, 1, 1, 1});
+      auto& caption = s.create_object("btn_state_text", &under);
+      caption.transform().set_local_position({0, 0, -0.1f});
+      caption.add_component<engine::rect_size>(engine::vec2{300, 100});
+      auto& t = caption.add_component<engine::ui_text>();
+      t.set_text("CHARACTER");
+      t.set_font_size(40);
+      t.set_color({0, 0, 0, 1});
+      t.set_alignment(engine::text_alignment::middle_center);
+      // The panel over it, its own line in its top half, clear of the caption's rows.
+      auto& panel = s.create_object("event_pop_left", &ui);
+      panel.transform().set_local_position({0, 0, -6});
+      panel.add_component<engine::rect_size>(engine::vec2{500, 300});
+      panel.add_component<engine::ui_image>().set_color({0.08f, 0.1f, 0.16f, c.alpha});
+      if (c.holds_text) {
+        auto& line = s.create_object("event_text_left", &panel);
+        line.transform().set_local_position({0, 110, -0.1f});
+        line.add_component<engine::rect_size>(engine::vec2{400, 40});
+        auto& l = line.add_component<engine::ui_text>();
+        l.set_text("A long journey");
+        l.set_font_size(24);
+      }
+    });
+    rt.scenes().load_now("play");
+    const software_canvas canvas(720, 1280);
+    ASSERT_TRUE(canvas.ok());
+    app::scene_painter painter(canvas.renderer(), 720, 1280);
+    painter.set_redraw_changes_only(false);
+    painter.paint(rt);
+    // The caption's box: from (210, 630) to (510, 730); the panel's corner beside it, from (110, 500).
+    const SDL_Surface& surface = canvas.surface();
+    const auto at = [&](int x, int y) {
+      return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                     y * surface.pitch + x * 4);
+    };
+    std::vector<std::uint32_t> colours;
+    for (int y = 630; y < 730; ++y) {
+      for (int x = 210; x < 510; ++x) {
+        if (std::find(colours.begin(), colours.end(), at(x, y)) == colours.end()) {
+          colours.push_back(at(x, y));
+        }
+      }
+    }
+    const bool hidden = colours.size() == 1 && colours[0] == at(120, 520);
+    EXPECT_EQ(hidden, c.hides) << c.name << ": " << colours.size() << " colours over the caption";
+  }
+  TTF_Quit();
+  SDL_Quit();
+}
+
 // A picture's name that meets a text, of whatever object, is left out; one clear of every text stays, as do
 // the texts themselves.
 TEST(draw_record, leaves_out_the_pictures_names_that_meet_a_text) {

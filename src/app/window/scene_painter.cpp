@@ -251,16 +251,32 @@ void scene_painter::record_frame(draw_record& out, const output_map& map) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     hidden_[i] = off_screen(items[i].rect);
   }
-  for (std::size_t i = items.size(); i-- > 0 && skip_covered_;) {
+  // A panel (a box nearly opaque) that holds a text drawn over it is drawn opaque: no caption or picture
+  // under it shows through its text. Its covering is worked out whether or not covered boxes are left out,
+  // so both draw the same picture.
+  solid_.assign(items.size(), false);
+  texts_over_.clear();
+  for (std::size_t i = items.size(); i-- > 0;) {
     const engine::screen_rect& r = items[i].rect;
-    // A pixel of margin: an outline's far edge lands on the first pixel past the box.
     if (hidden_[i]) {
       continue;
     }
+    // A pixel of margin: an outline's far edge lands on the first pixel past the box.
     if (covers_.hidden({r.x - 1, r.y - 1, r.w + 2, r.h + 2})) {
-      hidden_[i] = true;
-    } else if (opaque(*items[i].object)) {
+      hidden_[i] = skip_covered_;
+      continue;
+    }
+    const engine::game_object& object = *items[i].object;
+    const float alpha = box_alpha(object);
+    if (channel(alpha) == 255) {
       covers_.cover(r);
+    } else if (alpha >= panel_alpha && holds_a_text(r)) {
+      solid_[i] = true;
+      covers_.cover(r);
+    }
+    if (const auto* text = object.get_component<engine::ui_text>();
+        text != nullptr && text->enabled() && text->text().find_first_not_of(" \t\n") != std::string::npos) {
+      texts_over_.push_back(r);
     }
   }
   out.clear();
@@ -268,19 +284,24 @@ void scene_painter::record_frame(draw_record& out, const output_map& map) {
   record_ = &out;
   texts_->record_into(&out);
   // The backdrop only where no opaque box lies: clearing the whole output is a write of every pixel.
-  if (!covers_.all_covered()) {
+  if (!skip_covered_ || !covers_.all_covered()) {
     backdrop_.clear();
     const engine::screen_rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    covers_.visible_parts(screen, backdrop_);
+    if (skip_covered_) {
+      covers_.visible_parts(screen, backdrop_);
+    } else {
+      backdrop_.push_back(screen);
+    }
     // A pixel past the layout's edges too: the renderer's viewport ends the drawing there.
     fill_pieces(backdrop_, {-1, -1, screen.w + 2, screen.h + 2});
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!hidden_[i]) {
-      draw_item(items[i]);
+      draw_item(items[i], solid_[i]);
     }
   }
-  draw_save_notice(draw_set_aside_notice());
+  draw_set_aside_notice();
+  draw_save_notice();
   out.drop_names_over_texts();
   texts_->record_into(nullptr);
   record_ = nullptr;
@@ -299,45 +320,60 @@ void scene_painter::fill_pieces(const std::vector<engine::screen_rect>& pieces,
   }
 }
 
-bool scene_painter::opaque(const engine::game_object& object) {
+float scene_painter::box_alpha(const engine::game_object& object) {
   if (const auto* sprite = object.get_component<engine::sprite_renderer>();
       sprite != nullptr && sprite->enabled()) {
-    return channel(multiply(name_tint(sprite->sprite()), sprite->color()).a) == 255;
+    return clamp01(multiply(name_tint(sprite->sprite()), sprite->color()).a);
   }
   if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
-    return !image->filled() && channel(multiply(name_tint(image->sprite()), image->color()).a) == 255;
+    return image->filled() ? 0.0f : clamp01(multiply(name_tint(image->sprite()), image->color()).a);
   }
-  return false;
+  return 0;
 }
 
-float scene_painter::draw_set_aside_notice() {
+bool scene_painter::holds_a_text(const engine::screen_rect& box) const {
+  return std::any_of(texts_over_.begin(), texts_over_.end(), [&box](const engine::screen_rect& t) {
+    return t.x >= box.x - 1 && t.y >= box.y - 1 && t.x + t.w <= box.x + box.w + 1 &&
+           t.y + t.h <= box.y + box.h + 1;
+  });
+}
+
+engine::screen_rect scene_painter::set_aside_area() const {
+  return {0, set_aside_notice_top, static_cast<float>(width_), set_aside_notice_height};
+}
+
+bool scene_painter::takes_pointer(engine::vec2 at) const {
+  return !set_aside_text_.text().empty() && set_aside_area().contains(at);
+}
+
+void scene_painter::draw_set_aside_notice() {
   if (set_aside_text_.text().empty()) {
-    return 0;
+    return;
   }
-  const auto width = static_cast<float>(width_);
-  fill(*record_, {0, 0, width, set_aside_notice_height}, set_aside_notice_color);
-  texts_->draw(set_aside_text_, {12, 6, width - 24, set_aside_notice_height - 12}, 1);
-  return set_aside_notice_height;
+  const engine::screen_rect band = set_aside_area();
+  fill(*record_, band, set_aside_notice_color);
+  texts_->draw(set_aside_text_, {band.x + 12, band.y + 6, band.w - 24, band.h - 12}, 1);
 }
 
-void scene_painter::draw_save_notice(float top) {
+void scene_painter::draw_save_notice() {
   if (notice_text_.text().empty()) {
     return;
   }
   const auto width = static_cast<float>(width_);
-  fill(*record_, {0, top, width, save_notice_height}, save_notice_color);
+  fill(*record_, {0, 0, width, save_notice_height}, save_notice_color);
   // The whole band's height: a script with tall lines (Arabic) keeps its size.
-  texts_->draw(notice_text_, {8, top + 1, width - 16, save_notice_height - 2}, 1);
+  texts_->draw(notice_text_, {8, 1, width - 16, save_notice_height - 2}, 1);
 }
 
-void scene_painter::draw_item(const engine::draw_item& item) {
+void scene_painter::draw_item(const engine::draw_item& item, bool solid) {
   const engine::game_object& object = *item.object;
   const engine::screen_rect& r = item.rect;
   bool drew_box = false;
 
   if (const auto* sprite = object.get_component<engine::sprite_renderer>();
       sprite != nullptr && sprite->enabled()) {
-    const engine::color c = multiply(name_tint(sprite->sprite()), sprite->color());
+    engine::color c = multiply(name_tint(sprite->sprite()), sprite->color());
+    c.a = solid ? 1.0f : c.a;
     const float alpha = clamp01(c.a);
     fill(*record_, r, c);
     outline(*record_, r, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, alpha});
@@ -349,7 +385,8 @@ void scene_painter::draw_item(const engine::draw_item& item) {
   }
 
   if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
-    const engine::color c = multiply(name_tint(image->sprite()), image->color());
+    engine::color c = multiply(name_tint(image->sprite()), image->color());
+    c.a = solid ? 1.0f : c.a;
     const float alpha = clamp01(c.a);
     if (image->filled()) {
       fill(*record_, r, {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, alpha * 0.6f});

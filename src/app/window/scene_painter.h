@@ -44,11 +44,15 @@ class scene_painter {
   // game's language once the game has chosen it.
   static constexpr float save_notice_height = 30;
   static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 0.92f};
-  // For the first seconds of a run that found its store unusable: a band at the top naming where the old
-  // file is kept, in the game's language once the game has chosen it.
+  // For the first seconds of a run that found its store unusable: a band naming where the old file is kept,
+  // in the game's language once the game has chosen it. It lies below the top row of buttons (the hearts,
+  // the heal and Options), over texts only, and takes the presses on it.
+  static constexpr float set_aside_notice_top = 100;
   static constexpr float set_aside_notice_height = 84;
   static constexpr double set_aside_notice_seconds = 15;
-  static constexpr engine::color set_aside_notice_color{0.5f, 0.32f, 0.04f, 0.94f};
+  static constexpr engine::color set_aside_notice_color{0.5f, 0.32f, 0.04f, 1};
+  // Whether a press at the layout point lands on a notice band of the last paint.
+  bool takes_pointer(engine::vec2 at) const;
   // On by default: what later opaque boxes cover is not drawn. Off draws every box whole (tests compare).
   void set_skip_covered(bool on) { skip_covered_ = on; }
   // On by default on a software renderer: a frame redraws only where it differs from the last one. Off
@@ -68,13 +72,18 @@ class scene_painter {
   void present(bool whole, const std::vector<SDL_Rect>& areas);
   // Clears an output of a new size; returns whether it did.
   bool start_output();
-  void draw_item(const engine::draw_item& item);
-  // Draws the save notice when there is one, below what starts at top.
-  void draw_save_notice(float top);
-  // Draws the set-aside notice when there is one; returns the height it took.
-  float draw_set_aside_notice();
-  // The object's own box is filled opaque, hiding whatever was drawn under it.
-  static bool opaque(const engine::game_object& object);
+  // solid: a panel that holds a text, drawn opaque.
+  void draw_item(const engine::draw_item& item, bool solid);
+  void draw_save_notice();
+  void draw_set_aside_notice();
+  engine::screen_rect set_aside_area() const;
+  // How opaque the object's own box is filled (0 for none, and for a bar's fill).
+  static float box_alpha(const engine::game_object& object);
+  // Whether a text drawn over the box (of those walked so far, from the front) lies inside it.
+  bool holds_a_text(const engine::screen_rect& box) const;
+  // Boxes at least this opaque are panels, drawn opaque when they hold a text; below it they are shades and
+  // highlights, meant to show what lies under them.
+  static constexpr float panel_alpha = 0.85f;
   void fill_pieces(const std::vector<engine::screen_rect>& pieces, const engine::screen_rect& within);
 
   SDL_Renderer& renderer_;
@@ -90,6 +99,8 @@ class scene_painter {
   bool skip_covered_ = true;
   cover_map covers_;
   std::vector<bool> hidden_;
+  std::vector<bool> solid_;
+  std::vector<engine::screen_rect> texts_over_;
   std::vector<engine::screen_rect> backdrop_;
   int output_w_ = 0;
   int output_h_ = 0;

@@ -276,8 +276,10 @@ bool window_backend::pump_events(engine::runtime& rt) {
         pointer_.move(scenes, layout_point(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          pointer_.down(scenes, layout_point(e.button.x, e.button.y));
+        // A press on the notice band is the band's, not the button's under it.
+        if (const engine::vec2 at = layout_point(e.button.x, e.button.y);
+            e.button.button == SDL_BUTTON_LEFT && (painter_ == nullptr || !painter_->takes_pointer(at))) {
+          pointer_.down(scenes, at);
         }
         break;
       case SDL_MOUSEBUTTONUP:
@@ -333,7 +335,9 @@ bool window_backend::pump_events(engine::runtime& rt) {
   }
   // Clicks queued by others (a test, a script) go the same way as the mouse.
   for (const engine::vec2 point : input.pointer_clicks()) {
-    pointer_.click(scenes, point);
+    if (painter_ == nullptr || !painter_->takes_pointer(point)) {
+      pointer_.click(scenes, point);
+    }
   }
   return open;
 }

@@ -46,6 +46,8 @@ class window_backend {
     }
   }
   const scene_painter* painter() const { return painter_.get(); }
+  // The window itself, for reading back what the screen shows; null while closed.
+  SDL_Window* sdl_window() const { return window_; }
   // The last frame drawn, in the logical size, as a PNG.
   bool save_screenshot(const std::filesystem::path& path);
 
