@@ -1,7 +1,10 @@
 // Every screen of the table, opened by presses in each language, as the window shows it at a scale of 1
-// and of 1.5 (a 1080 x 1920 window): each shown text fits its box and lies under no solid box and over no
-// other text, a tap at the middle of each shown button reaches that button, and no text reads as it does
-// in ENGLISH unless the language's own table says so.
+// and of 1.5 (a 1080 x 1920 window): each shown text fits its box, lies under no solid box, over no other
+// text and across the edge of no picture drawn before it, and shows through no box that holds text; a tap
+// at the middle of each shown button reaches that button; a pop-up dims what lies beside it; the save
+// bands lie over no button; and no text reads as it does in ENGLISH unless it is a listed literal. Each
+// pop-up, left by back and by its close button, leaves nothing of itself and gives the screen under it
+// its taps back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
