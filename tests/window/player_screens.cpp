@@ -13,6 +13,7 @@
 #include "engine/settings_store.h"
 #include "engine/transform.h"
 #include "home/shop_script.h"
+#include "localization/text_script.h"
 
 namespace player_screens {
 namespace {
@@ -251,6 +252,8 @@ const screen& named(std::string_view name) {
 }
 
 void start_game(headless_game& game, start from, std::string_view language) {
+  // As in a process of its own: no language chosen before the play scene reads the store's.
+  localization::text_script::language_string.clear();
   engine::settings_store& store = game.store();
   store.set_string("LANGUAGE_STRING", language);
   game.login_bonuses_taken = from != start::first_start;

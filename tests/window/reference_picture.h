@@ -21,8 +21,8 @@
 // The live scenes drawn by the window's painter on a 1080 x 1920 screen, against their kept picture in
 // tests/data/window_pictures: the whole picture, and each text in sight on its own, so that one changed
 // caption shows. With HALDO_UPDATE_PICTURES=1 the frame is kept as the new picture instead: run the window
-// tests so after a change meant to alter what the window draws. With HALDO_SHOT_DIR set the frames are
-// kept there too.
+// tests so (through ctest, a process a test) after a change meant to alter what the window draws. With
+// HALDO_SHOT_DIR set the frames are kept there too.
 namespace reference_picture {
 
 constexpr int width = 1080;

@@ -69,6 +69,7 @@ TEST_P(scene_line_shot, the_line_is_drawn_in_its_script) {
 
   headless_game game;
   game.store_prologue_done();
+  localization::text_script::language_string.clear();
   game.start_play();
   localization::text_script::language_string = std::string(c.language);
   game.state.stage_num = c.stage;
