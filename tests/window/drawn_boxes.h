@@ -30,6 +30,13 @@ inline bool solid(const engine::game_object& object) {
   return sprite != nullptr && sprite->enabled() && sprite->color().a >= 0.5f;
 }
 
+// Where the two boxes meet (empty when they do not).
+inline engine::screen_rect cut(const engine::screen_rect& a, const engine::screen_rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  return {x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
+}
+
 inline bool within(const engine::game_object& object, const engine::game_object& holder) {
   for (const engine::game_object* p = &object; p != nullptr; p = p->parent()) {
     if (p == &holder) {

@@ -1,15 +1,20 @@
 // Every screen of the table, opened by presses in each language, as the window shows it at a scale of 1
-// and of 1.5 (a 1080 x 1920 window): each shown text fits its box and lies under no solid box and over no
-// other text, a tap at the middle of each shown button reaches that button, and no text reads as it does
-// in ENGLISH unless the language's own table says so.
+// and of 1.5 (a 1080 x 1920 window): each shown text fits its box, lies under no solid box, over no other
+// text and across the edge of no picture drawn before it, and shows through no box that holds text; a tap
+// at the middle of each shown button reaches that button; a pop-up dims what lies beside it; the save
+// bands lie over no button; and no text reads as it does in ENGLISH unless it is a listed literal. Each
+// pop-up, left by back and by its close button, leaves nothing of itself and gives the screen under it
+// its taps back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -17,12 +22,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/save_notice.h"
+#include "app/window/scene_painter.h"
 #include "app/window/text_layout.h"
 #include "core/headless_game.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/draw_list.h"
 #include "engine/game_object.h"
+#include "engine/input_state.h"
 #include "engine/pointer_router.h"
 #include "engine/rect_mask.h"
 #include "engine/sprite_renderer.h"
@@ -35,37 +43,103 @@
 #include "window/drawn_boxes.h"
 #include "window/loaded_fonts.h"
 #include "window/player_screens.h"
+#include "window/shown_texts.h"
 
 namespace {
 
+using drawn_boxes::cut;
 using drawn_boxes::inside;
 using drawn_boxes::overlap;
 using drawn_boxes::solid;
 using drawn_boxes::within;
 
 using localization::language_code;
+using shown_texts::drawn_text;
+using shown_texts::lay_out_shown_texts;
+using shown_texts::shown_text;
 
-// Faults the walk finds that are still to be mended, by the issue's item (0: found by this walk, listed
-// for a mend of its own): each is expected until its mend lands. language and screen empty match any;
-// fault matches the start of the fault's text.
+// Faults the walk finds that are still being mended, each expected until its mend lands. run is the
+// walk's language, or "back" or "close" for the ways out of the pop-ups; screen is a part of the screen's
+// name; run and screen empty match any; fault matches the start of the fault's text, and also, when set,
+// is found further on in it.
 struct known_fault {
-  int item;
-  std::string_view language;
+  std::string_view run;
   std::string_view screen;
   std::string_view fault;
-  // And, when set, holds this further on.
   std::string_view also;
 };
 
-// Faults seen and not mended yet, each with a row here (none at present).
-constexpr std::array<known_fault, 0> known_faults{};
+constexpr known_fault known_faults[] = {
+    // The ad-reward caption runs over the right end of the bar frame beside it.
+    {"", "", "over shop_bullet_text_2 ", ""},
+    // The armor list's name and effect lines start under their picture's right edge.
+    {"", "armor", "over armor_", "armor_box_0_icon"},
+    // The treasure list's level mark runs over the edge of its treasure's picture.
+    {"", "artifacts", "over treasure_box_0_lv ", ""},
+    // Boxes that hold text are drawn see-through: the captions under the pop-up panels, the story box and
+    // the state page show through them.
+    {"", "", "through ", ""},
+    // The home's state caption, seen through the story box, runs into the story line.
+    {"", "prologue first line", "overlap text_state ", "event_text_left"},
+    // The battle's autoplay time text is drawn over the state page opened from the battle.
+    {"", "autoplay battle state page", "over pop-up auto_time_text ", ""},
+    // The autoplay time text reads "Infinite" in every language.
+    {"", "autoplay", "english auto_time_text ", ""},
+    // The shop's health-by-level line is the ENGLISH row in GERMANY and INDONESIA.
+    {"", "shop", "english shop_item_8_info_text ", ""},
+    // EGYPT's line of the first treasure's rebirth effect is the ENGLISH row.
+    {"EGYPT", "artifacts", "english treasure_skill_0_1 ", ""},
+    // No shade under the new-stage question, the stop-autoplay question, the closed-menu notices and the
+    // supply box.
+    {"", "new stage question", "unshaded ", ""},
+    {"", "stop autoplay question", "unshaded ", ""},
+    {"", " closed", "unshaded ", ""},
+    {"", "supply box", "unshaded ", ""},
+    // The cloud questions and the language panel, opened from Options, leave Options bright beside them.
+    {"", "", "unshaded ", "leaves menu_canvas/option_pop/"},
+    // The boost column's captions, cut by the panel's edge, run into the texts of the new-stage and the
+    // stop-autoplay questions.
+    {"", "new stage question", "overlap shop_ad_", ""},
+    {"", "stop autoplay question", "overlap shop_ad_", ""},
+    // The set-aside band lies over Options and the full-heal button, and a tap on it reaches them.
+    {"", "set-aside band", "band set-aside lies over ", ""},
+    // The save-problem band covers the top of Options and of the full-heal button.
+    {"", "save problem band", "band save notice lies over ", ""},
+    // Back closes Options and leaves its cloud question open.
+    {"back", "cloud ", "stays shown ", ""},
+    // Back leaves these pop-ups open: they name no open pop-up for it to close.
+    {"back", " closed", "stays shown ", ""},
+    {"back", "new stage question", "stays shown ", ""},
+    {"back", "first start bonuses", "stays shown ", ""},
+    {"back", "merchant away", "stays shown ", ""},
+    {"back", "supply box", "stays shown ", ""},
+    {"back", "language panel", "stays shown ", ""},
+    // Back is refused while the hero is down, and the continue question stays.
+    {"back", "continue question", "stays shown ", ""},
+};
 
-bool known(std::string_view language, std::string_view screen, const std::string& fault) {
+bool known(std::string_view run, std::string_view screen, const std::string& fault) {
   return std::any_of(std::begin(known_faults), std::end(known_faults), [&](const known_fault& k) {
-    return (k.language.empty() || k.language == language) && (k.screen.empty() || k.screen == screen) &&
+    return (k.run.empty() || k.run == run) && screen.find(k.screen) != std::string_view::npos &&
            std::string_view(fault).starts_with(k.fault) &&
            (k.also.empty() || fault.find(k.also) != std::string::npos);
   });
+}
+
+// Fails on each fault not in the table (with HALDO_SHOW_KNOWN_FAULTS set, prints them all); returns how
+// many there were.
+int report(std::string_view run, std::string_view screen, const std::vector<std::string>& faults) {
+  int unknown = 0;
+  for (const std::string& fault : faults) {
+    if (std::getenv("HALDO_SHOW_KNOWN_FAULTS") != nullptr) {
+      std::cout << run << ", " << screen << ": " << fault << "\n";
+    }
+    if (!known(run, screen, fault)) {
+      ++unknown;
+      ADD_FAILURE() << run << ", " << screen << ": " << fault;
+    }
+  }
+  return unknown;
 }
 
 std::string path_of(const engine::game_object& o) {
@@ -76,10 +150,19 @@ std::string path_of(const engine::game_object& o) {
   return path;
 }
 
-engine::screen_rect cut(const engine::screen_rect& a, const engine::screen_rect& b) {
-  const float x0 = std::max(a.x, b.x);
-  const float y0 = std::max(a.y, b.y);
-  return {x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
+// A damage number, which rises from the figure it hit through the bars above it.
+bool rising_number(const engine::game_object& object) {
+  return object.name().starts_with("damage_num");
+}
+
+// A box the window draws with what lies under it showing: a bar, or a colour not wholly opaque.
+bool see_through(const engine::game_object& object) {
+  const auto* image = object.get_component<engine::ui_image>();
+  const auto* sprite = object.get_component<engine::sprite_renderer>();
+  const float alpha = image != nullptr && image->enabled()     ? image->color().a
+                      : sprite != nullptr && sprite->enabled() ? sprite->color().a
+                                                               : 0;
+  return alpha > 0.05f && !shown_texts::opaque(object);
 }
 
 bool catches_pointer(const engine::game_object& object) {
@@ -124,58 +207,6 @@ std::string quote(const std::string& text) {
   return out + "\"";
 }
 
-const engine::ui_text* shown_text(const engine::game_object& object) {
-  const auto* text = object.get_component<engine::ui_text>();
-  return text != nullptr && text->enabled() && !text->text().empty() && text->color().a > 0.05f ? text
-                                                                                                : nullptr;
-}
-
-// A shown text as drawn: its whole box, the part of it a scroll area lets show, and its glyphs' box.
-struct drawn_text {
-  const engine::draw_item* item = nullptr;
-  const engine::ui_text* text = nullptr;
-  engine::screen_rect box;
-  bool scrolled_out = false;
-  app::text_layout layout;
-  engine::screen_rect ink;
-  bool in_sight = true;
-};
-
-std::vector<drawn_text> lay_out_shown_texts(app::font_library& fonts, const engine::draw_list& list,
-                                            float scale) {
-  const std::vector<engine::draw_item>& items = list.items();
-  std::vector<drawn_text> texts;
-  for (const engine::draw_item& item : items) {
-    const engine::ui_text* text = shown_text(*item.object);
-    if (text == nullptr) {
-      continue;
-    }
-    drawn_text t;
-    t.item = &item;
-    t.text = text;
-    t.box = engine::draw_list::box(item, engine::draw_list::own_size(*item.object));
-    const auto* mask = item.object->get_component<engine::rect_mask>();
-    t.scrolled_out = mask != nullptr && mask->enabled() && !inside(t.box, item.rect);
-    t.layout =
-        app::lay_out_text(fonts, app::text_spec_of(*text, t.box, std::fabs(item.pixels_per_unit.y), scale));
-    t.ink = cut({t.box.x + static_cast<float>(t.layout.ink.x) / scale,
-                 t.box.y + static_cast<float>(t.layout.ink.y) / scale,
-                 static_cast<float>(t.layout.ink.w) / scale, static_cast<float>(t.layout.ink.h) / scale},
-                item.rect);
-    texts.push_back(t);
-  }
-  // A text that a solid box drawn later hides whole is under a pop-up, out of sight.
-  for (drawn_text& t : texts) {
-    for (const engine::draw_item* later = t.item + 1; later != items.data() + items.size(); ++later) {
-      if (solid(*later->object) && !within(*later->object, *t.item->object) && inside(t.ink, later->rect)) {
-        t.in_sight = false;
-        break;
-      }
-    }
-  }
-  return texts;
-}
-
 // The faults of the texts in sight: too big for the box, partly under a solid box drawn after them from
 // any holder, or over another text in sight.
 void find_text_faults(app::font_library& fonts, const engine::draw_list& list, float scale,
@@ -204,8 +235,25 @@ void find_text_faults(app::font_library& fonts, const engine::draw_list& list, f
     for (std::size_t k = at_index + 1; k < items.size(); ++k) {
       const engine::game_object& cover = *items[k].object;
       if (solid(cover) && !within(cover, *t.item->object) && overlap(t.ink, items[k].rect) &&
-          !in_a_pop_up_over(items, at_index, k)) {
+          !rising_number(*t.item->object) && !in_a_pop_up_over(items, at_index, k)) {
         faults.push_back("cover " + name + quoted + " lies under " + path_of(cover) + at);
+      }
+    }
+    // Over an earlier picture, bar or caption whose edge it crosses, with no box of its own drawn between
+    // them to lie on.
+    for (std::size_t e = 0; e < at_index && !rising_number(*t.item->object); ++e) {
+      const engine::screen_rect& under = items[e].rect;
+      if (!items[e].ui || !solid(*items[e].object) || !overlap(t.ink, under) || inside(t.ink, under) ||
+          !overlap(cut(t.ink, under), screen)) {
+        continue;
+      }
+      const engine::screen_rect meeting = cut(t.ink, under);
+      bool on_a_box_between = false;
+      for (std::size_t k = e + 1; k < at_index && !on_a_box_between; ++k) {
+        on_a_box_between = solid(*items[k].object) && inside(meeting, items[k].rect);
+      }
+      if (!on_a_box_between) {
+        faults.push_back("over " + name + quoted + " runs over " + path_of(*items[e].object) + at);
       }
     }
     for (std::size_t k = i + 1; k < texts.size(); ++k) {
@@ -215,17 +263,55 @@ void find_text_faults(app::font_library& fonts, const engine::draw_list& list, f
       // Texts in one box are one slot's alternatives.
       const bool one_slot =
           t.box.x == n.box.x && t.box.y == n.box.y && t.box.w == n.box.w && t.box.h == n.box.h;
-      if (n.in_sight && !one_slot && !within(a, b) && !within(b, a) && overlap(t.ink, n.ink)) {
+      if (n.in_sight && !one_slot && !within(a, b) && !within(b, a) && overlap(t.ink, n.ink) &&
+          !rising_number(a) && !rising_number(b)) {
         faults.push_back("overlap " + name + quoted + " runs into " + std::string(b.name()) + " " +
                          quote(n.text->text()) + at);
       }
     }
   }
+  // Seen through a later box that the window does not draw opaque and that holds a text of its own (out of
+  // sight to the checks above, but not hidden).
+  const engine::screen_rect screen{0, 0, 720, 1280};
+  for (const drawn_text& t : texts) {
+    if (t.hidden || t.ink.empty() || !overlap(t.ink, screen)) {
+      continue;
+    }
+    const auto at_index = static_cast<std::size_t>(t.item - items.data());
+    const std::string name(t.item->object->name());
+    const std::string quoted = " " + quote(t.text->text());
+    for (std::size_t k = at_index + 1; k < items.size(); ++k) {
+      const engine::game_object& box = *items[k].object;
+      if (!see_through(box) || within(*t.item->object, box) || !overlap(t.ink, items[k].rect) ||
+          inside(screen, items[k].rect)) {
+        continue;
+      }
+      const bool holds_text = std::any_of(texts.begin(), texts.end(), [&](const drawn_text& n) {
+        return n.item > &items[k] && n.in_sight && inside(n.ink, items[k].rect) &&
+               (within(*n.item->object, box) || within(*n.item->object, pop_up_of(box)));
+      });
+      if (holds_text) {
+        faults.push_back("through " + name + quoted + " shows through " + path_of(box) + at);
+      }
+    }
+  }
 }
 
-// No button of the screens below is drawn over an open pop-up: a pop-up catches the pointer, and whatever
-// is drawn over it from outside it is a piece of another screen on top of it.
-void find_buttons_over_pop_ups(const engine::draw_list& list, std::vector<std::string>& faults) {
+// A shade: a dark box over the whole screen that lets what lies under it show dimmed.
+bool shade(const engine::draw_item& item) {
+  const auto* image = item.object->get_component<engine::ui_image>();
+  if (image == nullptr || !image->enabled() || !inside({0, 0, 720, 1280}, item.rect)) {
+    return false;
+  }
+  const engine::color c = image->color();
+  return c.a >= 0.3f && c.a < 0.99f && c.r + c.g + c.b < 1.2f;
+}
+
+// No button of the screens below, nor a text over the screen's own pop-up, is drawn over an open pop-up: a
+// pop-up catches the pointer, and whatever is drawn over it from outside it is a piece of another screen on
+// top of it.
+void find_drawn_over_pop_ups(const engine::draw_list& list, const engine::game_object* open_pop_up,
+                             std::vector<std::string>& faults) {
   const std::vector<engine::draw_item>& items = list.items();
   const engine::screen_rect screen{0, 0, 720, 1280};
   for (std::size_t p = 0; p < items.size(); ++p) {
@@ -236,8 +322,11 @@ void find_buttons_over_pop_ups(const engine::draw_list& list, std::vector<std::s
     for (std::size_t k = p + 1; k < items.size(); ++k) {
       const engine::game_object& other = *items[k].object;
       const auto* b = other.get_component<engine::button>();
-      if (b != nullptr && b->can_press() && !within(other, pop_up) && !within(other, pop_up_of(pop_up)) &&
-          overlap(items[k].rect, items[p].rect) && !in_a_pop_up_over(items, p, k)) {
+      const bool over_the_screens_pop_up = shown_text(other) != nullptr && open_pop_up != nullptr &&
+                                           within(pop_up, *open_pop_up) && !shade(items[p]);
+      if (((b != nullptr && b->can_press()) || over_the_screens_pop_up) && !within(other, pop_up) &&
+          !within(other, pop_up_of(pop_up)) && overlap(items[k].rect, items[p].rect) &&
+          !in_a_pop_up_over(items, p, k)) {
         faults.push_back("over pop-up " + std::string(other.name()) + " is drawn over " + path_of(pop_up));
       }
     }
@@ -284,6 +373,76 @@ void find_tap_faults(const engine::draw_list& list, std::vector<std::string>& fa
   }
 }
 
+// An open pop-up dims whatever of the screen under it lies outside its panel: a shade is drawn between the
+// last of that and the pop-up.
+void find_unshaded_pop_up(headless_game& game, const player_screens::screen& screen,
+                          const engine::draw_list& list, std::vector<std::string>& faults) {
+  const engine::game_object* pop_up =
+      screen.pop_up.empty() ? nullptr : game.runtime.scenes().find(screen.pop_up);
+  if (pop_up == nullptr) {
+    return;
+  }
+  const std::vector<engine::draw_item>& items = list.items();
+  std::size_t first = items.size();
+  engine::screen_rect panel{};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (within(*items[i].object, *pop_up) && !shade(items[i])) {
+      if (first == items.size()) {
+        first = i;
+        panel = items[i].rect;
+      } else {
+        const float x1 = std::max(panel.x + panel.w, items[i].rect.x + items[i].rect.w);
+        const float y1 = std::max(panel.y + panel.h, items[i].rect.y + items[i].rect.h);
+        panel.x = std::min(panel.x, items[i].rect.x);
+        panel.y = std::min(panel.y, items[i].rect.y);
+        panel.w = x1 - panel.x;
+        panel.h = y1 - panel.y;
+      }
+    }
+  }
+  const engine::screen_rect whole{0, 0, 720, 1280};
+  for (std::size_t i = first; i-- > 0;) {
+    if (shade(items[i])) {
+      return;
+    }
+    const engine::game_object& beside = *items[i].object;
+    if ((solid(beside) || shown_text(beside) != nullptr) && overlap(items[i].rect, whole) &&
+        !inside(cut(items[i].rect, whole), panel)) {
+      faults.push_back("unshaded " + std::string(screen.pop_up) + " leaves " + path_of(beside) + " bright");
+      return;
+    }
+  }
+}
+
+// The bands the window draws across the top while the store is in trouble lie over no button: a tap there
+// would reach what the band hides.
+void find_buttons_under_bands(headless_game& game, std::string_view language, const engine::draw_list& list,
+                              std::vector<std::string>& faults) {
+  std::vector<std::pair<std::string, engine::screen_rect>> bands;
+  float top = 0;
+  if (!app::set_aside_notice(game.store(), language).empty() &&
+      game.runtime.time().realtime_since_startup() < app::scene_painter::set_aside_notice_seconds) {
+    top = app::scene_painter::set_aside_notice_height;
+    bands.emplace_back("set-aside", engine::screen_rect{0, 0, 720, top});
+  }
+  if (!app::save_notice(game.store(), language).empty()) {
+    bands.emplace_back("save notice",
+                       engine::screen_rect{0, top, 720, app::scene_painter::save_notice_height});
+  }
+  for (const engine::draw_item& item : list.items()) {
+    const auto* b = item.object->get_component<engine::button>();
+    if (b == nullptr || !b->can_press()) {
+      continue;
+    }
+    const engine::screen_rect area = b->hit_size() ? engine::draw_list::box(item, *b->hit_size()) : item.rect;
+    for (const auto& [band, rect] : bands) {
+      if (overlap(area, rect)) {
+        faults.push_back("band " + band + " lies over " + path_of(*item.object));
+      }
+    }
+  }
+}
+
 // The texts in sight, by their place in the scene.
 std::map<std::string, std::string> texts_in_sight(app::font_library* fonts, const engine::draw_list& list) {
   std::map<std::string, std::string> shown;
@@ -324,7 +483,8 @@ std::string with_numbers_as_one(const std::string& text) {
 // when its screen opened (a treasure's line, the treasures' summary) as it was: only a screen opened in
 // ENGLISH shows what such a text reads in ENGLISH.
 std::map<std::string, std::string> texts_in_english(const player_screens::screen& screen) {
-  headless_game game;
+  const std::unique_ptr<headless_game> game_ptr = player_screens::new_game(screen);
+  headless_game& game = *game_ptr;
   player_screens::start_game(game, screen.from, "ENGLISH");
   if (!screen.open(game)) {
     return {};
@@ -342,9 +502,9 @@ bool of_shared_words(const std::string& text) {
   return sign_or_number(std::regex_replace(with_numbers_as_one(text), shared_words, ""));
 }
 
-// What reads the same as in ENGLISH: allowed when the language's own table gives that text, for numbers and
-// signs, for the literals every language shares, for texts still waiting for their translations and for
-// the languages' own names on the language panel. A text that reads the same after the switch is held
+// What reads the same as in ENGLISH: a fault even when the language's own row says so, unless it is numbers
+// and signs, one of the literals every language shares, for texts still waiting for their translations and
+// for the languages' own names on the language panel. A text that reads the same after the switch is held
 // against the screen opened in ENGLISH.
 void find_english_faults(headless_game& game, const player_screens::screen& screen, language_code code,
                          const std::map<std::string, std::string>& in_language,
@@ -359,10 +519,6 @@ void find_english_faults(headless_game& game, const player_screens::screen& scre
   list.build(game.runtime.scenes());
   // Only the texts in sight in the language are compared: ENGLISH's need no layout of their own.
   const std::map<std::string, std::string> in_english = texts_in_sight(nullptr, list);
-  std::set<std::string_view> own_cells;
-  for (const auto& e : localization::text_table::of_language(code).entries()) {
-    own_cells.insert(e.text);
-  }
   std::set<std::string_view> waiting;
   const std::set<std::string> pending = pending_text_keys();
   for (const auto& e : localization::text_table::of_language(language_code::english).entries()) {
@@ -381,10 +537,46 @@ void find_english_faults(headless_game& game, const player_screens::screen& scre
       "HP +1%   |   ATK +1%",
       // The state page's row of names: the hero and the two pets are named so in the Latin-script
       // languages.
-      "Hero", "Hero  Pudy", "Hero  Pudy  Nero"};
-  // Texts a language writes as ENGLISH does: EGYPT's line of the rebirth necklace.
+      "Hero", "Hero  Pudy", "Hero  Pudy  Nero",
+      // The attack short form, the badge of what is new, the confirm button and the store's name.
+      "ATK 1", "NEW", "OK", "Google play"};
+  // Words a language writes as ENGLISH does: its own word is the same (or the loan it uses).
+  using language_code::france;
+  using language_code::germany;
+  using language_code::indonesia;
+  using language_code::italy;
+  using language_code::poland;
+  using language_code::portugal;
+  using language_code::spain;
   static const std::set<std::pair<language_code, std::string_view>> own_literals = {
-      {language_code::egypt, "Now : +1% (HP, ATK, Gold, Iron)"}};
+      {language_code::egypt, "Now : +1% (HP, ATK, Gold, Iron)"},
+      {france, "Auto"},
+      {germany, "Auto"},
+      {italy, "Auto"},
+      {poland, "Auto"},
+      {portugal, "Auto"},
+      {spain, "Auto"},
+      {germany, "Dungeon"},
+      {indonesia, "Dungeon"},
+      {italy, "Dungeon"},
+      {germany, "DUNGEON"},
+      {indonesia, "DUNGEON"},
+      {italy, "DUNGEON"},
+      {france, "Collection"},
+      {france, "Exploration"},
+      {france, "Options"},
+      {france, "Village"},
+      {germany, "Gold"},
+      {germany, "Sound"},
+      {germany, "Start"},
+      {poland, "Start"},
+      {poland, "Stop"},
+      {indonesia, "Detail"},
+      {italy, "Home"},
+      {italy, "On"},
+      {italy, "Off"},
+      {poland, "Ranking"},
+      {portugal, "Ranking"}};
   std::vector<std::string> candidates;
   for (const auto& [place, text] : in_language) {
     const auto seen = in_english.find(place);
@@ -392,11 +584,10 @@ void find_english_faults(headless_game& game, const player_screens::screen& scre
       continue;
     }
     const std::string read = with_numbers_as_one(text);
-    const bool allowed = own_cells.contains(text) || of_shared_words(text) ||
-                         shared_literals.contains(read) || own_literals.contains({code, read}) ||
-                         waiting.contains(text) || text.starts_with("Current version: ") ||
-                         place.find("/language_panel/") != std::string::npos ||
-                         place.find("/test_btn_") != std::string::npos;
+    const bool allowed =
+        of_shared_words(text) || shared_literals.contains(read) || own_literals.contains({code, read}) ||
+        waiting.contains(text) || text.starts_with("Current version: ") ||
+        place.find("/language_panel/") != std::string::npos || place.find("/test_btn_") != std::string::npos;
     if (!allowed) {
       candidates.push_back(place);
     }
@@ -425,7 +616,8 @@ TEST_P(player_screens_in, each_screen_fits_taps_true_and_reads_in_the_language) 
   const std::string language(localization::language_code_name(code));
   int unknown = 0;
   for (const player_screens::screen& screen : player_screens::all()) {
-    headless_game game;
+    const std::unique_ptr<headless_game> game_ptr = player_screens::new_game(screen);
+    headless_game& game = *game_ptr;
     player_screens::start_game(game, screen.from, language);
     if (!screen.open(game)) {
       ADD_FAILURE() << language << ": " << screen.name << " did not open";
@@ -439,22 +631,140 @@ TEST_P(player_screens_in, each_screen_fits_taps_true_and_reads_in_the_language) 
       find_text_faults(fonts, list, 1.5f, faults);
     }
     find_tap_faults(list, faults);
-    find_buttons_over_pop_ups(list, faults);
+    find_drawn_over_pop_ups(list, screen.pop_up.empty() ? nullptr : game.runtime.scenes().find(screen.pop_up),
+                            faults);
+    find_unshaded_pop_up(game, screen, list, faults);
+    find_buttons_under_bands(game, language, list, faults);
     find_english_faults(game, screen, code, texts_in_sight(have_fonts ? &fonts : nullptr, list), faults);
     std::sort(faults.begin(), faults.end());
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
-    for (const std::string& fault : faults) {
-      if (std::getenv("HALDO_SHOW_KNOWN_FAULTS") != nullptr) {
-        std::cout << language << ", " << screen.name << ": " << fault << "\n";
-      }
-      if (!known(language, screen.name, fault)) {
-        ++unknown;
-        ADD_FAILURE() << language << ", " << screen.name << ": " << fault;
-      }
-    }
+    unknown += report(language, screen.name, faults);
   }
   EXPECT_EQ(unknown, 0);
 }
+
+// The pop-up's close button: the one named, or the pressable button in it whose name or operation says close.
+std::string close_button_of(const engine::draw_list& list, const engine::game_object& pop_up,
+                            std::string_view named) {
+  if (!named.empty()) {
+    return std::string(named);
+  }
+  for (const engine::draw_item& item : list.items()) {
+    const auto* b = item.object->get_component<engine::button>();
+    if (b == nullptr || !b->can_press() || !within(*item.object, pop_up)) {
+      continue;
+    }
+    std::string says(item.object->name());
+    for (const auto& l : b->listeners()) {
+      says += " " + l.operation;
+    }
+    std::transform(says.begin(), says.end(), says.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (says.find("close") != std::string::npos) {
+      return std::string(item.object->name());
+    }
+  }
+  return {};
+}
+
+enum class way_out { back, close };
+
+// After the pop-up is left: nothing of it is drawn, nothing that opened with it stays pressable, and each
+// button of the screen it was opened from that a tap reached then, still shown, takes the tap again.
+void find_left_open(headless_game& game, const player_screens::screen& screen,
+                    const player_screens::before_press& before,
+                    const std::set<const engine::game_object*>& opened, std::vector<std::string>& faults) {
+  const engine::game_object& pop_up = game.object(screen.pop_up);
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  const engine::screen_rect whole{0, 0, 720, 1280};
+  std::set<const engine::game_object*> drawn;
+  std::vector<std::string> stays_shown;
+  std::vector<std::string> stays_pressable;
+  for (const engine::draw_item& item : list.items()) {
+    drawn.insert(item.object);
+    if (!overlap(item.rect, whole)) {
+      continue;
+    }
+    const auto* b = item.object->get_component<engine::button>();
+    if (within(*item.object, pop_up)) {
+      stays_shown.push_back(path_of(*item.object));
+    } else if (opened.contains(item.object) && !before.drawn.contains(item.object) &&
+               (catches_pointer(*item.object) || (b != nullptr && b->can_press()))) {
+      stays_pressable.push_back(path_of(*item.object));
+    }
+  }
+  if (!stays_shown.empty()) {
+    faults.push_back("stays shown " + stays_shown.front());
+    return;  // what lies under it cannot take taps
+  }
+  if (screen.under_moves_on) {
+    return;
+  }
+  if (!stays_pressable.empty()) {
+    faults.push_back("stays pressable " + stays_pressable.front());
+  }
+  std::vector<std::string> untouched;
+  for (const auto& [b, middle] : before.taps) {
+    if (drawn.contains(&b->object()) && b->can_press() && engine::pointer_router::pick(list, middle) != b) {
+      untouched.push_back(std::string(b->object().name()));
+    }
+  }
+  if (!untouched.empty()) {
+    faults.push_back("under " + std::to_string(untouched.size()) + " buttons take no tap, first " +
+                     untouched.front());
+  }
+}
+
+class pop_ups_left_by : public ::testing::TestWithParam<way_out> {};
+
+TEST_P(pop_ups_left_by, nothing_of_the_pop_up_stays_and_the_screen_under_takes_taps) {
+  const way_out way = GetParam();
+  const std::string pass = way == way_out::back ? "back" : "close";
+  int unknown = 0;
+  for (const player_screens::screen& screen : player_screens::all()) {
+    if (screen.pop_up.empty()) {
+      continue;
+    }
+    headless_game game;
+    player_screens::start_game(game, screen.from, "ENGLISH");
+    if (!screen.open(game)) {
+      ADD_FAILURE() << screen.name << " did not open";
+      continue;
+    }
+    const player_screens::before_press before = player_screens::before_last_press(game);
+    engine::draw_list list;
+    list.build(game.runtime.scenes());
+    std::set<const engine::game_object*> opened;
+    for (const engine::draw_item& item : list.items()) {
+      opened.insert(item.object);
+    }
+    if (way == way_out::back) {
+      game.runtime.input().press(engine::key::back);
+      game.step_frames(1);
+      game.runtime.input().release(engine::key::back);
+    } else {
+      const std::string close = close_button_of(list, game.object(screen.pop_up), screen.close);
+      if (close.empty()) {
+        ADD_FAILURE() << screen.name << " has no close button";
+        continue;
+      }
+      if (std::getenv("HALDO_SHOW_KNOWN_FAULTS") != nullptr) {
+        std::cout << pass << ", " << screen.name << ": pressing " << close << "\n";
+      }
+      game.runtime.input().click_named(close);
+    }
+    game.step_seconds(1.5);
+    std::vector<std::string> faults;
+    find_left_open(game, screen, before, opened, faults);
+    unknown += report(pass, screen.name, faults);
+  }
+  EXPECT_EQ(unknown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ways, pop_ups_left_by, ::testing::Values(way_out::back, way_out::close),
+                         [](const ::testing::TestParamInfo<way_out>& info) {
+                           return std::string(info.param == way_out::back ? "back" : "close_button");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(languages, player_screens_in, ::testing::ValuesIn(localization::all_language_codes),
                          [](const ::testing::TestParamInfo<language_code>& info) {

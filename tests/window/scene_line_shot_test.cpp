@@ -1,17 +1,13 @@
-// Scene lines in several scripts and a few whole screens, drawn in the window and compared with their kept
-// pictures (the frames are kept under HALDO_SHOT_DIR; HALDO_UPDATE_PICTURES=1 keeps them as the new
-// pictures).
+// Scene lines in several scripts and a few whole screens, drawn as the window draws them at 1080 x 1920 and
+// compared with their kept pictures (the frames are kept under HALDO_SHOT_DIR; HALDO_UPDATE_PICTURES=1
+// keeps them as the new pictures).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "app/window/window_backend.h"
 #include "core/headless_game.h"
 #include "engine/ui_text.h"
 #include "localization/language_code.h"
@@ -22,8 +18,6 @@
 #include "window/reference_picture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct shot_case {
   int stage;
@@ -67,9 +61,6 @@ const std::string& box_text(headless_game& game, std::string_view name) {
 class scene_line_shot : public ::testing::TestWithParam<shot_case> {};
 
 TEST_P(scene_line_shot, the_line_is_drawn_in_its_script) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    GTEST_SKIP() << "no display";
-  }
   const shot_case& c = GetParam();
   const auto code = localization::parse_language_code(c.language);
   ASSERT_TRUE(code.has_value());
@@ -78,6 +69,7 @@ TEST_P(scene_line_shot, the_line_is_drawn_in_its_script) {
 
   headless_game game;
   game.store_prologue_done();
+  localization::text_script::language_string.clear();
   game.start_play();
   localization::text_script::language_string = std::string(c.language);
   game.state.stage_num = c.stage;
@@ -101,22 +93,8 @@ TEST_P(scene_line_shot, the_line_is_drawn_in_its_script) {
     EXPECT_TRUE(arabic) << *cell;
   }
 
-  app::window_backend window;
-  app::window_options options;
-  options.window_height = 1280;
-  ASSERT_TRUE(window.open(options));
-  window.render(game.runtime);
-  const char* keep = std::getenv("HALDO_SHOT_DIR");
-  const std::string name = "scene_" + std::to_string(c.stage) + "_" + std::string(c.language) + ".png";
-  const fs::path shot = keep != nullptr ? fs::path(keep) / name
-                                        : fs::temp_directory_path() / (std::to_string(::getpid()) + name);
-  ASSERT_TRUE(window.save_screenshot(shot));
-  window.close();
-  reference_picture::expect_matches(shot, "scene_" + std::to_string(c.stage) + "_" + std::string(c.language));
-  if (keep == nullptr) {
-    std::error_code ec;
-    fs::remove(shot, ec);
-  }
+  reference_picture::expect_drawn_as_kept(game.runtime,
+                                          "scene_" + std::to_string(c.stage) + "_" + std::string(c.language));
 }
 
 INSTANTIATE_TEST_SUITE_P(lines, scene_line_shot, ::testing::ValuesIn(cases),
@@ -147,32 +125,14 @@ std::string file_name(std::string_view text) {
 class screen_shot : public ::testing::TestWithParam<screen_case> {};
 
 TEST_P(screen_shot, the_screen_is_drawn_as_kept) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    GTEST_SKIP() << "no display";
-  }
   const screen_case& c = GetParam();
   const player_screens::screen& screen = player_screens::named(c.screen);
   ASSERT_EQ(screen.name, c.screen);
   headless_game game;
   player_screens::start_game(game, screen.from, c.language);
   ASSERT_TRUE(screen.open(game));
-  app::window_backend window;
-  app::window_options options;
-  options.window_height = 1280;
-  ASSERT_TRUE(window.open(options));
-  window.render(game.runtime);
-  const char* keep = std::getenv("HALDO_SHOT_DIR");
-  const std::string name = "screen_" + file_name(c.screen) + "_" + std::string(c.language);
-  const fs::path shot = keep != nullptr
-                            ? fs::path(keep) / (name + ".png")
-                            : fs::temp_directory_path() / (std::to_string(::getpid()) + name + ".png");
-  ASSERT_TRUE(window.save_screenshot(shot));
-  window.close();
-  reference_picture::expect_matches(shot, name);
-  if (keep == nullptr) {
-    std::error_code ec;
-    fs::remove(shot, ec);
-  }
+  reference_picture::expect_drawn_as_kept(game.runtime,
+                                          "screen_" + file_name(c.screen) + "_" + std::string(c.language));
 }
 
 INSTANTIATE_TEST_SUITE_P(screens, screen_shot, ::testing::ValuesIn(screen_cases),
