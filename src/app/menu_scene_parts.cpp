@@ -194,6 +194,7 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
 
   // The language flags are part of the options: this opens and closes them, and they close with them.
   engine::game_object* languages = s.find_checked("language_panel");
+  options.language_panel = languages;
   if (languages != nullptr) {
     engine::game_object& language =
         button(s, "option_language_btn", p, {150, -150, -1}, "", "language_panel_open",
@@ -207,14 +208,11 @@ void build_options(engine::scene& s, engine::game_object& canvas, game_state& st
                [languages] { languages->set_active(false); }, {160, 60});
     adopt_text(s, "CloseText2", &close_flags, {0, 0, -1}, {150, 60}, 22);
   }
-  // The home screen owns the one open pop-up: the options open and close through it, and the language
-  // flags close with them. Above the tap buttons, which stand just below the panel.
+  // The home screen owns the one open pop-up: the options open and close through it, and what lies over
+  // them closes with them. Above the tap buttons, which stand just below the panel.
   home_ui_script* home = s.find_behaviour<home_ui_script>();
   engine::game_object& close = button(s, "option_close_btn", p, {0, -385, -1}, "", "option_pop_close",
-                                      [home, languages] {
-                                        if (languages != nullptr) {
-                                          languages->set_active(false);
-                                        }
+                                      [home] {
                                         if (home != nullptr) {
                                           home->option_pop_close();
                                         }

@@ -162,22 +162,27 @@ void option_script::cloud_load_click() {
   }
 }
 
-bool option_script::cloud_question_open() const {
-  return shown(cloud_save_pop_obj) || shown(cloud_load_pop_obj) || shown(cloud_save_final_pop_obj);
+bool option_script::inner_panel_open() const {
+  return shown(cloud_save_pop_obj) || shown(cloud_load_pop_obj) || shown(cloud_save_final_pop_obj) ||
+         shown(language_panel);
 }
 
-void option_script::cloud_question_back() {
+void option_script::inner_panel_back() {
+  // The cloud pop-ups lie over the flags.
   if (shown(cloud_save_final_pop_obj)) {
     cloud_save_chk_click();
   } else if (shown(cloud_save_pop_obj) || shown(cloud_load_pop_obj)) {
     cloud_pop_close();
+  } else {
+    show(language_panel, false);
   }
 }
 
-void option_script::cloud_questions_close() {
+void option_script::inner_panels_close() {
   show(cloud_save_pop_obj, false);
   show(cloud_load_pop_obj, false);
   show(cloud_save_final_pop_obj, false);
+  show(language_panel, false);
 }
 
 void option_script::google_api_ranking_show() {

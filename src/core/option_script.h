@@ -52,6 +52,7 @@ class option_script : public engine::behaviour {
   engine::ui_text* cloud_save_final_btn_text = nullptr;
   engine::ui_text* option_btn_text = nullptr;
   cloudsave_script* cloudsave_cloudsave_script = nullptr;
+  engine::game_object* language_panel = nullptr;
 
   engine::platform::game_service* game_service = nullptr;
   engine::platform::share_sheet* share_sheet = nullptr;
@@ -74,11 +75,11 @@ class option_script : public engine::behaviour {
   void cloud_save_click();
   void cloud_save_chk_click();
   void cloud_load_click();
-  // The cloud questions belong to the options: back closes the open one first, as its own answer
-  // would, and closing the options closes whichever is open.
-  bool cloud_question_open() const;
-  void cloud_question_back();
-  void cloud_questions_close();
+  // The cloud questions and the language flags open over the options and belong to them: back closes
+  // the open one first, as its own answer or close would, and closing the options closes them all.
+  bool inner_panel_open() const;
+  void inner_panel_back();
+  void inner_panels_close();
   void google_api_ranking_show();
   void google_api_archive_show();
   void share_btn_click();

@@ -240,9 +240,9 @@ void home_ui_script::back_key() {
       player->battle_out_pop_close();
     }
   } else if (key == "option") {
-    if (options != nullptr && options->cloud_question_open()) {
-      // The options stay open behind the question.
-      options->cloud_question_back();
+    if (options != nullptr && options->inner_panel_open()) {
+      // The options stay open behind it.
+      options->inner_panel_back();
       start_routine(pop_delay_corou(close_lock_seconds));
       return;
     }
@@ -619,7 +619,7 @@ void home_ui_script::option_pop_close() {
   sound_open();
   show(option_pop, false);
   if (options != nullptr) {
-    options->cloud_questions_close();
+    options->inner_panels_close();
   }
   set_time_scale(1);
 }

@@ -185,9 +185,10 @@ TEST(options, leaderboard_achievements_and_share_reach_the_platform) {
 
 }  // namespace
 
-// The cloud questions are the options' own: back closes an open one first, as its own answer does, and
-// leaves the options open; the options close, by back or by their button, with no question left behind.
-TEST(options, back_closes_a_cloud_question_first_and_none_outlives_the_options) {
+// The cloud questions and the language flags are the options' own: back closes an open one first, as its
+// own answer or close does, and leaves the options open; the options close, by back or by their button,
+// with none of them left behind.
+TEST(options, back_closes_a_panel_over_the_options_first_and_none_outlives_them) {
   struct question {
     const char* name;
     std::vector<const char*> presses;  // from the open options
@@ -196,6 +197,7 @@ TEST(options, back_closes_a_cloud_question_first_and_none_outlives_the_options) 
       {"cloud_load_pop_obj", {"cloud_load_pop_btn"}},
       {"cloud_save_pop_obj", {"cloud_save_pop_btn"}},
       {"cloud_save_final_pop_obj", {"cloud_save_pop_btn", "cloud_save_btn"}},
+      {"language_panel", {"option_language_btn"}},
   };
   for (const question& q : questions) {
     for (const bool by_button : {false, true}) {
@@ -230,7 +232,8 @@ TEST(options, back_closes_a_cloud_question_first_and_none_outlives_the_options) 
       }
       EXPECT_FALSE(shown("option_pop"));
       EXPECT_EQ(game.state.home.pop_open_name, "");
-      for (const char* name : {"cloud_load_pop_obj", "cloud_save_pop_obj", "cloud_save_final_pop_obj"}) {
+      for (const char* name :
+           {"cloud_load_pop_obj", "cloud_save_pop_obj", "cloud_save_final_pop_obj", "language_panel"}) {
         EXPECT_FALSE(shown(name)) << name;
       }
       // Options opened again show no question of before.
