@@ -25,6 +25,7 @@
 #include "engine/physics_world.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_text.h"
@@ -113,7 +114,7 @@ void hero_dungeon::enter(bool adventure) {
   if (hero->gold_get != nullptr) {
     hero->gold_get->key_total_set();
   }
-  state_.archive.dungeon_count += 1;
+  state_.archive.dungeon_count = engine::saturating_add(state_.archive.dungeon_count, 1);
   if (adventure) {
     state_.player.adven_bool = true;
   } else {

@@ -366,7 +366,7 @@ void player_act::skill_heal() {
   command_script::show_sprite(pet_heal_Image_top, pet_heal_sprite_script_top, 0);
   pet_heal_count_start();
   pet_heal_effect_start();
-  state_.archive.heal_count += 1;
+  state_.archive.heal_count = engine::saturating_add(state_.archive.heal_count, 1);
   heal_plus =
       engine::decimal(state_.pet_heal_bonus + 10) + amount(static_cast<float>(heal_combo_count) * 0.1f);
   heal_plus = state_.player_max_hp * (heal_plus * exact("0.01"));
@@ -408,7 +408,7 @@ void player_act::skill_attack() {
   }
   queue(skeleton_ani, "swing", true);
   queue(skeleton_ani, "idle", true);
-  state_.archive.magic_count += 1;
+  state_.archive.magic_count = engine::saturating_add(state_.archive.magic_count, 1);
   skill_attack_bool = true;
   if (battle_ui != nullptr) {
     battle_ui->monstart_attack_x_pos = 68;

@@ -94,7 +94,9 @@ struct game_state {
   engine::decimal damage_total;
   engine::decimal monster_power;
 
-  // Stat points
+  // Stat points. A point comes with each level up and a rebirth takes them all back, so no stat passes the
+  // highest level; stats and the points left are read up to it, which keeps their sums far inside an int.
+  static constexpr int stat_most = 1000000;
   int stat_total = 0;
   int stat_hp = 0;
   int stat_atk = 0;

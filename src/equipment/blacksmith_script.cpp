@@ -12,6 +12,7 @@
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -156,7 +157,7 @@ void blacksmith_script::made_paid() {
   if (game_manager_game_manager != nullptr) {
     game_manager_game_manager->get_total_set();
   }
-  state_.archive.blacksmith_make_count += 1;
+  state_.archive.blacksmith_make_count = engine::saturating_add(state_.archive.blacksmith_make_count, 1);
   runtime().store().set_int(stored_keys::select_make_sword_num, select_make_sword_num);
   blacksmith_make_end();
 }

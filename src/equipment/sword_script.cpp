@@ -11,6 +11,7 @@
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/settings_store.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
@@ -205,7 +206,7 @@ void sword_script::weapon_upgrade_click() {
   if (game_manager_game_manager != nullptr) {
     game_manager_game_manager->get_total_set();
   }
-  state_.archive.upgrade_count += 1;
+  state_.archive.upgrade_count = engine::saturating_add(state_.archive.upgrade_count, 1);
   weapon_upgrade_effect_start();
   int& level = state_.sword_level[static_cast<std::size_t>(n)];
   if (level < INT32_MAX) {
