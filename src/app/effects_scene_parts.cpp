@@ -229,28 +229,28 @@ void bind_effect_manager(const engine::scene& s, effect_script& fx) {
   fx.npc_boss_fire_obj = neighbour(s, "npc_boss_fire_obj");
 
   fx.bg_white_obj = s.find_checked("bg_white_obj");
-  fx.bg_white_SpriteRenderer = own<engine::sprite_renderer>(s, "bg_white_obj");
+  fx.bg_white_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.bg_white_obj);
   fx.red_SpriteRenderer = own<engine::sprite_renderer>(s, "red_effect_obj");
   fx.red_sprite_script = frames("red_effect", 4);
   fx.level_up_spine_obj = s.find_checked("level_up_spine_obj");
-  fx.level_up_spine = own<engine::skeleton_animation>(s, "level_up_spine_obj");
+  fx.level_up_spine = component_on<engine::skeleton_animation>(s, fx.level_up_spine_obj);
   fx.boss_spine_obj = s.find_checked("boss_spine_obj");
-  fx.boss_spine = own<engine::skeleton_animation>(s, "boss_spine_obj");
+  fx.boss_spine = component_on<engine::skeleton_animation>(s, fx.boss_spine_obj);
 
   fx.level_up_effect_obj = s.find_checked("level_up_effect_obj");
-  fx.level_up_SpriteRenderer = own<engine::sprite_renderer>(s, "level_up_effect_obj");
+  fx.level_up_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.level_up_effect_obj);
   fx.level_up_sprite_script = frames("level_up_effect", 8);
   fx.fever_effect_obj = s.find_checked("fever_effect_obj");
-  fx.fever_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "fever_effect_obj");
+  fx.fever_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.fever_effect_obj);
   fx.fever_effect_sprite_script = frames("fever_effect", 8);
   fx.lightning_effect_obj = s.find_checked("lightning_effect_obj");
-  fx.lightning_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "lightning_effect_obj");
+  fx.lightning_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.lightning_effect_obj);
   fx.lightning_effect_sprite_script = frames("lightning_effect", 8);
   fx.pet_3_effect_obj = s.find_checked("pet_3_effect_obj");
-  fx.pet_3_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "pet_3_effect_obj");
+  fx.pet_3_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.pet_3_effect_obj);
   fx.pet_3_effect_sprite_script = frames("pet_3_effect", 8);
   fx.bomb_effect_obj = s.find_checked("bomb_effect_obj");
-  fx.bomb_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "bomb_effect_obj");
+  fx.bomb_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.bomb_effect_obj);
   fx.bomb_effect_sprite_script = frames("bomb_effect", 6);
 
   fx.fever_text_obj = s.find_checked("fever_text_obj");

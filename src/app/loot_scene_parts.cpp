@@ -316,15 +316,15 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     g.iron_num_obj = s.find_checked("iron_num_obj");
     g.key_num_obj = s.find_checked("key_num_obj");
     g.gem_num_obj = s.find_checked("gem_num_obj");
-    g.gold_num_Text = component_of<engine::ui_text>(s, "gold_num_obj");
-    g.iron_num_Text = component_of<engine::ui_text>(s, "iron_num_obj");
-    g.key_num_Text = component_of<engine::ui_text>(s, "key_num_obj");
-    g.gem_num_Text = component_of<engine::ui_text>(s, "gem_num_obj");
+    g.gold_num_Text = component_on<engine::ui_text>(s, g.gold_num_obj);
+    g.iron_num_Text = component_on<engine::ui_text>(s, g.iron_num_obj);
+    g.key_num_Text = component_on<engine::ui_text>(s, g.key_num_obj);
+    g.gem_num_Text = component_on<engine::ui_text>(s, g.gem_num_obj);
 
     g.treasure_chest_obj = s.find_checked("treasure_chest_obj");
-    g.treasure_chest_body = component_of<engine::rigid_body_2d>(s, "treasure_chest_obj");
-    g.treasure_chest_renderer = component_of<engine::sprite_renderer>(s, "treasure_chest_obj");
-    g.treasure_chest_sprite_script = component_of<sprite_script>(s, "treasure_chest_obj");
+    g.treasure_chest_body = component_on<engine::rigid_body_2d>(s, g.treasure_chest_obj);
+    g.treasure_chest_renderer = component_on<engine::sprite_renderer>(s, g.treasure_chest_obj);
+    g.treasure_chest_sprite_script = component_on<sprite_script>(s, g.treasure_chest_obj);
     g.treasure_chest_ground = s.find_checked("treasure_chest_ground");
     g.pet_sin_obj = s.find_checked("pet_sin_obj");
 
