@@ -41,8 +41,8 @@ namespace {
 
 // Ranges that stored values must fall in before the game uses them.
 constexpr int most = std::numeric_limits<int>::max();
-constexpr int stage_most = 1000000;
-constexpr int level_most = 1000000;
+constexpr int stage_most = game_state::stage_most;
+constexpr int level_most = game_state::level_most;
 constexpr int timer_most = 1000000000;  // progress may be negative after a clock was set back
 constexpr int stat_most = game_state::stat_most;
 constexpr int prologue_level = 4159;

@@ -193,6 +193,11 @@ void sword_script::weapon_upgrade_click() {
   if (n < 0 || n >= sword_formulas::count) {
     return;
   }
+  int& level = state_.sword_level[static_cast<std::size_t>(n)];
+  // A weapon at the top of the level range it is read in takes no more upgrades, and no gold for them.
+  if (level >= game_state::level_most) {
+    return;
+  }
   // The price of the pop-up's weapon: another computation may have run since the pop-up showed it.
   sword_atk_set(n);
   if (state_.gold_total < engine::decimal(upgrade_cost)) {
@@ -208,10 +213,7 @@ void sword_script::weapon_upgrade_click() {
   }
   state_.archive.upgrade_count = engine::saturating_add(state_.archive.upgrade_count, 1);
   weapon_upgrade_effect_start();
-  int& level = state_.sword_level[static_cast<std::size_t>(n)];
-  if (level < INT32_MAX) {
-    level += 1;
-  }
+  level += 1;
   runtime().store().set_int(stored_keys::sword_level(n), level);
   set_text(weapon_select_lv_text, "lv." + std::to_string(level));
   damage_total_set();

@@ -282,6 +282,17 @@ TEST(kill_check, counters_at_the_end_of_their_type_stay_there) {
   EXPECT_EQ(game.state.archive.monster_kill_count_2, std::numeric_limits<std::int64_t>::max());
 }
 
+// Stages are read up to the top of their range: a clear there stays at it, and so does the store.
+TEST(kill_check, a_stage_cleared_at_the_top_of_its_range_stays_there) {
+  battle_game game;
+  game.enter_battle();
+  game.state.stage_num = game_state::stage_most;
+  game.hero().next_stage_corou_start();
+  game.step_seconds(0.1);
+  EXPECT_EQ(game.state.stage_num, game_state::stage_most);
+  EXPECT_EQ(game.store().get_int("STAGE_NUM"), game_state::stage_most);
+}
+
 TEST(kill_check, a_kill_zooms_the_camera_in_unless_fever_or_autoplay) {
   for (const int variant : {0, 1, 2}) {
     battle_game game;
