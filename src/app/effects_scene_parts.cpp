@@ -266,11 +266,11 @@ void bind_effect_manager(const engine::scene& s, effect_script& fx) {
 void bind_damage_manager(const engine::scene& s, damage_num_script& dm) {
   dm.manager = own<game_manager>(s, "game_manager");
   dm.battle_ui = own<battle_ui_script>(s, "battle_ui");
-  dm.player = own<player_act>(s, "player_spine");
+  dm.player_obj = s.find_checked("player_spine");
+  dm.player = component_on<player_act>(s, dm.player_obj);
   dm.monster = own<monster_script>(s, "monster");
   dm.summon = own<summon_script>(s, "summon_manager");
   dm.effect = own<effect_script>(s, "effect_manager");
-  dm.player_obj = s.find_checked("player_spine");
   dm.camera_obj = neighbour(s, "camera_obj");
 
   // The numbers and flashes were linked as they were made.

@@ -292,7 +292,8 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
   if (auto* loot = behaviour_of<gold_get_script>(s, "gold_get")) {
     gold_get_script& g = *loot;
     g.game_manager_game_manager = &gm;
-    g.player_spine_player_act = behaviour_of<player_act>(s, "player_spine");
+    g.player_obj = s.find_checked("player_spine");
+    g.player_spine_player_act = component_on<player_act>(s, g.player_obj);
     g.monster_monster_script = behaviour_of<monster_script>(s, "monster");
     g.summon_manager_summon_script = behaviour_of<summon_script>(s, "summon_manager");
     g.armor_manager_armor_script = behaviour_of<armor_script>(s, "armor_manager");
@@ -300,7 +301,6 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     g.effect_manager_effect_script = behaviour_of<effect_script>(s, "effect_manager");
     g.text_manager_text_script = behaviour_of<localization::text_script>(s, "text_manager");
     g.sound = behaviour_of<sound_script>(s, "sound_manager");
-    g.player_obj = s.find_checked("player_spine");
     g.new_blacksmith_obj = s.find_checked("new_blacksmith_obj");
 
     // The pickup pools were filled as the pickups were made.
