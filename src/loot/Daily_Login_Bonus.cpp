@@ -21,7 +21,7 @@ namespace {
 
 using engine::platform::date_time;
 
-constexpr int level_most = 1000000;
+constexpr int level_most = game_state::level_most;
 constexpr int login_day_most = level_most * 1000;
 
 // The stored date of the last daily bonus; missing or unreadable counts as the earliest date, so the
