@@ -232,8 +232,8 @@ void bind_archive(const engine::scene& s) {
   // The lines were bound as they were made.
   archive->archive_star_sprite_script = s.find_component_checked<sprite_script>("archive_star_sprite");
   archive->archive_effect_obj = s.find_checked("archive_effect_Image");
-  archive->archive_effect_Image = s.find_component_checked<engine::ui_image>("archive_effect_Image");
-  archive->archive_effect_sprite_script = s.find_component_checked<sprite_script>("archive_effect_Image");
+  archive->archive_effect_Image = component_on<engine::ui_image>(s, archive->archive_effect_obj);
+  archive->archive_effect_sprite_script = component_on<sprite_script>(s, archive->archive_effect_obj);
   // The home screen's menu button carries these two.
   archive->lock_archive_obj = s.find_checked("btn_achieve_lock");
   archive->new_archive_obj = s.find_checked("new_archive_obj");
@@ -569,7 +569,7 @@ void bind_dark_shop(const engine::scene& s) {
     box.btn_text = text_of(built_name("dark_item_", n, "_btn"));
   }
   dark->dark_scroll_contents = s.find_checked("dark_list_contents");
-  dark->dark_scroll_size = s.find_component_checked<engine::rect_size>("dark_list_contents");
+  dark->dark_scroll_size = component_on<engine::rect_size>(s, dark->dark_scroll_contents);
   dark->dark_collect_text = text_of("dark_collect_text");
   dark->dark_cat_obj = s.find_checked("dark_cat_obj");
   dark->dark_buy_pop_obj = s.find_checked("dark_buy_pop_obj");
@@ -586,8 +586,8 @@ void bind_dark_shop(const engine::scene& s) {
   dark->dark_no_500_text_obj = s.find_checked("dark_no_500_text");
   dark->dark_no_500_text = text_of("dark_no_500_text");
   dark->dark_effect_obj = s.find_checked("dark_effect_Image");
-  dark->dark_effect_Image = s.find_component_checked<engine::ui_image>("dark_effect_Image");
-  dark->dark_effect_sprite_script = s.find_component_checked<sprite_script>("dark_effect_Image");
+  dark->dark_effect_Image = component_on<engine::ui_image>(s, dark->dark_effect_obj);
+  dark->dark_effect_sprite_script = component_on<sprite_script>(s, dark->dark_effect_obj);
   dark->manager = s.find_component_checked<game_manager>("game_manager");
   dark->player = s.find_component_checked<player_act>("player_spine");
   dark->sound = s.find_component_checked<sound_script>("sound_manager");

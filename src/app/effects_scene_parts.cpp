@@ -229,28 +229,28 @@ void bind_effect_manager(const engine::scene& s, effect_script& fx) {
   fx.npc_boss_fire_obj = neighbour(s, "npc_boss_fire_obj");
 
   fx.bg_white_obj = s.find_checked("bg_white_obj");
-  fx.bg_white_SpriteRenderer = own<engine::sprite_renderer>(s, "bg_white_obj");
+  fx.bg_white_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.bg_white_obj);
   fx.red_SpriteRenderer = own<engine::sprite_renderer>(s, "red_effect_obj");
   fx.red_sprite_script = frames("red_effect", 4);
   fx.level_up_spine_obj = s.find_checked("level_up_spine_obj");
-  fx.level_up_spine = own<engine::skeleton_animation>(s, "level_up_spine_obj");
+  fx.level_up_spine = component_on<engine::skeleton_animation>(s, fx.level_up_spine_obj);
   fx.boss_spine_obj = s.find_checked("boss_spine_obj");
-  fx.boss_spine = own<engine::skeleton_animation>(s, "boss_spine_obj");
+  fx.boss_spine = component_on<engine::skeleton_animation>(s, fx.boss_spine_obj);
 
   fx.level_up_effect_obj = s.find_checked("level_up_effect_obj");
-  fx.level_up_SpriteRenderer = own<engine::sprite_renderer>(s, "level_up_effect_obj");
+  fx.level_up_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.level_up_effect_obj);
   fx.level_up_sprite_script = frames("level_up_effect", 8);
   fx.fever_effect_obj = s.find_checked("fever_effect_obj");
-  fx.fever_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "fever_effect_obj");
+  fx.fever_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.fever_effect_obj);
   fx.fever_effect_sprite_script = frames("fever_effect", 8);
   fx.lightning_effect_obj = s.find_checked("lightning_effect_obj");
-  fx.lightning_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "lightning_effect_obj");
+  fx.lightning_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.lightning_effect_obj);
   fx.lightning_effect_sprite_script = frames("lightning_effect", 8);
   fx.pet_3_effect_obj = s.find_checked("pet_3_effect_obj");
-  fx.pet_3_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "pet_3_effect_obj");
+  fx.pet_3_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.pet_3_effect_obj);
   fx.pet_3_effect_sprite_script = frames("pet_3_effect", 8);
   fx.bomb_effect_obj = s.find_checked("bomb_effect_obj");
-  fx.bomb_effect_SpriteRenderer = own<engine::sprite_renderer>(s, "bomb_effect_obj");
+  fx.bomb_effect_SpriteRenderer = component_on<engine::sprite_renderer>(s, fx.bomb_effect_obj);
   fx.bomb_effect_sprite_script = frames("bomb_effect", 6);
 
   fx.fever_text_obj = s.find_checked("fever_text_obj");
@@ -266,11 +266,11 @@ void bind_effect_manager(const engine::scene& s, effect_script& fx) {
 void bind_damage_manager(const engine::scene& s, damage_num_script& dm) {
   dm.manager = own<game_manager>(s, "game_manager");
   dm.battle_ui = own<battle_ui_script>(s, "battle_ui");
-  dm.player = own<player_act>(s, "player_spine");
+  dm.player_obj = s.find_checked("player_spine");
+  dm.player = component_on<player_act>(s, dm.player_obj);
   dm.monster = own<monster_script>(s, "monster");
   dm.summon = own<summon_script>(s, "summon_manager");
   dm.effect = own<effect_script>(s, "effect_manager");
-  dm.player_obj = s.find_checked("player_spine");
   dm.camera_obj = neighbour(s, "camera_obj");
 
   // The numbers and flashes were linked as they were made.

@@ -257,14 +257,14 @@ void bind_background(const engine::scene& s, player_act* hero) {
   bg->bg_front_1_sprite_script = component_of<sprite_script>(s, "bg_front_1_sprite");
   bg->bg_1_1_sprite_script = component_of<sprite_script>(s, "bg_1_1_sprite");
   bg->bg_2_1_sprite_script = component_of<sprite_script>(s, "bg_2_1_sprite");
-  bg->ground_1_SpriteRenderer = component_of<engine::sprite_renderer>(s, "ground_set_1");
-  bg->ground_2_SpriteRenderer = component_of<engine::sprite_renderer>(s, "ground_set_2");
+  bg->ground_1_SpriteRenderer = component_on<engine::sprite_renderer>(s, bg->ground_set_1);
+  bg->ground_2_SpriteRenderer = component_on<engine::sprite_renderer>(s, bg->ground_set_2);
   bg->bg_front_1_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_front_1");
   bg->bg_front_2_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_front_2");
-  bg->bg_1_1_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_1_set_1");
-  bg->bg_1_2_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_1_set_2");
-  bg->bg_2_1_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_2_set_1");
-  bg->bg_2_2_SpriteRenderer = component_of<engine::sprite_renderer>(s, "bg_2_set_2");
+  bg->bg_1_1_SpriteRenderer = component_on<engine::sprite_renderer>(s, bg->bg_1_set_1);
+  bg->bg_1_2_SpriteRenderer = component_on<engine::sprite_renderer>(s, bg->bg_1_set_2);
+  bg->bg_2_1_SpriteRenderer = component_on<engine::sprite_renderer>(s, bg->bg_2_set_1);
+  bg->bg_2_2_SpriteRenderer = component_on<engine::sprite_renderer>(s, bg->bg_2_set_2);
 
   // The command bars of the command line-up.
   bg->command_set_1_obj = s.find_checked("command_set_1_obj");

@@ -360,12 +360,12 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   hero->player_Rigidbody2D = self.get_component<engine::rigid_body_2d>();
   hero->player_BoxCollider2D = self.get_component<engine::box_collider_2d>();
   hero->camera_obj = s.find_checked("camera_obj");
-  hero->main_camera = link<engine::camera>(s, "camera_obj");
+  hero->main_camera = component_on<engine::camera>(s, hero->camera_obj);
   hero->bg_1_set = s.find_checked("bg_1_set");
   hero->bg_2_set = s.find_checked("bg_2_set");
   hero->wood_set = s.find_checked("wood_set");
   hero->bg_black_bg_obj = s.find_checked("bg_black_bg_obj");
-  hero->bg_black_bg_SpriteRenderer = link<engine::sprite_renderer>(s, "bg_black_bg_obj");
+  hero->bg_black_bg_SpriteRenderer = component_on<engine::sprite_renderer>(s, hero->bg_black_bg_obj);
   hero->bg_obj = s.find_checked("bg_obj");
   hero->combo_text_obj = s.find_checked("combo_text_obj");
   hero->combo_text_2_obj = s.find_checked("combo_text_2_obj");
@@ -414,7 +414,7 @@ void bind_hero_links(const engine::scene& s, engine::platform::platform_services
   gm->event_pop_obj = hero->event_pop_obj;
   gm->command_set_1_obj = s.find_checked("command_set_1_obj");
   gm->command_set_2_obj = s.find_checked("command_set_2_obj");
-  gm->command_now_Image_1 = link<engine::ui_image>(s, "command_now_obj");
+  gm->command_now_Image_1 = component_on<engine::ui_image>(s, hero->command_now_obj);
   gm->command_now_sprites =
       numbered({"now_left", "now_left", "now_left", "now_left", "now_right", "now_right", "now_right",
                 "now_right", "now_either", "now_either", "now_either", "now_either"});

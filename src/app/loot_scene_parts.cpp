@@ -292,7 +292,8 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
   if (auto* loot = behaviour_of<gold_get_script>(s, "gold_get")) {
     gold_get_script& g = *loot;
     g.game_manager_game_manager = &gm;
-    g.player_spine_player_act = behaviour_of<player_act>(s, "player_spine");
+    g.player_obj = s.find_checked("player_spine");
+    g.player_spine_player_act = component_on<player_act>(s, g.player_obj);
     g.monster_monster_script = behaviour_of<monster_script>(s, "monster");
     g.summon_manager_summon_script = behaviour_of<summon_script>(s, "summon_manager");
     g.armor_manager_armor_script = behaviour_of<armor_script>(s, "armor_manager");
@@ -300,7 +301,6 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     g.effect_manager_effect_script = behaviour_of<effect_script>(s, "effect_manager");
     g.text_manager_text_script = behaviour_of<localization::text_script>(s, "text_manager");
     g.sound = behaviour_of<sound_script>(s, "sound_manager");
-    g.player_obj = s.find_checked("player_spine");
     g.new_blacksmith_obj = s.find_checked("new_blacksmith_obj");
 
     // The pickup pools were filled as the pickups were made.
@@ -316,15 +316,15 @@ void bind_loot_links(const engine::scene& s, game_manager& gm, const engine::pla
     g.iron_num_obj = s.find_checked("iron_num_obj");
     g.key_num_obj = s.find_checked("key_num_obj");
     g.gem_num_obj = s.find_checked("gem_num_obj");
-    g.gold_num_Text = component_of<engine::ui_text>(s, "gold_num_obj");
-    g.iron_num_Text = component_of<engine::ui_text>(s, "iron_num_obj");
-    g.key_num_Text = component_of<engine::ui_text>(s, "key_num_obj");
-    g.gem_num_Text = component_of<engine::ui_text>(s, "gem_num_obj");
+    g.gold_num_Text = component_on<engine::ui_text>(s, g.gold_num_obj);
+    g.iron_num_Text = component_on<engine::ui_text>(s, g.iron_num_obj);
+    g.key_num_Text = component_on<engine::ui_text>(s, g.key_num_obj);
+    g.gem_num_Text = component_on<engine::ui_text>(s, g.gem_num_obj);
 
     g.treasure_chest_obj = s.find_checked("treasure_chest_obj");
-    g.treasure_chest_body = component_of<engine::rigid_body_2d>(s, "treasure_chest_obj");
-    g.treasure_chest_renderer = component_of<engine::sprite_renderer>(s, "treasure_chest_obj");
-    g.treasure_chest_sprite_script = component_of<sprite_script>(s, "treasure_chest_obj");
+    g.treasure_chest_body = component_on<engine::rigid_body_2d>(s, g.treasure_chest_obj);
+    g.treasure_chest_renderer = component_on<engine::sprite_renderer>(s, g.treasure_chest_obj);
+    g.treasure_chest_sprite_script = component_on<sprite_script>(s, g.treasure_chest_obj);
     g.treasure_chest_ground = s.find_checked("treasure_chest_ground");
     g.pet_sin_obj = s.find_checked("pet_sin_obj");
 

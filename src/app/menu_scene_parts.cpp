@@ -442,7 +442,7 @@ void bind_menu_links(const engine::scene& s) {
   }
   if (auto* cloudsave = linked<cloudsave_script>(s, "cloudsave")) {
     cloudsave->bg_all_black = s.find_checked("bg_all_black_obj");
-    cloudsave->bg_all_black_Image = linked<engine::ui_image>(s, "bg_all_black_obj");
+    cloudsave->bg_all_black_Image = component_on<engine::ui_image>(s, cloudsave->bg_all_black);
     cloudsave->manager = linked<game_manager>(s, "game_manager");
   }
   if (auto* lock = linked<TutorialBugFixForButtons>(s, "TutorialBugFixForButtons")) {

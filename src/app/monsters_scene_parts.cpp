@@ -177,8 +177,8 @@ void bind_monster(const engine::scene& s, monster_script& m) {
   m.monster_set_1_obj = s.find_checked("monster_set_1_obj");
   m.slime_obj = s.find_checked("slime_obj");
   m.goblin_obj = s.find_checked("goblin_obj");
-  m.slime_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "slime_obj");
-  m.goblin_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "goblin_obj");
+  m.slime_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.slime_obj);
+  m.goblin_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.goblin_obj);
   m.boss_set_obj = s.find_checked("boss_set_obj");
   m.boss_1_obj = s.find_checked("boss_1_obj");
   m.boss_2_obj = s.find_checked("boss_2_obj");
@@ -186,12 +186,12 @@ void bind_monster(const engine::scene& s, monster_script& m) {
   m.boss_4_obj = s.find_checked("boss_4_obj");
   m.boss_king_obj = s.find_checked("boss_king_obj");
   m.boss_devil_obj = s.find_checked("boss_devil_obj");
-  m.boss_1_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_1_obj");
-  m.boss_2_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_2_obj");
-  m.boss_3_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_3_obj");
-  m.boss_4_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_4_obj");
-  m.boss_king_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_king_obj");
-  m.boss_devil_SkeletonAnimation = component_of<engine::skeleton_animation>(s, "boss_devil_obj");
+  m.boss_1_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.boss_1_obj);
+  m.boss_2_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.boss_2_obj);
+  m.boss_3_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.boss_3_obj);
+  m.boss_4_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.boss_4_obj);
+  m.boss_king_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.boss_king_obj);
+  m.boss_devil_SkeletonAnimation = component_on<engine::skeleton_animation>(s, m.boss_devil_obj);
   m.player_obj = s.find_checked("player_spine");
   m.monster_lv_text = component_of<engine::ui_text>(s, "monster_lv_text");
   m.monster_face_Image = component_of<engine::ui_image>(s, "monster_face");
@@ -207,7 +207,7 @@ void bind_monster(const engine::scene& s, monster_script& m) {
   m.AutoPlayButton = optional_component<engine::button>(s, "auto_btn");
 
   m.event_manager_event_script = component_of<event_script>(s, "event_manager");
-  m.player_spine_player_act = component_of<player_act>(s, "player_spine");
+  m.player_spine_player_act = component_on<player_act>(s, m.player_obj);
   m.battle_ui = component_of<battle_ui_script>(s, "battle_ui");
   m.effect_manager_effect_script = component_of<effect_script>(s, "effect_manager");
   m.game_manager_obj_game_manager = component_of<game_manager>(s, "game_manager");

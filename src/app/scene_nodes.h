@@ -54,6 +54,21 @@ class built_name {
   std::string spill_;
 };
 
+// The component T of an object a binder has already found by a checked look-up, so that each name is
+// looked up once; a missing component is logged as the scene's checked look-ups log it.
+template <typename T>
+T* component_on(const engine::scene& s, engine::game_object* object) {
+  if (object == nullptr) {
+    return nullptr;
+  }
+  T* found = object->get_component<T>();
+  if (found == nullptr) {
+    engine::logger::error("scene " + s.name() + ": object " + std::string(object->name()) +
+                          " lacks the component a link needs");
+  }
+  return found;
+}
+
 // A sized object of the scene being built, placed in its parent's frame.
 inline engine::game_object& node(engine::scene& s, std::string_view name, engine::game_object* parent,
                                  engine::vec3 at, engine::vec2 size, bool shown = true) {

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/scene_nodes.h"
 #include "effects/effect_script.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
@@ -253,9 +254,9 @@ void bind_texts_links(const engine::scene& s, game_state& state) {
     texts->blacksmith_no_cost = link<engine::ui_text>(s, "blacksmith_no_cost");
 
     texts->stage_num_obj = s.find_checked("stage_num_obj");
-    texts->stage_num = link<engine::ui_text>(s, "stage_num_obj");
+    texts->stage_num = component_on<engine::ui_text>(s, texts->stage_num_obj);
     texts->stage_name_obj = s.find_checked("stage_name_obj");
-    texts->stage_name = link<engine::ui_text>(s, "stage_name_obj");
+    texts->stage_name = component_on<engine::ui_text>(s, texts->stage_name_obj);
 
     texts->effect_manager_effect_script = link<effect_script>(s, "effect_manager");
     texts->artifact_pop_treasure_script = link<treasure_script>(s, "treasure_manager");

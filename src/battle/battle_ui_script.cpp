@@ -448,7 +448,7 @@ void battle_ui_script::player_exp_pass(bool first_of_gain) {
     if (sound != nullptr) {
       sound->level_up_play();
     }
-    state_.stat_total = engine::saturating_add(state_.stat_total, 1);
+    state_.stat_total = engine::saturating_add(state_.stat_total, 1, game_state::stat_most);
     if (home_ui != nullptr) {
       home_ui->auto_new_stat_chk();
     }

@@ -25,6 +25,7 @@
 #include "engine/physics_world.h"
 #include "engine/rigid_body_2d.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_text.h"
@@ -113,7 +114,7 @@ void hero_dungeon::enter(bool adventure) {
   if (hero->gold_get != nullptr) {
     hero->gold_get->key_total_set();
   }
-  state_.archive.dungeon_count += 1;
+  state_.archive.dungeon_count = engine::saturating_add(state_.archive.dungeon_count, 1);
   if (adventure) {
     state_.player.adven_bool = true;
   } else {
@@ -214,6 +215,25 @@ void hero_dungeon::set_running_body(bool running) {
   }
 }
 
+// The hero at the course's start, the town emptied and the course set out afresh.
+void hero_dungeon::line_up_for_course() {
+  state_.player.battle_ready = 3;
+  state_.battle_start = true;
+  if (hero->npc != nullptr) {
+    hero->npc->npc_all_hide();
+  }
+  if (hero->adven != nullptr) {
+    hero->adven->adven_start();
+  }
+}
+
+void hero_dungeon::set_off_on_course() {
+  set_running_body(true);
+  state_.player.battle_ready = 100;
+  play(hero->skeleton_ani, "run", true);
+  state_.player.player_go_right_bool = true;
+}
+
 engine::routine hero_dungeon::adven_start_corou() {
   start_common();
   adven_revival = state_.artifact_shop[1] == 1;
@@ -223,11 +243,6 @@ engine::routine hero_dungeon::adven_start_corou() {
   place_for_run();
   for (engine::game_object* f : hero->friend_obj) {
     set_x(f, -800);
-  }
-  state_.player.battle_ready = 3;
-  state_.battle_start = true;
-  if (hero->npc != nullptr) {
-    hero->npc->npc_all_hide();
   }
   // The hero runs the course alone.
   for (engine::game_object* f : hero->friend_obj) {
@@ -243,15 +258,10 @@ engine::routine hero_dungeon::adven_start_corou() {
   }
   ground_touched_.clear();
   jump_ready = false;
-  if (hero->adven != nullptr) {
-    hero->adven->adven_start();
-  }
+  line_up_for_course();
   co_await engine::wait_seconds{0.7};
 
-  set_running_body(true);
-  state_.player.battle_ready = 100;
-  play(hero->skeleton_ani, "run", true);
-  state_.player.player_go_right_bool = true;
+  set_off_on_course();
   co_await engine::wait_seconds{0.5};
 
   set_x(hero->cloud_set_obj, 0);
@@ -403,20 +413,10 @@ engine::routine hero_dungeon::adven_re_start() {
   // The body rests while the hero is put back at the start, so nothing of the old course is met on the way.
   set_running_body(false);
   place_for_run();
-  state_.player.battle_ready = 3;
-  state_.battle_start = true;
-  if (hero->npc != nullptr) {
-    hero->npc->npc_all_hide();
-  }
-  if (hero->adven != nullptr) {
-    hero->adven->adven_start();
-  }
+  line_up_for_course();
   co_await engine::wait_seconds{0.7};
 
-  set_running_body(true);
-  state_.player.battle_ready = 100;
-  play(hero->skeleton_ani, "run", true);
-  state_.player.player_go_right_bool = true;
+  set_off_on_course();
   co_await engine::wait_seconds{0.5};
 }
 

@@ -77,6 +77,8 @@ class hero_dungeon : public engine::behaviour {
   // The hero at the left of the battle field, facing right, with the course or the monsters ahead.
   void place_for_run();
   void set_running_body(bool running);
+  void line_up_for_course();
+  void set_off_on_course();
   void set_buttons(bool on);
   void enter(bool adventure);
 

@@ -778,8 +778,9 @@ engine::routine player_act::next_stage_corou() {
   }
   state_.stage_sub_num = 1;
   state_.stage_monster_kill = 0;
-  state_.stage_num += 1;
-  log_progress(state_, "Stage " + std::to_string(state_.stage_num - 1) + " cleared");
+  const int cleared = state_.stage_num;
+  state_.stage_num = engine::saturating_add(state_.stage_num, 1, game_state::stage_most);
+  log_progress(state_, "Stage " + std::to_string(cleared) + " cleared");
   state_.player.player_go_right_bool = true;
   play(skeleton_ani, "run", true);
   friends_play(run, true);

@@ -334,6 +334,7 @@ class player_act : public engine::behaviour {
   engine::routine pet_skill_spine_ani_delay();
   engine::routine attack_corou(int attacker);
   engine::routine attack_effect_show(int attacker);
+  void strike_lands(void (damage_num_script::*show_number)());
   engine::routine pet_count_corou(bool heal);
   engine::routine pet_heal_effect_corou();
   engine::routine heal_re_start();

@@ -288,6 +288,16 @@ engine::routine player_act::attack_effect_show(int attacker) {
     co_return;
   }
   pending = false;
+  // The companions' numbers in attacker order, the dragon's last.
+  constexpr std::array<void (damage_num_script::*)(), dragon_attacker + 1> numbers = {
+      &damage_num_script::damage_num_friend_1, &damage_num_script::damage_num_friend_2,
+      &damage_num_script::damage_num_friend_3, &damage_num_script::damage_num_friend_4,
+      &damage_num_script::damage_num_friend_5, &damage_num_script::damage_num_pet_3};
+  strike_lands(numbers[a]);
+}
+
+// A strike of the party lands: the hit, its sound, its damage number and the kill check.
+void player_act::strike_lands(void (damage_num_script::*show_number)()) {
   if (effect != nullptr) {
     effect->FX_hit();
   }
@@ -298,26 +308,7 @@ engine::routine player_act::attack_effect_show(int attacker) {
     sound->player_hit_play();
   }
   if (damage_num != nullptr) {
-    switch (attacker) {
-      case 0:
-        damage_num->damage_num_friend_1();
-        break;
-      case 1:
-        damage_num->damage_num_friend_2();
-        break;
-      case 2:
-        damage_num->damage_num_friend_3();
-        break;
-      case 3:
-        damage_num->damage_num_friend_4();
-        break;
-      case 4:
-        damage_num->damage_num_friend_5();
-        break;
-      default:
-        damage_num->damage_num_pet_3();
-        break;
-    }
+    (damage_num->*show_number)();
   }
   monster_kill_chk();
 }
@@ -366,7 +357,7 @@ void player_act::skill_heal() {
   command_script::show_sprite(pet_heal_Image_top, pet_heal_sprite_script_top, 0);
   pet_heal_count_start();
   pet_heal_effect_start();
-  state_.archive.heal_count += 1;
+  state_.archive.heal_count = engine::saturating_add(state_.archive.heal_count, 1);
   heal_plus =
       engine::decimal(state_.pet_heal_bonus + 10) + amount(static_cast<float>(heal_combo_count) * 0.1f);
   heal_plus = state_.player_max_hp * (heal_plus * exact("0.01"));
@@ -408,7 +399,7 @@ void player_act::skill_attack() {
   }
   queue(skeleton_ani, "swing", true);
   queue(skeleton_ani, "idle", true);
-  state_.archive.magic_count += 1;
+  state_.archive.magic_count = engine::saturating_add(state_.archive.magic_count, 1);
   skill_attack_bool = true;
   if (battle_ui != nullptr) {
     battle_ui->monstart_attack_x_pos = 68;
@@ -649,19 +640,7 @@ engine::routine player_act::summon_effect_show() {
     co_return;
   }
   summon_act_bool = false;
-  if (effect != nullptr) {
-    effect->FX_hit();
-  }
-  if (monster != nullptr) {
-    monster->monster_damage();
-  }
-  if (sound != nullptr) {
-    sound->player_hit_play();
-  }
-  if (damage_num != nullptr) {
-    damage_num->damage_num_summon();
-  }
-  monster_kill_chk();
+  strike_lands(&damage_num_script::damage_num_summon);
 }
 
 void player_act::summon_walk() {

@@ -41,12 +41,10 @@ namespace {
 
 // Ranges that stored values must fall in before the game uses them.
 constexpr int most = std::numeric_limits<int>::max();
-constexpr int stage_most = 1000000;
-constexpr int level_most = 1000000;
+constexpr int stage_most = game_state::stage_most;
+constexpr int level_most = game_state::level_most;
 constexpr int timer_most = 1000000000;  // progress may be negative after a clock was set back
-// A stat point comes with each level up and a rebirth takes them all back, so no stat passes the highest
-// level; this bound keeps the sums of stats and bonuses far inside an int.
-constexpr int stat_most = level_most;
+constexpr int stat_most = game_state::stat_most;
 constexpr int prologue_level = 4159;
 constexpr int x2_effect_length = 600;
 
@@ -869,7 +867,7 @@ void game_manager::command_match() {
   }
   state_.command_now_x_pos_1 -= command_slot;
   state_.command_now_x_pos_2 += command_slot;
-  state_.combo_count += 1;
+  state_.combo_count = engine::saturating_add(state_.combo_count, 1);
   set_text(text_Text, "Combo " + std::to_string(state_.combo_count));
   combo_max_chk();
   if (player != nullptr) {

@@ -74,6 +74,10 @@ struct game_state {
   static constexpr int artifact_slots = 34;  // artifact_1 .. artifact_33 (25 and 26 unused)
   static constexpr int summon_kinds = 14;
 
+  // Stored stages and levels (the hero's, a weapon's) are read up to these, far beyond play.
+  static constexpr int stage_most = 1000000;
+  static constexpr int level_most = 1000000;
+
   // Story and progress
   int intro_chk = 0;  // 100 once the prologue is done
   int event_ok_count = 0;
@@ -94,7 +98,9 @@ struct game_state {
   engine::decimal damage_total;
   engine::decimal monster_power;
 
-  // Stat points
+  // Stat points. A point comes with each level up and a rebirth takes them all back, so no stat passes the
+  // highest level; stats and the points left are read up to it, which keeps their sums far inside an int.
+  static constexpr int stat_most = level_most;
   int stat_total = 0;
   int stat_hp = 0;
   int stat_atk = 0;

@@ -17,4 +17,11 @@ constexpr T saturating_add(T value, T step) {
   return static_cast<T>(value + step);
 }
 
+// As above, and held at most: a stored value written no higher than its reader accepts.
+template <std::integral T>
+constexpr T saturating_add(T value, T step, T most) {
+  const T sum = saturating_add(value, step);
+  return sum > most ? most : sum;
+}
+
 }  // namespace engine

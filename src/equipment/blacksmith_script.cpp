@@ -12,6 +12,7 @@
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/settings_store.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -156,7 +157,7 @@ void blacksmith_script::made_paid() {
   if (game_manager_game_manager != nullptr) {
     game_manager_game_manager->get_total_set();
   }
-  state_.archive.blacksmith_make_count += 1;
+  state_.archive.blacksmith_make_count = engine::saturating_add(state_.archive.blacksmith_make_count, 1);
   runtime().store().set_int(stored_keys::select_make_sword_num, select_make_sword_num);
   blacksmith_make_end();
 }
@@ -312,40 +313,36 @@ void blacksmith_script::new_home_blacksmith_icon_chk_2() {
 
 std::vector<std::string> blacksmith_script::missing_links() const {
   link_report report;
-  const auto need = [&report](const void* link, std::string_view name) { report.need(link, name); };
-  const auto need_holder = [&report](const sprite_script* holder, std::size_t size, std::string_view name) {
-    report.need_holder(holder, size, name);
-  };
-  need(game_manager_game_manager, "game_manager_game_manager");
-  need(sword_manager_sword_script, "sword_manager_sword_script");
-  need(text_manager_text_script, "text_manager_text_script");
-  need(player, "player_spine_player_act");
-  need(bg_obj_home_ui_script, "bg_obj_home_ui_script");
-  need(weapon_pop_obj, "weapon_pop_obj");
-  need(blacksmith_pop_obj, "blacksmith_pop_obj");
-  need(blacksmith_make_bg_Image, "blacksmith_make_bg");
-  need_holder(blacksmith_make_bg_sprite_script, 4, "blacksmith_make_bg_sprite_script");
-  need(blacksmith_make_text_obj, "blacksmith_make_text_obj");
-  need(weapon_box_make, "weapon_box_make");
-  need(overlay_Image[0], "weapon_box_make_what");
-  need(overlay_Image[1], "weapon_box_make_back");
-  need(blacksmith_make_select_name_text, "blacksmith_make_select_name_text");
-  need(blacksmith_make_step_2_obj, "blacksmith_make_step_2_obj");
-  need(blacksmith_make_step_2_btn_set_obj, "blacksmith_make_step_2_btn_set_obj");
-  need(make_iron_cost_text, "make_iron_cost_text");
-  need(make_gem_cost_text, "make_gem_cost_text");
-  need(blacksmith_make_time_text, "blacksmith_make_time_text");
-  need(blacksmith_no_cost_obj, "blacksmith_no_cost_obj");
-  need(blacksmith_make_step_4_obj, "blacksmith_make_step_4_obj");
-  need(weapon_box_make_end, "weapon_box_make_end");
-  need_holder(weapon_box_now_sprite_script, box_count, "weapon_box_now_sprite_script");
-  need(blacksmith_make_end_name_text, "blacksmith_make_end_name_text");
-  need(blacksmith_make_end_damage_text, "blacksmith_make_end_damage_text");
-  need(weapon_make_frame_obj, "weapon_make_frame_obj");
-  need_holder(weapon_box_make_sprite_script, box_count, "weapon_box_make_sprite_script");
-  need(blacksmith_scroll_contents_RectTransform, "blacksmith_scroll_contents");
-  need(new_blacksmith_obj, "new_blacksmith_obj");
-  need(new_blacksmith, "new_blacksmith");
+  report.need(game_manager_game_manager, "game_manager_game_manager");
+  report.need(sword_manager_sword_script, "sword_manager_sword_script");
+  report.need(text_manager_text_script, "text_manager_text_script");
+  report.need(player, "player_spine_player_act");
+  report.need(bg_obj_home_ui_script, "bg_obj_home_ui_script");
+  report.need(weapon_pop_obj, "weapon_pop_obj");
+  report.need(blacksmith_pop_obj, "blacksmith_pop_obj");
+  report.need(blacksmith_make_bg_Image, "blacksmith_make_bg");
+  report.need_holder(blacksmith_make_bg_sprite_script, 4, "blacksmith_make_bg_sprite_script");
+  report.need(blacksmith_make_text_obj, "blacksmith_make_text_obj");
+  report.need(weapon_box_make, "weapon_box_make");
+  report.need(overlay_Image[0], "weapon_box_make_what");
+  report.need(overlay_Image[1], "weapon_box_make_back");
+  report.need(blacksmith_make_select_name_text, "blacksmith_make_select_name_text");
+  report.need(blacksmith_make_step_2_obj, "blacksmith_make_step_2_obj");
+  report.need(blacksmith_make_step_2_btn_set_obj, "blacksmith_make_step_2_btn_set_obj");
+  report.need(make_iron_cost_text, "make_iron_cost_text");
+  report.need(make_gem_cost_text, "make_gem_cost_text");
+  report.need(blacksmith_make_time_text, "blacksmith_make_time_text");
+  report.need(blacksmith_no_cost_obj, "blacksmith_no_cost_obj");
+  report.need(blacksmith_make_step_4_obj, "blacksmith_make_step_4_obj");
+  report.need(weapon_box_make_end, "weapon_box_make_end");
+  report.need_holder(weapon_box_now_sprite_script, box_count, "weapon_box_now_sprite_script");
+  report.need(blacksmith_make_end_name_text, "blacksmith_make_end_name_text");
+  report.need(blacksmith_make_end_damage_text, "blacksmith_make_end_damage_text");
+  report.need(weapon_make_frame_obj, "weapon_make_frame_obj");
+  report.need_holder(weapon_box_make_sprite_script, box_count, "weapon_box_make_sprite_script");
+  report.need(blacksmith_scroll_contents_RectTransform, "blacksmith_scroll_contents");
+  report.need(new_blacksmith_obj, "new_blacksmith_obj");
+  report.need(new_blacksmith, "new_blacksmith");
   for (int k = 0; k < box_count; ++k) {
     const auto i = static_cast<std::size_t>(k);
     report.need_numbered(weapon_box_obj[i], "make_box_", k, "_obj");

@@ -11,6 +11,7 @@
 #include "engine/logger.h"
 #include "engine/rect_size.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/settings_store.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
@@ -192,6 +193,11 @@ void sword_script::weapon_upgrade_click() {
   if (n < 0 || n >= sword_formulas::count) {
     return;
   }
+  int& level = state_.sword_level[static_cast<std::size_t>(n)];
+  // A weapon at the top of the level range it is read in takes no more upgrades, and no gold for them.
+  if (level >= game_state::level_most) {
+    return;
+  }
   // The price of the pop-up's weapon: another computation may have run since the pop-up showed it.
   sword_atk_set(n);
   if (state_.gold_total < engine::decimal(upgrade_cost)) {
@@ -205,12 +211,9 @@ void sword_script::weapon_upgrade_click() {
   if (game_manager_game_manager != nullptr) {
     game_manager_game_manager->get_total_set();
   }
-  state_.archive.upgrade_count += 1;
+  state_.archive.upgrade_count = engine::saturating_add(state_.archive.upgrade_count, 1);
   weapon_upgrade_effect_start();
-  int& level = state_.sword_level[static_cast<std::size_t>(n)];
-  if (level < INT32_MAX) {
-    level += 1;
-  }
+  level += 1;
   runtime().store().set_int(stored_keys::sword_level(n), level);
   set_text(weapon_select_lv_text, "lv." + std::to_string(level));
   damage_total_set();
@@ -485,48 +488,44 @@ void sword_script::sword_get_set() {
 
 std::vector<std::string> sword_script::missing_links() const {
   link_report report;
-  const auto need = [&report](const void* link, std::string_view name) { report.need(link, name); };
-  const auto need_holder = [&report](const sprite_script* holder, std::size_t size, std::string_view name) {
-    report.need_holder(holder, size, name);
-  };
-  need(game_manager_game_manager, "game_manager_game_manager");
-  need(text_manager_text_script, "text_manager_text_script");
-  need(bg_home_ui_script, "bg_home_ui_script");
-  need(blacksmith_pop_blacksmith_script, "blacksmith_pop_blacksmith_script");
-  need(player_skeleton_ani, "player_skeleton_ani");
-  need(weapon_now_main_Image, "weapon_now_main_Image");
-  need(armor_now_main_Image, "armor_now_main_Image");
-  need_holder(weapon_box_sprite_script, box_count, "weapon_box_sprite_script");
-  need_holder(armor_now_main_sprite_script, 21, "armor_now_main_sprite_script");
-  need(weapon_box_now_Image, "weapon_box_now_Image");
-  need(weapon_now_damage_text, "weapon_now_damage_text");
-  need(weapon_now_name_text, "weapon_now_name_text");
-  need(weapon_now_level_text, "weapon_now_level_text");
-  need(lv_sword_state_Text, "lv_sword_state_Text");
-  need(weapon_upgrade_pop, "weapon_upgrade_pop");
-  need(weapon_box_select_Image, "weapon_box_select_Image");
-  need(weapon_select_name_text, "weapon_select_name_text");
-  need(weapon_select_lv_text, "weapon_select_lv_text");
-  need(weapon_select_damage_text, "weapon_select_damage_text");
-  need(weapon_upgrade_plus_text, "weapon_upgrade_plus_text");
-  need(weapon_upgrade_next_text, "weapon_upgrade_next_text");
-  need(weapon_upgrade_cost_text, "weapon_upgrade_cost_text");
-  need(sword_cost_no_obj, "sword_cost_no_obj");
-  need(weapon_use_no_level, "weapon_use_no_level");
-  need(up_icon_select, "up_icon_select");
-  need(up_icon_select_Image, "up_icon_select_Image");
-  need_holder(up_icon_sprite_script, 2, "up_icon_sprite_script");
-  need(weapon_use_effect_Image, "weapon_use_effect_Image");
+  report.need(game_manager_game_manager, "game_manager_game_manager");
+  report.need(text_manager_text_script, "text_manager_text_script");
+  report.need(bg_home_ui_script, "bg_home_ui_script");
+  report.need(blacksmith_pop_blacksmith_script, "blacksmith_pop_blacksmith_script");
+  report.need(player_skeleton_ani, "player_skeleton_ani");
+  report.need(weapon_now_main_Image, "weapon_now_main_Image");
+  report.need(armor_now_main_Image, "armor_now_main_Image");
+  report.need_holder(weapon_box_sprite_script, box_count, "weapon_box_sprite_script");
+  report.need_holder(armor_now_main_sprite_script, 21, "armor_now_main_sprite_script");
+  report.need(weapon_box_now_Image, "weapon_box_now_Image");
+  report.need(weapon_now_damage_text, "weapon_now_damage_text");
+  report.need(weapon_now_name_text, "weapon_now_name_text");
+  report.need(weapon_now_level_text, "weapon_now_level_text");
+  report.need(lv_sword_state_Text, "lv_sword_state_Text");
+  report.need(weapon_upgrade_pop, "weapon_upgrade_pop");
+  report.need(weapon_box_select_Image, "weapon_box_select_Image");
+  report.need(weapon_select_name_text, "weapon_select_name_text");
+  report.need(weapon_select_lv_text, "weapon_select_lv_text");
+  report.need(weapon_select_damage_text, "weapon_select_damage_text");
+  report.need(weapon_upgrade_plus_text, "weapon_upgrade_plus_text");
+  report.need(weapon_upgrade_next_text, "weapon_upgrade_next_text");
+  report.need(weapon_upgrade_cost_text, "weapon_upgrade_cost_text");
+  report.need(sword_cost_no_obj, "sword_cost_no_obj");
+  report.need(weapon_use_no_level, "weapon_use_no_level");
+  report.need(up_icon_select, "up_icon_select");
+  report.need(up_icon_select_Image, "up_icon_select_Image");
+  report.need_holder(up_icon_sprite_script, 2, "up_icon_sprite_script");
+  report.need(weapon_use_effect_Image, "weapon_use_effect_Image");
   for (std::size_t i = 0; i < weapon_upgrade_effect_Image.size(); ++i) {
-    need(weapon_upgrade_effect_Image[i], "weapon_upgrade_effect_Image_" + std::to_string(i + 1));
+    report.need(weapon_upgrade_effect_Image[i], "weapon_upgrade_effect_Image_" + std::to_string(i + 1));
   }
-  need(weapon_auto_effect_SpriteRenderer, "weapon_auto_effect_SpriteRenderer");
-  need_holder(weapon_use_sprite_script, flash_frames, "weapon_use_sprite_script");
-  need(new_sword_obj, "new_sword_obj");
-  need(collect_p_text, "collect_p_text");
-  need(weapon_use_frame, "weapon_use_frame");
-  need(weapon_scroll_contents, "weapon_scroll_contents");
-  need(weapon_scroll_contents_RectTransform, "weapon_scroll_contents_RectTransform");
+  report.need(weapon_auto_effect_SpriteRenderer, "weapon_auto_effect_SpriteRenderer");
+  report.need_holder(weapon_use_sprite_script, flash_frames, "weapon_use_sprite_script");
+  report.need(new_sword_obj, "new_sword_obj");
+  report.need(collect_p_text, "collect_p_text");
+  report.need(weapon_use_frame, "weapon_use_frame");
+  report.need(weapon_scroll_contents, "weapon_scroll_contents");
+  report.need(weapon_scroll_contents_RectTransform, "weapon_scroll_contents_RectTransform");
   for (int k = 0; k < box_count; ++k) {
     const auto i = static_cast<std::size_t>(k);
     report.need_numbered(weapon_box_obj[i], "weapon_box_", k, "_obj");

@@ -324,6 +324,7 @@ class home_ui_script final : public engine::behaviour {
   void press_start(stat_kind kind);
   void press_stop(stat_kind kind);
   int& press_flag(stat_kind kind);
+  int& stat_of(stat_kind kind);
   void state_toggle(bool from_battle);
   std::string companion_line(int companion, int slot);
   void companion_state_set(int companion, int slot);

@@ -58,11 +58,31 @@ int& home_ui_script::press_flag(stat_kind kind) {
   return press_lucky_chk;
 }
 
-void home_ui_script::spend(stat_kind kind, int amount) {
-  state_.stat_total -= amount;
+int& home_ui_script::stat_of(stat_kind kind) {
   switch (kind) {
     case stat_kind::hp:
-      state_.stat_hp = engine::saturating_add(state_.stat_hp, amount);
+      return state_.stat_hp;
+    case stat_kind::atk:
+      return state_.stat_atk;
+    case stat_kind::cri:
+      return state_.stat_cri;
+    case stat_kind::lucky:
+      break;
+  }
+  return state_.stat_lucky;
+}
+
+// A stat takes points up to the top of its range; what it cannot take stays to spend.
+void home_ui_script::spend(stat_kind kind, int amount) {
+  int& stat = stat_of(kind);
+  const int taken = engine::saturating_add(stat, amount, game_state::stat_most) - stat;
+  if (taken <= 0) {
+    return;
+  }
+  stat += taken;
+  state_.stat_total -= taken;
+  switch (kind) {
+    case stat_kind::hp:
       if (sword != nullptr) {
         sword->player_hp_total_set();
       }
@@ -71,20 +91,16 @@ void home_ui_script::spend(stat_kind kind, int amount) {
       }
       break;
     case stat_kind::atk:
-      state_.stat_atk = engine::saturating_add(state_.stat_atk, amount);
       if (sword != nullptr) {
         sword->damage_total_set();
       }
       break;
     case stat_kind::cri:
-    case stat_kind::lucky: {
-      int& stat = kind == stat_kind::cri ? state_.stat_cri : state_.stat_lucky;
-      stat = engine::saturating_add(stat, amount);
+    case stat_kind::lucky:
       if (sword != nullptr) {
         sword->item_total_set();
       }
       break;
-    }
   }
   stat_pop_set();
 }

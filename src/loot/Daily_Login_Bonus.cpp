@@ -12,6 +12,7 @@
 #include "engine/platform/date_time.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime.h"
+#include "engine/saturating.h"
 #include "engine/settings_store.h"
 #include "engine/ui_text.h"
 #include "loot/currency_gain.h"
@@ -20,7 +21,8 @@ namespace {
 
 using engine::platform::date_time;
 
-constexpr int level_most = 1000000;
+constexpr int level_most = game_state::level_most;
+constexpr int login_day_most = level_most * 1000;
 
 // The stored date of the last daily bonus; missing or unreadable counts as the earliest date, so the
 // bonus is due.
@@ -38,6 +40,12 @@ date_time last_login(const engine::settings_store& store) {
 }
 
 using engine::linked::set_text;
+
+// The day count of this login, held at the most the next start reads.
+int next_login_day(const engine::settings_store& store) {
+  const int day = store_reader(store).read_int(Daily_Login_Bonus::LOGIN_COUNT_KEY, 0, login_day_most);
+  return engine::saturating_add(day, 1, login_day_most);
+}
 
 }  // namespace
 
@@ -121,8 +129,7 @@ void Daily_Login_Bonus::CheckDailyBonus() {
 
 void Daily_Login_Bonus::daily_grant() {
   engine::settings_store& store = runtime().store();
-  const int day =
-      currency_gain::add_to_int(store_reader(store).read_int(LOGIN_COUNT_KEY, 0, level_most * 1000), 1);
+  const int day = next_login_day(store);
   store.set_int(LOGIN_COUNT_KEY, day);
   GiveDailyBonus(day);
   store.set_string(LAST_LOGIN_KEY, local_clock().now().to_iso_text());
@@ -163,8 +170,7 @@ void Daily_Login_Bonus::CheckFirstStartStatus() {
 
 void Daily_Login_Bonus::ForceDailyBonus() {
   engine::settings_store& store = runtime().store();
-  const int day =
-      currency_gain::add_to_int(store_reader(store).read_int(LOGIN_COUNT_KEY, 0, level_most * 1000), 1);
+  const int day = next_login_day(store);
   store.set_int(LOGIN_COUNT_KEY, day);
   GiveDailyBonus(day);
   store.set_string(LAST_LOGIN_KEY, local_clock().now().to_iso_text());

@@ -1219,28 +1219,15 @@ void gold_get_script::summon_ares_get() {
 // ---- Story and dungeon-run rewards
 
 void gold_get_script::gem_drop_event() {
-  start_routine(gem_drop_event_corou());
-}
-
-engine::routine gold_get_script::gem_drop_event_corou() {
-  if (sound != nullptr) {
-    sound->gem_drop_play();
-  }
-  gem_drop_sound = false;
-  for (int burst = 0; burst < 5; ++burst) {
-    if (burst > 0) {
-      co_await wait_01;
-    }
-    drop_times(currency::gem, 3);
-  }
-  gem_drop_sound = true;
+  start_routine(gem_drop_event_corou(false));
 }
 
 void gold_get_script::gem_iron_drop_event() {
-  start_routine(gem_iron_drop_event_corou());
+  start_routine(gem_drop_event_corou(true));
 }
 
-engine::routine gold_get_script::gem_iron_drop_event_corou() {
+// Five bursts of three gems, 0.1 s apart; with iron, two pieces in the first and last burst, one between.
+engine::routine gold_get_script::gem_drop_event_corou(bool with_iron) {
   if (sound != nullptr) {
     sound->gem_drop_play();
   }
@@ -1250,7 +1237,9 @@ engine::routine gold_get_script::gem_iron_drop_event_corou() {
       co_await wait_01;
     }
     drop_times(currency::gem, 3);
-    drop_times(currency::iron, burst == 0 || burst == 4 ? 2 : 1);
+    if (with_iron) {
+      drop_times(currency::iron, burst == 0 || burst == 4 ? 2 : 1);
+    }
   }
   gem_drop_sound = true;
 }

@@ -265,8 +265,7 @@ class gold_get_script : public engine::behaviour {
   void chest_alpha(float alpha);
   void armor_letter_get(char letter);
   engine::routine reward_flight(reward_box& box);
-  engine::routine gem_drop_event_corou();
-  engine::routine gem_iron_drop_event_corou();
+  engine::routine gem_drop_event_corou(bool with_iron);
   engine::routine key_drop_event_corou();
   engine::routine adven_drop_corou();
   void adven_artifact_get(int n);

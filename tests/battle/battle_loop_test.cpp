@@ -261,13 +261,14 @@ TEST(kill_check, a_monster_counts_as_killed_once_even_when_hit_before_the_next_o
 TEST(kill_check, counters_at_the_end_of_their_type_stay_there) {
   battle_game game;
   game.enter_battle();
-  game.state.stat_total = std::numeric_limits<int>::max();
+  // Stat points are read up to the stats' top; a level up there keeps them readable.
+  game.state.stat_total = game_state::stat_most;
   game.state.archive.monster_kill_count = std::numeric_limits<std::int64_t>::max();
   game.state.player_level = battle_bar_math::max_level - 1;
   game.state.player_now_exp = engine::decimal::max_value();
   game.bars().hp_monster_now = 0;
   game.hero().monster_kill_chk();
-  EXPECT_EQ(game.state.stat_total, std::numeric_limits<int>::max());
+  EXPECT_EQ(game.state.stat_total, game_state::stat_most);
   EXPECT_EQ(game.state.archive.monster_kill_count, std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(game.state.player_level, battle_bar_math::max_level);
   EXPECT_FALSE(game.state.player_now_exp.is_negative());
@@ -279,6 +280,17 @@ TEST(kill_check, counters_at_the_end_of_their_type_stay_there) {
   game.bars().hp_monster_now = 0;
   game.hero().monster_kill_chk();
   EXPECT_EQ(game.state.archive.monster_kill_count_2, std::numeric_limits<std::int64_t>::max());
+}
+
+// Stages are read up to the top of their range: a clear there stays at it, and so does the store.
+TEST(kill_check, a_stage_cleared_at_the_top_of_its_range_stays_there) {
+  battle_game game;
+  game.enter_battle();
+  game.state.stage_num = game_state::stage_most;
+  game.hero().next_stage_corou_start();
+  game.step_seconds(0.1);
+  EXPECT_EQ(game.state.stage_num, game_state::stage_most);
+  EXPECT_EQ(game.store().get_int("STAGE_NUM"), game_state::stage_most);
 }
 
 TEST(kill_check, a_kill_zooms_the_camera_in_unless_fever_or_autoplay) {

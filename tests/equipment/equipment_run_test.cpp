@@ -1,54 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "engine/platform/wall_clock.h"
+#include "core/scripted_run.h"
 #include "engine/settings_store.h"
 
 namespace {
 
-// The game as a player runs it: a saved game after the prologue, an input script of clicks, and the save
-// read back once the game has quit.
-class equipment_run : public ::testing::Test {
+// A saved game after the prologue, an input script of clicks, and the save read back once the game has quit.
+class equipment_run : public scripted_run {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("haldo_equipment_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  int run(const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    const std::string command = std::string(HALDO_BINARY_DIR) +
-                                "/src/haldo --headless --seconds 15 --data-dir " + (dir / "data").string() +
-                                " --input " + (dir / "script.txt").string() + " --log " +
-                                (dir / "log.txt").string() + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::filesystem::path dir;
+  equipment_run() : scripted_run("haldo_equipment") {}
 };
 
 TEST_F(equipment_run, a_player_upgrades_a_weapon_makes_one_and_wears_an_armor) {
   {
-    auto store = engine::settings_store::open(dir / "data");
-    store->set_int("INTRO_CHK", 100);
-    store->set_int("EVENT_OK_COUNT", 30);
-    store->set_int("STAGE_NUM", 31);
-    store->set_int("PLAYER_LEVEL", 40);
-    store->set_string("GOLD_TOTAL", "1000");
-    store->set_string("IRON_TOTAL", "100000");
-    store->set_int("SWORD_0_LEVEL", 1);
-    store->set_int("SWORD_3_LEVEL", -1);
+    auto store = store_for_the_weapon_menus();
     store->set_string("ARMOR_SAVE_STRING", "abcg");
-    // Today's login bonus already taken, so the totals show only what the clicks spent.
-    store->set_int("FIRST_START_DONE", 1);
-    store->set_string("LL_DATE", engine::platform::wall_clock().now().to_iso_text());
     store->flush();
   }
   // The play scene is up after the title's 1.5 s.

@@ -267,6 +267,26 @@ TEST_F(weapons, an_upgrade_with_exactly_the_cost_leaves_no_gold) {
   EXPECT_EQ(game.state.gold_total, engine::decimal(22));
 }
 
+// Weapon levels are read up to the top of their range: there the upgrade takes no gold and stores no level
+// the next start would refuse.
+TEST_F(weapons, a_weapon_at_the_top_of_its_level_range_takes_no_upgrade) {
+  const struct {
+    int level;
+    int after;
+  } rows[] = {{999999, 1000000}, {1000000, 1000000}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.level);
+    game.state.sword_level[0] = r.level;
+    game.state.gold_total = engine::decimal::max_value();
+    tap_weapon(0);
+    sword().weapon_upgrade_click();
+    EXPECT_EQ(game.state.sword_level[0], r.after);
+    EXPECT_EQ(game.store().get_int("SWORD_0_LEVEL"), r.after);
+    EXPECT_EQ(game.state.gold_total == engine::decimal::max_value(), r.level == r.after)
+        << "paid only for a level";
+  }
+}
+
 TEST_F(weapons, equip_is_refused_below_the_level_limit) {
   game.state.sword_level[20] = 1;
   game.state.sword_limit[20] = 50;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,12 @@
 class home_game : public headless_game {
  public:
   explicit home_game(int progress = 500, int level = 50, int gems = 0, int stage = 30) {
-    store_prologue_done();
-    store().set_int("EVENT_OK_COUNT", progress);
-    store().set_int("PLAYER_LEVEL", level);
-    store().set_int("GEM_TOTAL", gems);
-    store().set_int("STAGE_NUM", stage);
+    store_home(progress, level, gems, stage);
+  }
+  // On a file store, for a restart that reads back what play wrote.
+  explicit home_game(std::unique_ptr<engine::settings_store> file_store)
+      : headless_game(std::move(file_store), 7) {
+    store_home(500, 50, 0, 30);
   }
 
   void start() {
@@ -36,4 +38,13 @@ class home_game : public headless_game {
   float time_scale() { return runtime.time().time_scale(); }
 
   std::vector<std::string> events;
+
+ private:
+  void store_home(int progress, int level, int gems, int stage) {
+    store_prologue_done();
+    store().set_int("EVENT_OK_COUNT", progress);
+    store().set_int("PLAYER_LEVEL", level);
+    store().set_int("GEM_TOTAL", gems);
+    store().set_int("STAGE_NUM", stage);
+  }
 };

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/killed_play.h"
 #include "engine/logger.h"
+#include "engine/settings_store.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "home/home_game.h"
@@ -41,36 +43,48 @@ TEST(stat_points, a_tap_spends_by_the_points_left_and_stores_the_five_keys) {
 }
 
 // Stats are read up to the most that play can reach, so that the page's sums stay in range: a stat beyond
-// it is refused, one at its top adds up exactly, and its + button adds on from there.
+// it is refused, one at its top adds up exactly, and its + button adds on from there only up to the top,
+// keeping the points it could not take. A restart reads back what the button stored.
 TEST(stat_points, stats_at_the_top_of_their_range_add_up_on_the_page) {
+  constexpr int top = 1000000;
   const struct {
     int stored;
     int read;
-  } rows[] = {{2147483647, 0}, {1000001, 0}, {1000000, 1000000}};
+    int after_tap;
+  } rows[] = {{2147483647, 0, 100}, {1000001, 0, 100}, {999950, 999950, top}, {top, top, top}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.stored);
-    home_game game;
-    game.store().set_int("STAT_CRI", r.stored);
-    game.store().set_int("STAT_TOTAL", 1000000);
+    const killed_play_dir dir("haldo_stat_top");
+    {
+      home_game game(engine::settings_store::open(dir.path));
+      game.store().set_int("STAT_CRI", r.stored);
+      game.store().set_int("STAT_TOTAL", top);
+      engine::logger::capture log;
+      game.start();
+      game.runtime.input().click_named("btn_state");
+      game.step_frames(1);
+      ASSERT_TRUE(game.shown("state_pop_obj"));
+      EXPECT_EQ(game.state.stat_cri, r.read);
+      EXPECT_EQ(log.contains(engine::log_level::warning, "STAT_CRI"), r.read != r.stored);
+      const auto third_line = [&game] {
+        std::string detail = text_of(game, "state_detail_text");
+        for (int n = 0; n < 2; ++n) {
+          detail.erase(0, detail.find('\n') + 1);
+        }
+        return detail.substr(0, detail.find('%'));
+      };
+      EXPECT_EQ(third_line(), std::to_string(200 + game.state.cri_damage_bonus + r.read));
+      game.runtime.input().click_named("stat_cri_click");
+      game.step_frames(1);
+      EXPECT_EQ(game.state.stat_cri, r.after_tap);
+      EXPECT_EQ(game.state.stat_total, top - (r.after_tap - r.read));
+    }
+    home_game again(engine::settings_store::open(dir.path));
     engine::logger::capture log;
-    game.start();
-    game.runtime.input().click_named("btn_state");
-    game.step_frames(1);
-    ASSERT_TRUE(game.shown("state_pop_obj"));
-    EXPECT_EQ(game.state.stat_cri, r.read);
-    EXPECT_EQ(log.contains(engine::log_level::warning, "STAT_CRI"), r.read != r.stored);
-    const auto third_line = [&game] {
-      std::string detail = text_of(game, "state_detail_text");
-      for (int n = 0; n < 2; ++n) {
-        detail.erase(0, detail.find('\n') + 1);
-      }
-      return detail.substr(0, detail.find('%'));
-    };
-    EXPECT_EQ(third_line(), std::to_string(200 + game.state.cri_damage_bonus + r.read));
-    game.runtime.input().click_named("stat_cri_click");
-    game.step_frames(1);
-    EXPECT_EQ(game.state.stat_cri, r.read + 100);
-    EXPECT_EQ(game.store().get_int("STAT_CRI"), r.read + 100);
+    again.start();
+    EXPECT_FALSE(log.contains(engine::log_level::warning, "STAT_"));
+    EXPECT_EQ(again.state.stat_cri, r.after_tap);
+    EXPECT_EQ(again.state.stat_total, top - (r.after_tap - r.read));
   }
 }
 

@@ -81,6 +81,21 @@ TEST_F(login_bonus_test, one_bonus_a_calendar_day) {
   EXPECT_EQ(game.store().get_int("LC_DAY"), 2);
 }
 
+// The day count stops at the top of the range it is read in, so that a far count still pays by the level
+// on the days after.
+TEST_F(login_bonus_test, a_day_count_at_its_top_stays_there_and_pays_by_the_level) {
+  game.store_prologue_done();
+  game.store().set_int("FIRST_START_DONE", 1);
+  game.store().set_int("PLAYER_LEVEL", 37);
+  game.store().set_int("LC_DAY", 1000000000);
+  start();
+  EXPECT_EQ(game.store().get_int("LC_DAY"), 1000000000);
+  set_clock(11, 12, 0);
+  refocus();
+  EXPECT_EQ(game.store().get_int("LC_DAY"), 1000000000);
+  EXPECT_EQ(text("LogInBonus_Iron"), "1850");
+}
+
 TEST_F(login_bonus_test, an_old_or_damaged_date_makes_the_bonus_due) {
   for (const char* stored : {"0001-01-01T00:00:00.0000000", "10.03.2024 11:00:00", "", "garbage"}) {
     headless_game fresh;
