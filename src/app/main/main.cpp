@@ -6,12 +6,10 @@
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "app/input_script.h"
-#include "app/large_page_heap.h"
 #include "app/window_entry.h"
 #include "engine/logger.h"
 
 int main(int argc, char** argv) {
-  app::reserve_large_page_heap();
   const std::vector<std::string> args(argv + 1, argv + argc);
   app::parse_result parsed = app::parse_app_options(args);
   if (!parsed.options) {
