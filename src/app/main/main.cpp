@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   const int code = window != nullptr ? window->run(game) : game.run_headless();
 #ifndef __SANITIZE_ADDRESS__
   // The quit save is written: the files are closed and the process ends here, without freeing the scenes
-  // object by object. A sanitizer build frees everything, so that its leak check still sees our code.
+  // object by object, which costs 0.35 ms of CPU (play_scene_teardown_cpu). A sanitizer build frees
+  // everything, so that its leak check still sees our code.
   game.close_files();
   std::fflush(nullptr);
   std::_Exit(code);
