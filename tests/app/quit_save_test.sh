@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the game headless to its quit with the saves during play switched off, so that only the quit save
 # writes the store, and checks what the process leaves when it ends without freeing the game: the quit
-# save is in the file and the log is whole, its last line the quit's.
+# save is in the file and the log is whole, with the quit's line and no line cut.
 #   tests/app/quit_save_test.sh HALDO
 set -uo pipefail
 haldo=${1:?usage: quit_save_test.sh HALDO}
@@ -34,7 +34,7 @@ done
 
 [ -s "$dir/run.log" ] || fail "the log is empty"
 [ "$(tail -c 1 "$dir/run.log" | od -An -c | tr -d ' ')" = '\n' ] || fail "the log's last line is cut"
-last=$(tail -n 1 "$dir/run.log")
-[[ "$last" == *"Quit after $((seconds * 60)) frames" ]] || fail "the log ends with '$last', not the quit"
+# A build that frees the game at its end (a sanitizer build) logs the teardown after the quit.
+grep -q "Quit after $((seconds * 60)) frames\$" "$dir/run.log" || fail "the log lacks the quit's line"
 grep -q 'health kaydedildi' "$dir/run.log" || fail "the log lacks the hearts' quit save"
 echo "quit_save_test: the quit save is in the store and the log is whole"
