@@ -8,6 +8,7 @@
 //     the hero is one who clears stages (a weaker one stays at the first king boss).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "autoplay_battle.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int wave_frames = 10 * 60 * 60;
 constexpr int player_period_frames = 3 * 60;
+// The wave's stage changes and pop-ups leave autoplay off until the player's next press: about half of
+// its frames at stage 100 and 400, a tenth at stage 1. A wave under this share did not run under autoplay.
+constexpr double min_autoplay_share = 0.25;
 
 void press_on(engine::input_state& input) {
   for (const char* name : {"OnPlayButtonClicked", "game_continue", "auto_play_pop_open", "auto_play_btn"}) {
@@ -70,7 +74,9 @@ void battle_wave(benchmark::State& bench, battle_setup setup) {
   headless_game game;
   player_act& hero = start_autoplay_battle(game, setup);
   const int first_stage = game.state.stage_num;
+  const long long first_kills = game.state.archive.monster_kill_count;
   const engine::decimal strength = battle_strength(setup);
+  long long frames_with_autoplay = 0;
   int frame = 0;
   for (auto _ : bench) {
     keep_battle_strength(game.state, strength);
@@ -78,10 +84,19 @@ void battle_wave(benchmark::State& bench, battle_setup setup) {
       press_on(game.runtime.input());
     }
     game.runtime.step_frame(headless_game::frame);
+    frames_with_autoplay += game.state.auto_play ? 1 : 0;
     benchmark::DoNotOptimize(game.state.combo_count);
   }
   report(bench, game, hero, first_stage);
-  if (setup.fighting_hero && game.state.stage_num == first_stage) {
+  const double autoplay_share = static_cast<double>(frames_with_autoplay) / std::max(frame, 1);
+  bench.counters["autoplay_share"] = autoplay_share;
+  if (game.state.archive.monster_kill_count == first_kills) {
+    bench.SkipWithError("no monster fell in the timed frames");
+  } else if (autoplay_share < min_autoplay_share) {
+    bench.SkipWithError(("autoplay was on in only " + std::to_string(frames_with_autoplay) + " of " +
+                         std::to_string(frame) + " timed frames")
+                            .c_str());
+  } else if (setup.fighting_hero && game.state.stage_num == first_stage) {
     bench.SkipWithError("the hero cleared no stage");
   }
 }

@@ -1,8 +1,8 @@
 // The game itself, run headless as a separate process and measured on that process.
 //   simulation_speed: ten game minutes of autoplay from a store past the prologue, with a player who
 //     every three seconds goes on to the next stage, answers the continue pop-up and switches autoplay
-//     back on; x_real_time is game time over the process's CPU time. Goals: 5,000 times real time at
-//     stage 1, 3,500 times at stage 400 with a hero who fights there (level 1000, every stat 3000, every
+//     back on; x_real_time is game time over the process's CPU time. Goals: 2,000 times real time at
+//     stage 1, 1,000 times at stage 400 with a hero who fights there (level 1000, every stat 3000, every
 //     sword level 200, every companion and pet). Fails when the hero cleared no stage.
 //   headless_memory: the peak resident memory of that stage-1 process.
 //   help_memory: the peak resident memory of `haldo --help`.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -68,7 +69,8 @@ void set_keys(engine::settings_store& store, const std::vector<std::string>& key
   }
 }
 
-// The cost of the commit alone: 200 changed keys in one transaction.
+// The cost of the commit alone: 200 changed keys in one transaction. Fails unless the file, read afresh,
+// holds the last round.
 void flush_200_changed_keys(benchmark::State& state) {
   engine::logger::set_stderr_enabled(false);
   temp_store store;
@@ -83,6 +85,18 @@ void flush_200_changed_keys(benchmark::State& state) {
     (*store).flush();
   }
   state.SetItemsProcessed(state.iterations() * 200);
+  const std::unique_ptr<engine::settings_store> read = store.reopen();
+  const std::unique_ptr<engine::settings_store> expected = std::make_unique<engine::settings_store>();
+  set_keys(*expected, keys, round - 1, 200);
+  int wrong = 0;
+  for (const std::string& key : keys) {
+    const engine::settings_store::value* got = read->find(key);
+    wrong += got != nullptr && *got == *expected->find(key) ? 0 : 1;
+  }
+  if (!(*store).save_problem().empty() || (*store).dirty() || wrong > 0) {
+    state.SkipWithError(
+        ("the flush did not reach the file: " + std::to_string(wrong) + " keys differ").c_str());
+  }
   engine::logger::set_stderr_enabled(true);
 }
 BENCHMARK(flush_200_changed_keys)->Unit(benchmark::kMicrosecond);
@@ -130,5 +144,44 @@ void whole_state_save(benchmark::State& state) {
   engine::logger::set_stderr_enabled(true);
 }
 BENCHMARK(whole_state_save)->Arg(5)->Arg(174)->Unit(benchmark::kMicrosecond);
+
+// A frame in which four scripts each save five keys, as the end of a battle does: held, the four saves go
+// out in the frame's one commit; not held (range 0), each is a commit of its own. Fails unless the file,
+// read afresh, holds the last frame.
+void frame_of_four_saves(benchmark::State& state) {
+  engine::logger::set_stderr_enabled(false);
+  temp_store store;
+  const std::vector<std::string> keys = key_names(20);
+  const bool held = state.range(0) != 0;
+  int round = 0;
+  const auto frame = [&] {
+    ++round;
+    std::optional<engine::settings_store::flush_hold> hold;
+    if (held) {
+      hold.emplace(*store);
+    }
+    for (int save = 0; save < 4; ++save) {
+      for (int i = save * 5; i < save * 5 + 5; ++i) {
+        (*store).set_int(keys[i], round + i);
+      }
+      (*store).flush();
+    }
+  };
+  frame();
+  for (auto _ : state) {
+    frame();
+  }
+  const std::unique_ptr<engine::settings_store> read = store.reopen();
+  int wrong = 0;
+  for (int i = 0; i < 20; ++i) {
+    wrong += read->get_int(keys[i], -1) == round + i ? 0 : 1;
+  }
+  if (!(*store).save_problem().empty() || (*store).dirty() || wrong > 0) {
+    state.SkipWithError(
+        ("the saves did not reach the file: " + std::to_string(wrong) + " keys differ").c_str());
+  }
+  engine::logger::set_stderr_enabled(true);
+}
+BENCHMARK(frame_of_four_saves)->ArgName("held")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

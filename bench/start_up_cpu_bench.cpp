@@ -2,9 +2,10 @@
 // built in under 1 ms warm and the whole game process to the play scene in under 3 ms.
 //   play_scene_build_cpu: the build's CPU in a process that has built the scene before (warm): the game
 //     made, the play scene built and its first frame run; freeing it is left out of the time.
-//   play_scene_teardown_cpu: freeing that game, timed alone.
+//   play_scene_teardown_cpu: freeing that game, timed alone: the CPU the game's exit without freeing saves.
 //   haldo_start_up_cpu: the game itself, started headless and stopped once the title has handed over to
 //     the play scene and it ran its first frames; the time is the child's user and system CPU.
+// The time column of each row is its CPU (set by hand); cpu_ms repeats it where tools/bench reads it.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -33,6 +34,7 @@ double thread_cpu_seconds() {
 
 void play_scene_build_cpu(benchmark::State& bench) {
   engine::logger::set_stderr_enabled(false);
+  double cpu_seconds = 0;
   for (auto _ : bench) {
     std::optional<headless_game> game;
     const double start = thread_cpu_seconds();
@@ -43,16 +45,18 @@ void play_scene_build_cpu(benchmark::State& bench) {
     const bool built = game->scene().name() == "play" && game->state.stage_num >= 1;
     game.reset();
     bench.SetIterationTime(built_at - start);
+    cpu_seconds += built_at - start;
     if (!built) {
       bench.SkipWithError("the play scene was not built");
       return;
     }
   }
+  bench.counters["cpu_ms"] = benchmark::Counter(cpu_seconds * 1000, benchmark::Counter::kAvgIterations);
   bench.SetLabel("goal < 1 ms");
 }
 BENCHMARK(play_scene_build_cpu)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The other half of the old warm row: freeing the game once its play scene ran its first frame.
+// Freeing a game whose play scene ran its first frame: what the process saves by ending without it.
 void play_scene_teardown_cpu(benchmark::State& bench) {
   engine::logger::set_stderr_enabled(false);
   for (auto _ : bench) {
@@ -93,6 +97,7 @@ void haldo_start_up_cpu(benchmark::State& bench) {
   const std::string haldo = haldo_program();
   // The title hands over after its delay; two frames more build the play scene and run its first frame.
   const std::string run_seconds = std::to_string(title_script::load_delay + 2.0 / 60);
+  double cpu_seconds = 0;
   for (auto _ : bench) {
     std::filesystem::remove(log);
     const child_run run = run_child(
@@ -104,7 +109,9 @@ void haldo_start_up_cpu(benchmark::State& bench) {
       break;
     }
     bench.SetIterationTime(run.cpu_seconds);
+    cpu_seconds += run.cpu_seconds;
   }
+  bench.counters["cpu_ms"] = benchmark::Counter(cpu_seconds * 1000, benchmark::Counter::kAvgIterations);
   std::filesystem::remove_all(dir);
   bench.SetLabel("goal < 3 ms");
 }

@@ -5,7 +5,8 @@
 //     drawn whole, redrawn the share of the screen drawn again a frame. Goal: at most 4 ms of CPU a frame, so
 //     an idle game at 60 frames a second leaves the machine mostly free. Fails when autoplay was off or no
 //     battle ran in a timed frame.
-//   software_window_battle_frame: the same onto a 1080 x 1920 surface, no window and no present.
+//   software_window_battle_frame: the same onto a 1080 x 1920 surface, no window and no present. Fails
+//     when autoplay or the battle was off in a timed frame, or no monster fell.
 //   software_window_paint_720: the same frame again in the logical size (no scaling): the calls are made
 //     and compared with the last frame's, and nothing is drawn again.
 #include <SDL2/SDL.h>
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,6 +35,8 @@ void software_window_frame(benchmark::State& bench, int width, int height, bool 
     bench.SkipWithError("SDL could not start");
     return;
   }
+  long long frames_off = 0;
+  std::int64_t kills = 0;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer == nullptr) {
@@ -44,26 +48,41 @@ void software_window_frame(benchmark::State& bench, int width, int height, bool 
     start_autoplay_battle(game);
     app::scene_painter painter(*renderer, 720, 1280);
     painter.paint(game.runtime);  // the first frame lays out and caches every text
+    const std::int64_t kills_before = game.state.archive.monster_kill_count;
     for (auto _ : bench) {
       if (step) {
         game.state.stage_monster_kill = 0;  // an endless wave of normal monsters
         game.runtime.step_frame(headless_game::frame);
+        frames_off += game.state.auto_play && game.state.battle_start ? 0 : 1;
       }
       painter.paint(game.runtime);
     }
+    kills = game.state.archive.monster_kill_count - kills_before;
     bench.counters["items"] = static_cast<double>(painter.list().items().size());
-    bench.counters["autoplay"] = game.state.auto_play ? 1 : 0;
+    if (step) {
+      bench.counters["kills"] = static_cast<double>(kills);
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
   TTF_Quit();
   SDL_Quit();
+  if (frames_off > 0) {
+    bench.SkipWithError(
+        ("autoplay or the battle was off in " + std::to_string(frames_off) + " timed frames").c_str());
+  } else if (step && kills == 0) {
+    bench.SkipWithError("no monster fell in the timed frames");
+  }
 }
 
 void software_window_battle_frame(benchmark::State& bench) {
   software_window_frame(bench, 1080, 1920, true);
 }
-BENCHMARK(software_window_battle_frame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Twenty game seconds: the hero alone at stage 1 fells a monster every five seconds or so.
+BENCHMARK(software_window_battle_frame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1200);
 
 void software_window_paint_720(benchmark::State& bench) {
   software_window_frame(bench, 720, 1280, false);

@@ -77,13 +77,7 @@ class collider_2d : public component {
   // Its box in metres (lower x and y, upper x and y) where its fixture stood at the last overlap test, kept
   // while it stays in the test; whatever moves or reshapes the fixture marks it moved, which makes it again.
   bool boxed_ = false;
-  // box_ was made in this step's sync for where it now stands.
-  bool box_fresh_ = false;
   float box_[4] = {};
-  // Where its own body stands (x and y in metres, angle in radians). While placed_late_ is set, Box2D's body
-  // still stands at an older place in the same tree node: it is moved there when Box2D next reads it.
-  float place_[3] = {};
-  bool placed_late_ = false;
   // How many of the overlap test's kept pairs it is in.
   int pairs_ = 0;
 };

@@ -8,12 +8,10 @@
 class b2World;
 class b2Body;
 class b2Fixture;
-struct b2Transform;
 
 namespace engine {
 
 class collider_2d;
-class free_bodies;
 class game_object;
 class rigid_body_2d;
 class runtime;
@@ -41,7 +39,7 @@ struct body_pose {
 //   2. shown/hidden objects, enabled flags, trigger flags, sizes and scales are read; a position or
 //      rotation written to a transform by code moves its body there (velocity kept); only transforms
 //      marked moved (written, or a parent written, since the last step) are read again;
-//   3. Box2D steps; the bodies that touch nothing are stepped alongside by free_bodies, to the same bits;
+//   3. Box2D steps, unless no shown body can move;
 //   4. dynamic and kinematic bodies write their positions back to their transforms (depth kept);
 //   5. pairs Box2D never pairs (neither body dynamic, one a trigger) are tested for overlap whenever
 //      one of them moved, so triggers moved by transform writes (with a kinematic or static body, or
@@ -136,11 +134,6 @@ class physics_world {
   bool move_to_transform(b2Body& body, const game_object& object, body_pose& synced);
   // As move_to_transform for the static body of a collider without a rigid body.
   bool move_own_body(collider_2d& collider, const game_object& object);
-  // Moves the collider's own body to its place if Box2D's copy is behind.
-  void place_now(collider_2d& collider);
-  void place_all_now();
-  // Where a fixture stands for the overlap test: its collider's own place while Box2D's body is behind.
-  static b2Transform placed(const b2Fixture& fixture);
   void create_fixture(collider_2d& collider);
   static void keep_scale(collider_2d& collider, vec3 scale);
   void destroy_fixture(collider_2d& collider, bool with_exits);
@@ -152,7 +145,6 @@ class physics_world {
   vec2 gravity_{0.0f, -9.81f};
   std::unique_ptr<b2World> world_;
   std::unique_ptr<listener> listener_;
-  std::unique_ptr<free_bodies> free_;
   b2Body* ground_ = nullptr;
   runtime* runtime_ = nullptr;
   int hook_id_ = 0;
@@ -176,8 +168,6 @@ class physics_world {
   // before the step's overlap test.
   std::vector<collider_2d*> with_fixture_;
   bool fixtures_changed_ = false;
-  // Colliders whose own body Box2D has at an older place (see collider_2d::placed_late_).
-  std::vector<collider_2d*> placed_late_;
   std::vector<target_joint_2d*> joints_;
   std::vector<overlap_pair> overlaps_;
   // The colliders the overlap test meets in a step (in the world, not dynamic), with their boxes, and which

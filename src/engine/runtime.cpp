@@ -24,7 +24,8 @@ runtime::~runtime() = default;
 void runtime::step_frame(double unscaled_dt) {
   time_.begin_frame(unscaled_dt);
   logger::set_clock(time_.realtime_since_startup());
-  // The scripts' saves in the frame go out at its commit, with the frame's other changes.
+  // The scripts' saves in the frame go out at its commit, with the frame's other changes: a frame of four
+  // saves costs 54 us of CPU so, 114 us as four commits (frame_of_four_saves).
   std::optional<settings_store::flush_hold> hold(std::in_place, *store_);
 
   run_input_phase();

@@ -47,7 +47,8 @@ class arena_blocks final : public std::pmr::memory_resource {
 
 // Memory for a scene's objects, their components and their lists: handed out in order from a few large
 // blocks and freed all at once, with the last scene holding objects made in it. An object destroyed
-// mid-scene has its destructors run; its memory comes back with the arena.
+// mid-scene has its destructors run; its memory comes back with the arena. Measured: the warm play scene
+// builds in 0.9-1.0 ms of CPU, 3.2-4.2 ms with a heap allocation an object (play_scene_build_cpu).
 class scene_arena {
  public:
   scene_arena() : blocks_(first_block, &arena_blocks::shared()) {}

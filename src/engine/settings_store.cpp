@@ -583,7 +583,7 @@ void settings_store::close() {
     pending_delete_all_ = false;
     dirty_ = false;
   }
-  close_database();
+  db_.reset();
 }
 
 std::unique_ptr<settings_store> settings_store::open(const std::filesystem::path& dir) {
@@ -815,27 +815,28 @@ void settings_store::queue_full_rewrite() {
 }
 
 void settings_store::commit_if_dirty() {
-  if (in_transaction_ || (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_))) {
+  if (dirty_ && (path_.empty() || std::chrono::steady_clock::now() >= next_try_)) {
     flush_now();
   }
 }
 
 settings_store::flush_hold::~flush_hold() {
   store_.holding_flushes_ = outer_;
-  if (!outer_ && store_.in_transaction_) {
+  if (!outer_ && std::exchange(store_.flush_asked_, false)) {
     store_.flush_now();
   }
 }
 
 void settings_store::flush() {
-  write(!holding_flushes_);
+  if (holding_flushes_) {
+    flush_asked_ = flush_asked_ || dirty_;
+    return;
+  }
+  flush_now();
 }
 
 void settings_store::flush_now() {
-  write(true);
-}
-
-void settings_store::write(bool commit) {
+  flush_asked_ = false;
   if (!dirty_) {
     return;
   }
@@ -849,7 +850,7 @@ void settings_store::write(bool commit) {
   if (db_ && !db_->still_there(path_)) {
     // Writes would go on into a deleted file and be lost at exit.
     logger::error("settings: " + path_.string() + " disappeared; writing a new file");
-    close_database();
+    db_.reset();
     queue_full_rewrite();
   }
   if (!db_) {
@@ -858,14 +859,8 @@ void settings_store::write(bool commit) {
       return;
     }
   }
-  if (const auto error = write_pending(commit)) {
+  if (const auto error = write_pending()) {
     flush_failed(*error);
-    return;
-  }
-  if (!commit) {
-    // In the open transaction; the commit that ends the hold writes them.
-    pending_.clear();
-    pending_delete_all_ = false;
     return;
   }
   if (failed_flushes_ > 0 || !save_problem_.empty()) {
@@ -896,29 +891,7 @@ void settings_store::set_save_problem(std::string cause, save_trouble trouble) {
   trouble_ = std::move(trouble);
 }
 
-void settings_store::close_database() {
-  db_.reset();
-  // Closing rolled back what an open transaction held; those keys are written again.
-  take_back_held_writes();
-}
-
-void settings_store::take_back_held_writes() {
-  if (!in_transaction_) {
-    return;
-  }
-  in_transaction_ = false;
-  pending_delete_all_ = pending_delete_all_ || held_delete_all_;
-  for (std::string& key : held_keys_) {
-    if (!pending_.contains(key)) {
-      const auto it = entries_.find(key);
-      pending_.emplace(std::move(key), it != entries_.end() ? &it->second : nullptr);
-    }
-  }
-  held_keys_.clear();
-  held_delete_all_ = false;
-}
-
-std::optional<settings_store::problem> settings_store::write_pending(bool commit) {
+std::optional<settings_store::problem> settings_store::write_pending() {
   database& db = *db_;
   std::string error;
   int error_rc = SQLITE_OK;
@@ -950,11 +923,8 @@ std::optional<settings_store::problem> settings_store::write_pending(bool commit
     failure_cause cause = describe_failure(path_, error_rc, error_errno, error);
     return problem{cause.text, cause.text + " [" + error + "]", std::move(cause.trouble)};
   };
-  if (!in_transaction_) {
-    if (!run(db.begin)) {
-      return failure();
-    }
-    in_transaction_ = true;
+  if (!run(db.begin)) {
+    return failure();
   }
   bool ok = !pending_delete_all_ || run(db.remove_all_stmt());
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -990,25 +960,12 @@ std::optional<settings_store::problem> settings_store::write_pending(bool commit
       e.row = sqlite3_last_insert_rowid(db.handle);
     }
   }
-  if (ok && !commit) {
-    // Held: the statements stay in the open transaction, in the order a flush at once would have run
-    // them, so the file numbers its rows as it would have.
-    held_delete_all_ = held_delete_all_ || pending_delete_all_;
-    for (const auto& written : pending_) {
-      held_keys_.push_back(written.first);
-    }
-    return std::nullopt;
-  }
   if (ok && run(db.commit)) {
-    in_transaction_ = false;
-    held_keys_.clear();
-    held_delete_all_ = false;
     return std::nullopt;
   }
   if (sqlite3_get_autocommit(db.handle) == 0) {
     run(db.rollback);
   }
-  take_back_held_writes();
   return failure();
 }
 

@@ -136,14 +136,8 @@ class settings_store {
   // problem when no file could be attached. With load the file's entries replace the ones in memory (also
   // when they could be read but the file cannot be written).
   std::optional<problem> attach(const std::filesystem::path& path, bool load);
-  // Writes pending changes; a held write leaves its transaction open for the next write to go on with
-  // and commit.
-  void write(bool commit);
-  // Writes pending_ in one transaction, or into the open one; returns the problem when it was rolled back.
-  std::optional<problem> write_pending(bool commit);
-  void close_database();
-  // After a rollback: the keys written into the open transaction are pending again.
-  void take_back_held_writes();
+  // Writes pending_ in one transaction; returns the problem when it was rolled back.
+  std::optional<problem> write_pending();
   // After the file vanished: the next write rebuilds it from memory.
   void queue_full_rewrite();
   void flush_failed(const problem& error);
@@ -162,10 +156,8 @@ class settings_store {
   bool dirty_ = false;
   // A flush_hold lives.
   bool holding_flushes_ = false;
-  // A held flush's statements wait in an open transaction; the keys and the delete-all they wrote.
-  bool in_transaction_ = false;
-  std::vector<std::string> held_keys_;
-  bool held_delete_all_ = false;
+  // A flush was asked for while held: the hold's end writes.
+  bool flush_asked_ = false;
   std::filesystem::path path_;
   std::unique_ptr<database> db_;
   // Flushes failed in a row; only the first of a run is logged so a full disk does not flood the log.

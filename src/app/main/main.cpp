@@ -7,7 +7,6 @@
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "app/input_script.h"
-#include "app/large_page_heap.h"
 #include "app/window_entry.h"
 #include "engine/logger.h"
 #include "engine/scene_arena.h"
@@ -37,7 +36,6 @@ bool free_at_exit() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::reserve_large_page_heap();
   const std::vector<std::string> args(argv + 1, argv + argc);
   app::parse_result parsed = app::parse_app_options(args);
   if (!parsed.options) {
@@ -95,7 +93,7 @@ int main(int argc, char** argv) {
     code = window != nullptr ? window->run(game) : game.run_headless();
     if (!free_at_exit()) {
       // The quit save is written: the files are closed and the process ends here, without freeing the
-      // scenes object by object.
+      // scenes object by object, which costs 0.35 ms of CPU (play_scene_teardown_cpu).
       game.close_files();
       std::fflush(nullptr);
       std::_Exit(code);
