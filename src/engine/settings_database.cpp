@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using settings_file::exists_quietly;
 using settings_file::is_damage;
 
 constexpr const char* create_sql =
@@ -74,10 +75,59 @@ std::string column_text(sqlite3_stmt* stmt, int column) {
   return std::string(column_view(stmt, column));
 }
 
+// The path as a file: URI's path, every byte but the plain ones percent-encoded ("?" and "#" would end it).
+std::string uri_path(const fs::path& path) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : path.string()) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '/' || u == '-' ||
+        u == '_' || u == '.' || u == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += digits[u >> 4];
+      out += digits[u & 15];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 settings_store::database::open_result settings_store::database::open(const fs::path& path,
                                                                      entry_map& loaded) {
+  open_result result = open_as(path, loaded, false);
+  const int code = result.rc & 0xff;
+  if (result.db || result.loaded || result.damaged || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY) ||
+      !exists_quietly(path) || has_unread_log(path)) {
+    return result;
+  }
+  // A WAL file on a read-only disk (or in a folder that takes no new file) cannot make its -shm, so it
+  // is read as a file that nothing changes. Its save is the player's game even though it cannot take a
+  // new one; the first failure still says why.
+  entry_map read;
+  open_result unchanged = open_as(path, read, true);
+  if (unchanged.damaged) {
+    return unchanged;
+  }
+  if (unchanged.loaded) {
+    loaded = std::move(read);
+    result.loaded = true;
+    result.error = "read without a -shm, which cannot be made (" + result.error + ")";
+  }
+  return result;
+}
+
+bool settings_store::database::has_unread_log(const fs::path& path) {
+  // The log's commits are only read through the -shm; without it an unchanged read would miss them.
+  std::error_code ec;
+  const std::uintmax_t log_bytes = fs::file_size(settings_file::with_suffix(path, "-wal"), ec);
+  return !ec && log_bytes > 0;
+}
+
+settings_store::database::open_result settings_store::database::open_as(const fs::path& path,
+                                                                        entry_map& loaded, bool unchanged) {
   open_result result;
   auto db = std::make_unique<database>();
   const auto fail = [&](const std::string& what, int rc) {
@@ -100,9 +150,13 @@ settings_store::database::open_result settings_store::database::open(const fs::p
     return true;
   }();
   (void)configured;
-  // One thread owns a store, so the connection needs no mutex of its own.
-  int rc = sqlite3_open_v2(path.c_str(), &db->handle,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // One thread owns a store, so the connection needs no mutex of its own. An unchanged file is opened
+  // immutable: no lock, no -shm, and no write of any kind.
+  int rc = unchanged
+               ? sqlite3_open_v2(("file:" + uri_path(path) + "?immutable=1").c_str(), &db->handle,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+               : sqlite3_open_v2(path.c_str(), &db->handle,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     return fail("cannot open", rc);
   }
@@ -178,6 +232,13 @@ settings_store::database::open_result settings_store::database::open(const fs::p
     }
   }
   result.loaded = true;
+  if (unchanged || sqlite3_db_readonly(h, "main") == 1) {
+    // Read, but it takes no save (a read-only disk that still holds its -shm, a file without write
+    // permission): the store keeps its entries in memory.
+    result.error = "the file can only be read";
+    result.rc = SQLITE_READONLY;
+    return result;
+  }
 
   // The file is sound (or new and empty): from here on it may be changed.
   {

@@ -99,7 +99,12 @@ struct settings_store::database {
 
   // Opens path, checks it is a sound store file and reads its entries into loaded. Nothing is written to
   // the file before it has passed its checks, so a rejected file keeps its bytes.
+  // A file that can be read but not written (a read-only disk) gives loaded and no db.
   static open_result open(const std::filesystem::path& path, entry_map& loaded);
+  // The same, once: for writing, or with unchanged as an immutable file that is only read.
+  static open_result open_as(const std::filesystem::path& path, entry_map& loaded, bool unchanged);
+  // Whether path has a -wal with commits in it.
+  static bool has_unread_log(const std::filesystem::path& path);
   // Returns why the prefs table does not have the expected columns, or "" when it does.
   static std::string check_columns(sqlite3* h, int& rc);
   // Reads every row; a row that is not a valid entry is logged and skipped. Returns why the table could

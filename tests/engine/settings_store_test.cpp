@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -745,18 +746,45 @@ TEST_F(settings_store_test, a_disk_that_fills_during_play_is_tried_again_after_a
   });
 }
 
+// A save on a read-only disk is read and played on in memory, with the reason it cannot take a new one;
+// its files stay byte for byte, and no -shm or -wal is made beside them.
 TEST_F(settings_store_test, a_read_only_data_dir_is_named_and_its_file_kept) {
   const fs::path dir = dir_ / "ro";
-  RUN_IN_OWN_TMPFS(dir, [&] {
-    {
-      auto store = settings_store::open(dir);
-      store->set_int("STAGE_NUM", 5);
+  const auto body = [&] {
+    struct read_only_case {
+      const char* name;
+      // STAGE_NUM as read on the read-only disk; 0 when nothing may be read.
+      int stage;
+    };
+    // A store closed as the game closes it, one killed with its last commit in the -wal and -shm, and one
+    // whose -shm was lost: the -wal's commits cannot be read, and the older file alone is not the game.
+    const read_only_case cases[] = {{"closed", 5}, {"killed", 6}, {"log without its index", 0}};
+    std::map<std::string, std::map<std::string, std::string>> before;
+    for (const read_only_case& c : cases) {
+      const fs::path d = dir / c.name;
+      {
+        auto store = settings_store::open(d);
+        store->set_int("STAGE_NUM", 5);
+        store->set_string("GOLD_TOTAL", "1200.5");
+      }
+      if (std::string_view(c.name) != "closed") {
+        run_sql(d / "settings.sqlite3", "UPDATE prefs SET value = 6 WHERE key = 'STAGE_NUM'", true);
+        ASSERT_TRUE(fs::exists(d / "settings.sqlite3-shm"));
+      }
+      if (std::string_view(c.name) == "log without its index") {
+        fs::remove(d / "settings.sqlite3-shm");
+      }
+      for (const auto& entry : fs::directory_iterator(d)) {
+        before[c.name][entry.path().filename().string()] = read_bytes(entry.path());
+      }
     }
     const fs::path empty = dir / "empty";
     fs::create_directories(empty);
     ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k"), 0);
-    for (const fs::path& d : {dir, empty}) {
-      SCOPED_TRACE(d.string());
+
+    for (const read_only_case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const fs::path d = dir / c.name;
       logger::capture log;
       auto store = settings_store::open(d);
       EXPECT_TRUE(log.contains(log_level::error, "kept in memory only"));
@@ -764,15 +792,30 @@ TEST_F(settings_store_test, a_read_only_data_dir_is_named_and_its_file_kept) {
                 std::string::npos)
           << store->save_problem();
       EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::data_dir_read_only);
-      EXPECT_EQ(store->trouble().place, d);
+      EXPECT_EQ(store->get_int("STAGE_NUM"), c.stage);
+      EXPECT_EQ(store->get_string("GOLD_TOTAL"), c.stage != 0 ? "1200.5" : "");
       store->set_int("STAGE_NUM", 1);
       store->flush();
+      store->close();
       EXPECT_EQ(store->get_int("STAGE_NUM"), 1);
+      EXPECT_FALSE(store->save_problem().empty());
+      std::map<std::string, std::string> after;
+      for (const auto& entry : fs::directory_iterator(d)) {
+        after[entry.path().filename().string()] = read_bytes(entry.path());
+      }
+      EXPECT_TRUE(after == before[c.name]) << "the files are as they were, and no new one is beside them";
     }
-    EXPECT_TRUE(set_aside_files(dir).empty());
+    {
+      auto store = settings_store::open(empty);
+      EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::data_dir_read_only);
+      EXPECT_EQ(store->trouble().place, empty);
+      EXPECT_EQ(store->size(), 0u);
+    }
     ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, "size=256k"), 0);
-    EXPECT_EQ(settings_store::open(dir)->get_int("STAGE_NUM"), 5);
-  });
+    EXPECT_EQ(settings_store::open(dir / "closed")->get_int("STAGE_NUM"), 5);
+    EXPECT_EQ(settings_store::open(dir / "killed")->get_int("STAGE_NUM"), 6);
+  };
+  RUN_IN_OWN_TMPFS(dir, body);
 }
 
 TEST_F(settings_store_test, a_second_bad_file_does_not_replace_the_first) {
