@@ -354,6 +354,11 @@ std::string settings_store::database::load(sqlite3* h, entry_map& loaded, int& r
                       "\")");
       continue;
     }
+    if (kind != "int" && kind != "float" && kind != "string") {
+      logger::warning("settings: skipped the row \"" + printable(key) + "\": its kind \"" + printable(kind) +
+                      "\" is none of int, float and string");
+      continue;
+    }
     const int type = sqlite3_column_type(s, 2);
     std::optional<value> v;
     if (kind == "int" && type == SQLITE_INTEGER) {

@@ -620,7 +620,10 @@ TEST_F(settings_store_test, a_row_against_the_kind_check_costs_that_row_only) {
   EXPECT_TRUE(set_aside_files(dir_).empty());
   EXPECT_EQ(store->size(), 1u);
   EXPECT_EQ(store->get_int("STAGE_NUM"), 42);
-  EXPECT_TRUE(log.contains(log_level::warning, "\"flag\""));
+  // The kind is the fault, not the value.
+  EXPECT_TRUE(log.contains(log_level::warning,
+                           "skipped the row \"flag\": its kind \"bool\" is none of int, float and string"));
+  EXPECT_FALSE(log.contains("does not fit"));
 }
 
 // A hand-made or older table may lack the NOT NULL and CHECK constraints: it is the player's store all the
