@@ -375,7 +375,28 @@ void settings_store::set_string(std::string_view key, std::string_view v) {
   }
 }
 
+void settings_store::shut(bool shut) {
+  shut_ = shut;
+  refusal_logged_ = false;
+}
+
+bool settings_store::refused(std::string_view key) {
+  if (!shut_) {
+    return false;
+  }
+  if (!refusal_logged_) {
+    refusal_logged_ = true;
+    const std::string change =
+        key.empty() ? std::string("deleting every key") : "the change to \"" + logger::clipped(key) + "\"";
+    logger::warning("settings: the store is shut; " + change + " and those after it are left out");
+  }
+  return true;
+}
+
 void settings_store::put(entry_map::iterator it, std::string_view key, value v) {
+  if (refused(key)) {
+    return;
+  }
   if (it != entries_.end()) {
     it->second.v = std::move(v);
   } else {
@@ -400,7 +421,7 @@ const settings_store::value* settings_store::find(std::string_view key) const {
 
 void settings_store::delete_key(std::string_view key) {
   const auto it = entries_.find(key);
-  if (it == entries_.end()) {
+  if (it == entries_.end() || refused(key)) {
     return;
   }
   entries_.erase(it);
@@ -413,7 +434,7 @@ void settings_store::delete_key(std::string_view key) {
 }
 
 void settings_store::delete_all() {
-  if (entries_.empty()) {
+  if (entries_.empty() || refused("")) {
     return;
   }
   entries_.clear();

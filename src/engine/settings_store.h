@@ -71,6 +71,11 @@ class settings_store {
   const value* find(std::string_view key) const;
   void delete_key(std::string_view key);
   void delete_all();
+  // While shut, sets and deletions leave the store as it is (the first one is logged); what was pending
+  // before still reaches the file. A game that is being reset shuts it until its reload, so that nothing
+  // of the old game is written into the new one.
+  void shut(bool shut);
+  bool is_shut() const { return shut_; }
 
   // Writes pending changes now (one transaction), or, while a flush_hold lives, when it ends.
   void flush();
@@ -154,12 +159,17 @@ class settings_store {
   template <typename T>
   bool holds(entry_map::const_iterator it, const T& v) const;
   void warn_kind(std::string_view key, const value& held, const char* wanted) const;
+  // True (after logging the first) when the store is shut and the change to key (every key: "") is left
+  // out.
+  bool refused(std::string_view key);
 
   entry_map entries_;
   // Keys changed since the last flush and their entries in entries_; null marks a deletion.
   std::map<std::string, entry*, std::less<>> pending_;
   bool pending_delete_all_ = false;
   bool dirty_ = false;
+  bool shut_ = false;
+  bool refusal_logged_ = false;
   // A flush_hold lives.
   bool holding_flushes_ = false;
   // A held flush's statements wait in an open transaction; the keys and the delete-all they wrote.
