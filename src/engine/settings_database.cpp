@@ -251,8 +251,17 @@ settings_store::database::open_result settings_store::database::open_as(const fs
     }
   }
   // WAL with NORMAL never tears a commit; a killed process loses nothing committed. Only a power cut
-  // may lose the last commits, and there is no fsync on the frame loop.
+  // may lose the last commits, and a commit does no fsync.
   sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  // The store copies the log into the file itself (settings_store::checkpoint), in place of SQLite's
+  // copy at 1000 pages; the hook tells it the log's length after each commit.
+  sqlite3_wal_hook(
+      h,
+      [](void* owner, sqlite3*, const char*, int pages) {
+        static_cast<database*>(owner)->log_pages = pages;
+        return SQLITE_OK;
+      },
+      db.get());
   if (!has_table) {
     rc = sqlite3_exec(h, create_sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {

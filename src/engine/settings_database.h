@@ -47,6 +47,8 @@ struct settings_store::database {
   sqlite3_stmt* insert = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* remove_all = nullptr;
+  // Pages in the write-ahead log after the last commit.
+  int log_pages = 0;
   // The file as it was opened; a different inode (or none) means it was deleted or replaced under us.
   dev_t device = 0;
   ino_t inode = 0;

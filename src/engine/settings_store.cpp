@@ -517,6 +517,28 @@ void settings_store::write(bool commit) {
   pending_.clear();
   pending_delete_all_ = false;
   dirty_ = false;
+  if (db_->log_pages >= log_pages_kept) {
+    const auto now = std::chrono::steady_clock::now();
+    if (db_->log_pages >= log_pages_most || now >= next_checkpoint_) {
+      next_checkpoint_ = now + checkpoint_pause;
+      checkpoint();
+    }
+  }
+}
+
+void settings_store::checkpoint() {
+  if (!db_ || in_transaction_) {
+    return;
+  }
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_->handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    db_->log_pages = 0;
+  } else {
+    // What the log holds is still saved; the next checkpoint copies it.
+    logger::warning("settings: the log of " + path_.string() + " was not copied into it (" + db_->message() +
+                    ")");
+  }
 }
 
 void settings_store::flush_failed(const problem& error) {

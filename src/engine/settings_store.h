@@ -96,6 +96,16 @@ class settings_store {
   };
   // Writes pending changes now, also inside a hold (pause, focus loss, quit).
   void flush_now();
+  // Copies the write-ahead log into the file and empties it (pause, focus loss, quit), so that the log
+  // does not grow with the session. Nothing to do without a file or inside a held write.
+  void checkpoint();
+  // Between those, a commit that leaves the log at log_pages_kept pages (1 MB, about an hour and a half
+  // of play) empties it too, but at most once per checkpoint_pause, and at once from log_pages_most
+  // (SQLite's own 4 MB). A copy syncs the disk twice: made at every 256 pages, it cost the save
+  // benchmark's 5-key save 35 us (61 to 100 us), as often as SQLite's copy it costs what that did.
+  static constexpr int log_pages_kept = 256;
+  static constexpr int log_pages_most = 1024;
+  static constexpr std::chrono::seconds checkpoint_pause{2};
   // Writes pending changes and closes the file, as the destructor does, for a process that ends without
   // destroying the store. Changes made after it stay in memory (a later flush opens the file again).
   void close();
@@ -187,6 +197,8 @@ class settings_store {
   bool can_retry_ = true;
   // No new try at the end of a frame before this.
   std::chrono::steady_clock::time_point next_try_{};
+  // No copy of a log under log_pages_most before this.
+  std::chrono::steady_clock::time_point next_checkpoint_{};
   // Keys already warned about for a read of the wrong kind.
   mutable std::set<std::string, std::less<>> warned_keys_;
 };

@@ -1014,14 +1014,63 @@ TEST_F(settings_store_test, saves_in_a_frame_are_one_commit_at_its_end_and_a_pau
   saver->on_quit = [&] {
     store.set_int("e", 5);
     store.flush();
+    seen = file_rows(file());
     store.set_int("d", 4);
     store.flush();
   };
-  commits = logged_commits(file());
   rt.send_quit();
+  EXPECT_EQ(seen, (std::vector<std::string>{"a=int:2", "b=int:1", "c=int:3"}))
+      << "the quit's saves go together";
   EXPECT_FALSE(store.dirty());
-  EXPECT_EQ(logged_commits(file()) - commits, 1);
   EXPECT_EQ(keys_by_row(file()), (std::vector<std::string>{"b", "a", "c", "e", "d"}));
+}
+
+// A long session without a pause keeps the log small; a pause, a focus loss and the quit each empty it
+// into the file, which then holds every change on its own.
+TEST_F(settings_store_test, the_log_stays_small_and_is_emptied_into_the_file_at_pause_focus_loss_and_quit) {
+  runtime rt(settings_store::open(dir_), 1);
+  settings_store& store = rt.store();
+  const fs::path log = file().string() + "-wal";
+  // Play writes a page every few seconds; here three runs of 300 commits with the pause between.
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 900; ++i) {
+    if (i > 0 && i % 300 == 0) {
+      std::this_thread::sleep_for(settings_store::checkpoint_pause);
+    }
+    store.set_int("MONSTER_KILL_COUNT", i);
+    store.set_string("GOLD_TOTAL", std::to_string(i) + "00.5");
+    store.commit_if_dirty();
+    largest = std::max(largest, fs::file_size(log));
+  }
+  EXPECT_LE(largest, 1100u * 1024);
+  // A run of commits with no pause between stops at SQLite's own length.
+  for (int i = 900; i < 2400; ++i) {
+    store.set_int("MONSTER_KILL_COUNT", i);
+    store.commit_if_dirty();
+    largest = std::max(largest, fs::file_size(log));
+  }
+  EXPECT_LE(largest, 4200u * 1024);
+
+  const std::pair<const char*, std::function<void()>> events[] = {
+      {"pause", [&] { rt.send_pause(true); }},
+      {"focus loss", [&] { rt.send_focus(false); }},
+      {"quit", [&] { rt.send_quit(); }},
+  };
+  int stage = 0;
+  for (const auto& [name, send] : events) {
+    SCOPED_TRACE(name);
+    store.set_int("STAGE_NUM", ++stage);
+    send();
+    EXPECT_EQ(fs::file_size(log), 0u);
+    const fs::path alone = dir_ / "alone";
+    fs::remove_all(alone);
+    fs::create_directories(alone);
+    fs::copy_file(file(), alone / "settings.sqlite3");
+    const auto copy = settings_store::open(alone);
+    EXPECT_EQ(copy->get_int("STAGE_NUM"), stage) << "the file holds it without its log";
+    EXPECT_EQ(copy->get_int("MONSTER_KILL_COUNT"), 2399);
+    EXPECT_EQ(copy->get_string("GOLD_TOTAL"), "89900.5");
+  }
 }
 
 TEST_F(settings_store_test, a_held_save_whose_commit_fails_is_kept_for_the_next_try) {
