@@ -521,17 +521,24 @@ void settings_store::write(bool commit) {
     const auto now = std::chrono::steady_clock::now();
     if (db_->log_pages >= log_pages_most || now >= next_checkpoint_) {
       next_checkpoint_ = now + checkpoint_pause;
-      checkpoint();
+      copy_log(false);
     }
   }
 }
 
 void settings_store::checkpoint() {
+  copy_log(true);
+}
+
+void settings_store::copy_log(bool empty_the_file) {
   if (!db_ || in_transaction_) {
     return;
   }
-  const int rc =
-      sqlite3_wal_checkpoint_v2(db_->handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  // Between events the log's file is kept at its length and written over from its start: emptying it
+  // every time made the next commits grow it again, which cost the 5-key save about 4 us.
+  const int rc = sqlite3_wal_checkpoint_v2(
+      db_->handle, nullptr, empty_the_file ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, nullptr,
+      nullptr);
   if (rc == SQLITE_OK) {
     db_->log_pages = 0;
   } else {

@@ -162,6 +162,8 @@ class settings_store {
   // After the file vanished: the next write rebuilds it from memory.
   void queue_full_rewrite();
   void flush_failed(const problem& error);
+  // Copies the log into the file; with empty_the_file its file is cut to nothing, else written over.
+  void copy_log(bool empty_the_file);
   void set_save_problem(std::string cause, save_trouble trouble);
   // Stores v under key unless the entry already holds it; it is entries_.find(key).
   void put(entry_map::iterator it, std::string_view key, value v);
