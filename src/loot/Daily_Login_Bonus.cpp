@@ -193,8 +193,9 @@ void Daily_Login_Bonus::SimulateNextDay() {
 
 void Daily_Login_Bonus::CheckLoginStatus() {
   const engine::settings_store& store = runtime().store();
-  engine::logger::info("TEST: Son login: " + engine::logger::clipped(store.get_string(LAST_LOGIN_KEY, "Hiç login olmamış")) +
-                       ", Login sayısı: " + std::to_string(store.get_int(LOGIN_COUNT_KEY, 0)));
+  engine::logger::info(
+      "TEST: Son login: " + engine::logger::clipped(store.get_string(LAST_LOGIN_KEY, "Hiç login olmamış")) +
+      ", Login sayısı: " + std::to_string(store.get_int(LOGIN_COUNT_KEY, 0)));
 }
 
 void Daily_Login_Bonus::SetLoginCount() {
