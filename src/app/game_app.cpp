@@ -209,7 +209,7 @@ int game_app::exit_code() const {
                                                                    : store.save_problem()));
     return exit_save_failed;
   }
-  return 0;
+  return engine::logger::file_failed() ? exit_log_failed : 0;
 }
 
 }  // namespace app

@@ -24,6 +24,8 @@ class game_app {
   static constexpr int exit_data_dir_in_use = 3;
   // Exit code of a run whose last save did not reach the file: its changes are lost.
   static constexpr int exit_save_failed = 4;
+  // Exit code of a run whose log file could not be written to its end (a full disk); saves worked.
+  static constexpr int exit_log_failed = 5;
 
   // Locks the data dir, opens the store and the log and loads the first scene. False when the data dir
   // cannot be used; init_exit_code() then says how the process should end.
@@ -44,7 +46,8 @@ class game_app {
   bool stopped_by_signal() const;
   // The end of a run: the quit call, and the store written.
   void finish();
-  // After finish(): 0, or exit_save_failed when the store could not write its last changes.
+  // After finish(): 0, exit_save_failed when the store could not write its last changes, else
+  // exit_log_failed when the log file lost lines.
   int exit_code() const;
   // After finish(): closes the store and the log, so that the process may end without freeing the scenes.
   void close_files();

@@ -193,8 +193,8 @@ void PlayerHP::CalculateOfflineRegeneration() {
   const std::string stored_text = store.get_string(update_key);
   const std::optional<std::int64_t> stored_ticks = parse_ticks(stored_text);
   if (!stored_ticks) {
-    engine::logger::warning("Unreadable " + std::string(update_key) + " '" + stored_text +
-                            "', no time away counted");
+    engine::logger::warning("Unreadable " + std::string(update_key) + " '" +
+                            engine::logger::clipped(stored_text) + "', no time away counted");
     return;
   }
   // A clock set back or a new time zone must never take hearts away or hand out extra ones.

@@ -62,7 +62,7 @@ void hero_battle_health::LoadPlayerCurrentHP() {
   if (!store.has_key(stored_key)) {
     engine::logger::info("No saved HP found, setting to full HP");
   } else {
-    engine::logger::info("Found saved HP string: " + store.get_string(stored_key));
+    engine::logger::info("Found saved HP string: " + engine::logger::clipped(store.get_string(stored_key)));
     // Only the plain stored form reads; anything else is refused (logged) and reads as 0, so full health.
     const engine::decimal saved = store_reader(store).read_amount(stored_key);
     engine::logger::info("Parsed saved HP: " + saved.to_string());

@@ -50,12 +50,12 @@ bool cloudsave_script::LoadGame() {
   if (!snapshot) {
     return false;
   }
-  // Nothing may save the running game over the snapshot before the restart reads it.
-  if (manager != nullptr) {
-    manager->reset_pending = true;
-  }
   snapshot->write_to(runtime().store());
   runtime().store().flush();
+  // Nothing may save the running game over the snapshot before the restart reads it.
+  if (manager != nullptr) {
+    manager->hold_store_for_reset();
+  }
   engine::logger::info("cloudsave_script: snapshot applied, restarting");
   start_routine(reset_game());
   return true;

@@ -327,7 +327,7 @@ void game_manager::game_comeback_chk() {
   if (closed) {
     seconds = close_time::seconds_since(*closed, local_clock());
   } else {
-    engine::logger::warning("SAVE_GAME_CLOSE_TIME = \"" + timers.game_close_time +
+    engine::logger::warning("SAVE_GAME_CLOSE_TIME = \"" + engine::logger::clipped(timers.game_close_time) +
                             "\" is not a date, no time away");
   }
   state_.comback_second = seconds;
@@ -576,7 +576,7 @@ void game_manager::blacksmith_make_time_go() {
 
 void game_manager::dark_item_set() {
   const std::string& items = state_.dark_shop.dark_item_get_string;
-  engine::logger::info("dark_item_get_string = " + items);
+  engine::logger::info("dark_item_get_string = " + engine::logger::clipped(items));
   dark_items::apply_items(state_, items);
   if (dark_items::owns(items, 'i')) {
     sword_limit_set();
@@ -692,8 +692,20 @@ void game_manager::all_delete_intro_skip() {
 }
 
 void game_manager::reload_after_reset() {
-  reset_pending = true;
+  hold_store_for_reset();
   start_routine(all_delete_corou());
+}
+
+void game_manager::hold_store_for_reset() {
+  reset_pending = true;
+  runtime().store().shut(true);
+}
+
+void game_manager::on_destroy() {
+  if (reset_pending) {
+    runtime().store().shut(false);
+  }
+  engine::behaviour::on_destroy();
 }
 
 engine::routine game_manager::all_delete_corou() {

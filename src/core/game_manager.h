@@ -52,6 +52,8 @@ class game_manager : public engine::behaviour {
   void on_application_pause(bool paused) override;
   void on_application_focus(bool focused) override;
   void on_application_quit() override;
+  // A reset's store is open again once this scene goes.
+  void on_destroy() override;
   void game_save();
   void game_quit();
 
@@ -178,6 +180,9 @@ class game_manager : public engine::behaviour {
   int test_friend_step = 0;
   // A test-panel reset waits for its reload: nothing may be saved over the emptied store meanwhile.
   bool reset_pending = false;
+  // From a reset (the test panel's, or a cloud load once its snapshot is stored) until the reload: no
+  // save, and nothing else writes the store either.
+  void hold_store_for_reset();
 
   engine::wait_seconds command_delay{0};
   engine::wait_seconds short_step{0};

@@ -7,13 +7,9 @@
 
 namespace {
 
+// A stored text as a line quotes it, cut when long.
 std::string in_quotes(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '"';
-  out += text;
-  out += '"';
-  return out;
+  return '"' + engine::logger::clipped(text) + '"';
 }
 
 // The one stored form of an Amount: an optional "-", digits, and an optional "." with fraction digits. No
@@ -125,7 +121,7 @@ engine::decimal store_reader::read_amount(std::string_view key) const {
     return engine::decimal();
   }
   if (*value < engine::decimal()) {
-    refuse(key, text, "is negative", "0");
+    refuse(key, engine::logger::clipped(text), "is negative", "0");
     return engine::decimal();
   }
   return *value;
@@ -152,7 +148,7 @@ std::int64_t store_reader::read_counter(std::string_view key) const {
     return 0;
   }
   if (value < 0) {
-    refuse(key, text, "is negative", "0");
+    refuse(key, engine::logger::clipped(text), "is negative", "0");
     return 0;
   }
   return value;

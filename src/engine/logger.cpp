@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -18,17 +19,33 @@ int& log_file() {
   return fd;
 }
 
-void write_all(int fd, std::string_view bytes) {
+// The log file's path, and why writing it failed ("" while it works).
+struct log_file_record {
+  std::filesystem::path path;
+  std::string failure;
+};
+
+log_file_record& log_file_state() {
+  static log_file_record record;
+  return record;
+}
+
+// 0, or the errno of the write that failed.
+int write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) {
       continue;
     }
-    if (n <= 0) {
-      return;
+    if (n < 0) {
+      return errno;
+    }
+    if (n == 0) {
+      return EIO;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return 0;
 }
 
 std::vector<logger::capture*>& captures() {
@@ -181,6 +198,22 @@ std::string logger::escaped(std::string_view text) {
   return out;
 }
 
+std::string logger::clipped(std::string_view text) {
+  constexpr std::size_t shown = 40;
+  const auto starts_character = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; };
+  std::size_t characters = 0;
+  std::size_t cut = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (starts_character(text[i]) && characters++ == shown) {
+      cut = i;
+    }
+  }
+  if (characters <= shown) {
+    return std::string(text);
+  }
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(characters) + " characters)";
+}
+
 void logger::write(log_level level, std::string_view raw) {
   const bool clean = std::none_of(raw.begin(), raw.end(),
                                   [](char c) { return needs_escape(static_cast<unsigned char>(c)); });
@@ -190,20 +223,35 @@ void logger::write(log_level level, std::string_view raw) {
   if (stderr_enabled()) {
     std::fprintf(stderr, "[%s] %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
   }
+  int failed = 0;
   if (const int fd = log_file(); fd >= 0) {
     std::string line;
     line.reserve(text.size() + 12);
     line.append("[").append(prefix(level)).append("] ").append(text).append("\n");
-    write_all(fd, line);
+    failed = write_all(fd, line);
   }
   for (capture* c : captures()) {
     c->lines_.push_back({level, std::string(text)});
   }
+  if (failed != 0) {
+    // A full disk would fail every line: the file is given up at the first, which is said once.
+    ::close(log_file());
+    log_file() = -1;
+    log_file_record& record = log_file_state();
+    record.failure = std::strerror(failed);
+    error("the log file " + record.path.string() + " could not be written (" + record.failure +
+          "); the rest of the log is not in it");
+  }
+}
+
+bool logger::file_failed() {
+  return !log_file_state().failure.empty();
 }
 
 bool logger::open_file(const std::filesystem::path& path) {
   close_file();
   log_file() = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+  log_file_state() = {path, ""};
   return log_file() >= 0;
 }
 

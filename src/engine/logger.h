@@ -27,6 +27,9 @@ class logger {
   // (tab aside), DEL, the C1 controls and every byte that is not part of valid UTF-8. Valid text in any
   // script (Korean, Arabic, ...) stays as it is.
   static std::string escaped(std::string_view text);
+  // A value from outside (a stored text, a code) as a line quotes it: the first 40 characters, and past
+  // that "... (N characters)", so that a damaged value of any length keeps its line short.
+  static std::string clipped(std::string_view text);
 
   // The clock that repeats are counted on, in seconds: the runtime stamps its unscaled clock at the
   // start of each frame, so a headless run limits by game time as a window run does.
@@ -39,6 +42,9 @@ class logger {
 
   static bool open_file(const std::filesystem::path& path);
   static void close_file();
+  // A line could not be written to the log file (a full disk): the file was closed at that line, with
+  // an error line saying so on stderr. Cleared by the next open_file.
+  static bool file_failed();
   // Tests silence stderr so that expected warnings do not flood the output.
   static void set_stderr_enabled(bool enabled);
 

@@ -41,8 +41,8 @@ class runtime {
 
   void step_frame(double unscaled_dt);
 
-  // Application events, delivered to the shown behaviours of every live scene; the store is written
-  // after a pause, a focus loss and the quit.
+  // Application events, delivered to the shown behaviours of every live scene; the store is written,
+  // and its log emptied into its file, after a pause, a focus loss and the quit.
   void send_pause(bool paused);
   void send_focus(bool focused);
   void send_quit();

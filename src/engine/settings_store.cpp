@@ -20,17 +20,17 @@
 #include <utility>
 
 #include "engine/logger.h"
+#include "engine/settings_database.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using settings_file::exists_quietly;
+using settings_file::is_damage;
+using settings_file::with_suffix;
 
 constexpr const char* file_name = "settings.sqlite3";
-constexpr const char* create_sql =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN "
-    "('int','float','string')), value NOT NULL)";
-
 const char* kind_name(const settings_store::value& v) {
   switch (v.index()) {
     case 0:
@@ -44,11 +44,6 @@ const char* kind_name(const settings_store::value& v) {
 
 bool is_busy(int rc) {
   return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
-
-// Only these say the bytes are not a database of ours; every other failure is about reaching the file.
-bool is_damage(int rc) {
-  return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
 }
 
 std::string errno_text(int number) {
@@ -96,33 +91,6 @@ failure_cause describe_failure(const fs::path& file, int rc, int sys_errno, cons
           {kind::write_failed, file}};
 }
 
-// A key as the log shows it: text as it is, other bytes escaped.
-std::string printable(std::string_view bytes) {
-  std::string out;
-  for (const char c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) {
-      std::array<char, 8> hex{};
-      std::snprintf(hex.data(), hex.size(), "\\x%02x", u);
-      out += hex.data();
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-fs::path with_suffix(const fs::path& file, const char* suffix) {
-  fs::path p = file;
-  p += suffix;
-  return p;
-}
-
-bool exists_quietly(const fs::path& p) {
-  std::error_code ec;
-  return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
-}
-
 // Renames file and its -wal/-shm companions to "<file>.corrupt-<UTC time>[-n]", keeping the companions'
 // suffixes so that the set-aside copy still opens with its log. Returns the new name of file, or nullopt
 // with error set when something could not be moved (a -wal left behind would be replayed into the next
@@ -160,39 +128,6 @@ std::optional<fs::path> set_aside(const fs::path& file, std::string& error) {
     }
   }
   return aside;
-}
-
-// A statement that lives for one scope.
-class query {
- public:
-  query(sqlite3* db, const char* sql) : rc_(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) {}
-  ~query() { sqlite3_finalize(stmt_); }
-  query(const query&) = delete;
-  query& operator=(const query&) = delete;
-
-  bool prepared() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
-  int rc() const { return rc_; }
-  // SQLITE_ROW, SQLITE_DONE or an error code (kept in rc()).
-  int step() {
-    rc_ = sqlite3_step(stmt_);
-    return rc_;
-  }
-  sqlite3_stmt* get() const { return stmt_; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_;
-};
-
-// The column's text in the statement's own memory, valid until the next step.
-std::string_view column_view(sqlite3_stmt* stmt, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  const int bytes = sqlite3_column_bytes(stmt, column);
-  return text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(bytes));
-}
-
-std::string column_text(sqlite3_stmt* stmt, int column) {
-  return std::string(column_view(stmt, column));
 }
 
 // Binds the key to ?1, the kind to ?2 and the value to ?3; key and value must outlive the step.
@@ -251,322 +186,6 @@ std::string_view save_trouble_name(save_trouble_kind kind) {
 bool save_trouble_names_dir(save_trouble_kind kind) {
   return trouble_row_of(kind).names_dir;
 }
-
-struct settings_store::database {
-  sqlite3* handle = nullptr;
-  sqlite3_stmt* begin = nullptr;
-  sqlite3_stmt* commit = nullptr;
-  sqlite3_stmt* rollback = nullptr;
-  sqlite3_stmt* update_row = nullptr;
-  sqlite3_stmt* update = nullptr;
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_stmt* remove = nullptr;
-  sqlite3_stmt* remove_all = nullptr;
-  // The file as it was opened; a different inode (or none) means it was deleted or replaced under us.
-  dev_t device = 0;
-  ino_t inode = 0;
-
-  struct open_result {
-    std::unique_ptr<database> db;
-    std::string error;
-    // The primary result and the system's errno behind a failure.
-    int rc = SQLITE_OK;
-    int sys_errno = 0;
-    // Not a database of ours: the only case in which a file is set aside.
-    bool damaged = false;
-    // Every entry was read before the failure (the file can be read but not written).
-    bool loaded = false;
-  };
-
-  database() = default;
-  database(const database&) = delete;
-  database& operator=(const database&) = delete;
-  ~database() {
-    for (sqlite3_stmt* stmt : {begin, commit, rollback, update_row, update, insert, remove, remove_all}) {
-      sqlite3_finalize(stmt);
-    }
-    sqlite3_close_v2(handle);
-  }
-
-  std::string message() const { return handle != nullptr ? sqlite3_errmsg(handle) : "out of memory"; }
-
-  // The statements most saves never run are prepared when first needed; null when that fails.
-  sqlite3_stmt* update_stmt() {
-    return prepared(update, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1");
-  }
-  sqlite3_stmt* insert_stmt() {
-    return prepared(insert, "INSERT OR IGNORE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
-  }
-  sqlite3_stmt* remove_stmt() { return prepared(remove, "DELETE FROM prefs WHERE key = ?1"); }
-  sqlite3_stmt* remove_all_stmt() { return prepared(remove_all, "DELETE FROM prefs"); }
-
-  sqlite3_stmt* prepared(sqlite3_stmt*& stmt, const char* sql) {
-    if (stmt == nullptr) {
-      sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    }
-    return stmt;
-  }
-
-  bool still_there(const fs::path& path) const {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
-  }
-
-  // Opens path, checks it is a sound store file and reads its entries into loaded. Nothing is written to
-  // the file before it has passed its checks, so a rejected file keeps its bytes.
-  static open_result open(const fs::path& path, entry_map& loaded) {
-    open_result result;
-    auto db = std::make_unique<database>();
-    const auto fail = [&](const std::string& what, int rc) {
-      result.error = what + ": " + db->message();
-      result.rc = rc;
-      result.sys_errno = db->handle != nullptr ? sqlite3_system_errno(db->handle) : 0;
-      result.damaged = is_damage(rc);
-      return std::move(result);
-    };
-    const auto reject = [&](std::string why) {
-      result.error = std::move(why);
-      result.damaged = true;
-      return std::move(result);
-    };
-
-    // SQLite's memory statistics take a global mutex on every allocation; nothing reads them. This must
-    // come before SQLite starts, so it is done once, before the first open.
-    static const bool configured = [] {
-      sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-      return true;
-    }();
-    (void)configured;
-    // One thread owns a store, so the connection needs no mutex of its own.
-    int rc = sqlite3_open_v2(path.c_str(), &db->handle,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-      return fail("cannot open", rc);
-    }
-    sqlite3* const h = db->handle;
-    sqlite3_extended_result_codes(h, 1);
-    sqlite3_busy_timeout(h, 1000);
-    // A file that fails its checks must be set aside unchanged, so no checkpoint when closing it.
-    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-#ifdef SQLITE_DBCONFIG_DEFENSIVE
-    sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-#endif
-#ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
-    sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-#endif
-
-    // The kind CHECK builds a temporary index for its IN list for every row it tests: in the integrity
-    // check that was most of the cost of opening the store, and it made a 200-key commit cost
-    // milliseconds. So it is off for the connection. Our writes only use kind_name(), and loading tests
-    // each row's kind and skips a bad row, which costs that row only. The integrity check still walks
-    // every page and compares the key index with the table.
-    sqlite3_exec(h, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
-    {
-      query check(h, "PRAGMA integrity_check(1)");
-      if (!check.prepared()) {
-        return fail("unreadable", check.rc());
-      }
-      rc = check.step();
-      if (rc != SQLITE_ROW) {
-        return fail("integrity check failed", rc);
-      }
-      const std::string verdict = column_text(check.get(), 0);
-      if (verdict != "ok") {
-        return reject("integrity check failed: " + verdict);
-      }
-    }
-
-    // Other tables and indexes are left alone; only prefs must be ours. A file with tables but no prefs
-    // belongs to something else.
-    bool has_table = false;
-    std::string other_table;
-    {
-      query objects(h, "SELECT type, name FROM sqlite_master");
-      if (!objects.prepared()) {
-        return fail("unreadable schema", objects.rc());
-      }
-      while ((rc = objects.step()) == SQLITE_ROW) {
-        const std::string type = column_text(objects.get(), 0);
-        const std::string name = column_text(objects.get(), 1);
-        if (type == "table" && name == "prefs") {
-          has_table = true;
-        } else if (type == "table" && other_table.empty()) {
-          other_table = name;
-        }
-      }
-      if (rc != SQLITE_DONE) {
-        return fail("unreadable schema", rc);
-      }
-    }
-    if (!has_table && !other_table.empty()) {
-      return reject("wrong schema: no prefs table beside table \"" + other_table + "\"");
-    }
-
-    if (has_table) {
-      if (std::string why = check_columns(h, rc); !why.empty()) {
-        if (rc != SQLITE_OK) {
-          return fail(why, rc);
-        }
-        return reject(why);
-      }
-      if (std::string why = load(h, loaded, rc); !why.empty()) {
-        loaded.clear();
-        return fail(why, rc);
-      }
-    }
-    result.loaded = true;
-
-    // The file is sound (or new and empty): from here on it may be changed.
-    {
-      query wal(h, "PRAGMA journal_mode=WAL");
-      if (!wal.prepared() || wal.step() != SQLITE_ROW) {
-        return fail("cannot switch to WAL", wal.rc());
-      }
-      if (column_text(wal.get(), 0) != "wal") {
-        logger::warning("settings: " + path.string() + " stays in journal mode " + column_text(wal.get(), 0));
-      }
-    }
-    // WAL with NORMAL never tears a commit; a killed process loses nothing committed. Only a power cut
-    // may lose the last commits, and there is no fsync on the frame loop.
-    sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (!has_table) {
-      rc = sqlite3_exec(h, create_sql, nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) {
-        return fail("cannot create the table", rc);
-      }
-    }
-
-    const std::pair<sqlite3_stmt**, const char*> statements[] = {
-        {&db->begin, "BEGIN IMMEDIATE"},
-        {&db->commit, "COMMIT"},
-        {&db->rollback, "ROLLBACK"},
-        // A known row is updated in place; the key check keeps a stale row number harmless. A key with
-        // no row number is inserted, and one whose row is there after all (loading skipped it) is
-        // updated by key (update_stmt). Cheaper than an upsert, whose conflict path needs a statement
-        // journal for every row.
-        {&db->update_row, "UPDATE prefs SET kind = ?2, value = ?3 WHERE rowid = ?4 AND key = ?1"},
-    };
-    for (const auto& [stmt, sql] : statements) {
-      rc = sqlite3_prepare_v3(h, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-      if (rc != SQLITE_OK) {
-        return fail("cannot prepare statements", rc);
-      }
-    }
-
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-      db->device = st.st_dev;
-      db->inode = st.st_ino;
-    }
-    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    result.db = std::move(db);
-    return result;
-  }
-
-  // Returns why the prefs table does not have the expected columns, or "" when it does.
-  static std::string check_columns(sqlite3* h, int& rc) {
-    struct column {
-      const char* name;
-      const char* type;
-      int pk;
-    };
-    static constexpr column expected[] = {{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}};
-    query info(h, "PRAGMA table_info(prefs)");
-    rc = info.rc();
-    if (!info.prepared()) {
-      return "unreadable schema";
-    }
-    std::size_t n = 0;
-    while ((rc = info.step()) == SQLITE_ROW) {
-      sqlite3_stmt* s = info.get();
-      const std::string name = column_text(s, 1);
-      if (n >= std::size(expected)) {
-        rc = SQLITE_OK;
-        return "wrong schema: extra column \"" + printable(name) + "\"";
-      }
-      // NOT NULL is not required: a hand-made or older table may lack it, and loading skips a row with
-      // a NULL as any other bad row.
-      const column& want = expected[n];
-      const std::string type = column_text(s, 2);
-      rc = SQLITE_OK;
-      if (name != want.name) {
-        return "wrong schema: column " + std::to_string(n + 1) + " is \"" + printable(name) + "\" where \"" +
-               want.name + "\" belongs";
-      }
-      if (sqlite3_stricmp(type.c_str(), want.type) != 0) {
-        return "wrong schema: column \"" + name + "\" has type \"" + printable(type) + "\" where " +
-               (*want.type == '\0' ? std::string("none") : "\"" + std::string(want.type) + "\"") + " belongs";
-      }
-      if ((sqlite3_column_int(s, 5) != 0) != (want.pk != 0)) {
-        return "wrong schema: column \"" + name + "\" " +
-               (want.pk != 0 ? "is not the primary key" : "is part of the primary key");
-      }
-      ++n;
-    }
-    if (rc != SQLITE_DONE) {
-      return "unreadable schema";
-    }
-    rc = SQLITE_OK;
-    if (n != std::size(expected)) {
-      return "wrong schema: prefs has " + std::to_string(n) + " columns";
-    }
-    return "";
-  }
-
-  // Reads every row; a row that is not a valid entry is logged and skipped. Returns why the table could
-  // not be read, or "".
-  static std::string load(sqlite3* h, entry_map& loaded, int& rc) {
-    query rows(h, "SELECT key, kind, value, rowid FROM prefs");
-    rc = rows.rc();
-    if (!rows.prepared()) {
-      return "unreadable prefs";
-    }
-    while ((rc = rows.step()) == SQLITE_ROW) {
-      sqlite3_stmt* s = rows.get();
-      // Types first: reading a column as text converts it.
-      const bool text_fields =
-          sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_TEXT;
-      std::string key = column_text(s, 0);
-      const std::string_view kind = column_view(s, 1);
-      if (!text_fields) {
-        logger::warning("settings: skipped a row whose key or kind is not text (key \"" + printable(key) +
-                        "\")");
-        continue;
-      }
-      const int type = sqlite3_column_type(s, 2);
-      std::optional<value> v;
-      if (kind == "int" && type == SQLITE_INTEGER) {
-        const sqlite3_int64 i = sqlite3_column_int64(s, 2);
-        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
-          v = static_cast<int>(i);
-        }
-      } else if (kind == "float" && type == SQLITE_FLOAT) {
-        const double d = sqlite3_column_double(s, 2);
-        if (!std::isfinite(d) || std::fabs(d) <= static_cast<double>(FLT_MAX)) {
-          v = static_cast<float>(d);
-        }
-      } else if (kind == "float" && type == SQLITE_BLOB && sqlite3_column_bytes(s, 2) == 4) {
-        // A NaN, which SQLite cannot hold as REAL.
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, sqlite3_column_blob(s, 2), sizeof bits);
-        v = std::bit_cast<float>(bits);
-      } else if (kind == "string" && type == SQLITE_TEXT) {
-        v = column_text(s, 2);
-      }
-      if (!v) {
-        logger::warning("settings: skipped the row \"" + printable(key) +
-                        "\": its value does not fit kind \"" + printable(kind) + "\"");
-        continue;
-      }
-      loaded.insert_or_assign(std::move(key), entry{std::move(*v), sqlite3_column_int64(s, 3)});
-    }
-    if (rc != SQLITE_DONE) {
-      return "unreadable prefs";
-    }
-    rc = SQLITE_OK;
-    return "";
-  }
-};
 
 settings_store::settings_store() = default;
 
@@ -756,7 +375,28 @@ void settings_store::set_string(std::string_view key, std::string_view v) {
   }
 }
 
+void settings_store::shut(bool shut) {
+  shut_ = shut;
+  refusal_logged_ = false;
+}
+
+bool settings_store::refused(std::string_view key) {
+  if (!shut_) {
+    return false;
+  }
+  if (!refusal_logged_) {
+    refusal_logged_ = true;
+    const std::string change =
+        key.empty() ? std::string("deleting every key") : "the change to \"" + logger::clipped(key) + "\"";
+    logger::warning("settings: the store is shut; " + change + " and those after it are left out");
+  }
+  return true;
+}
+
 void settings_store::put(entry_map::iterator it, std::string_view key, value v) {
+  if (refused(key)) {
+    return;
+  }
   if (it != entries_.end()) {
     it->second.v = std::move(v);
   } else {
@@ -781,7 +421,7 @@ const settings_store::value* settings_store::find(std::string_view key) const {
 
 void settings_store::delete_key(std::string_view key) {
   const auto it = entries_.find(key);
-  if (it == entries_.end()) {
+  if (it == entries_.end() || refused(key)) {
     return;
   }
   entries_.erase(it);
@@ -794,7 +434,7 @@ void settings_store::delete_key(std::string_view key) {
 }
 
 void settings_store::delete_all() {
-  if (entries_.empty()) {
+  if (entries_.empty() || refused("")) {
     return;
   }
   entries_.clear();
@@ -872,6 +512,35 @@ void settings_store::flush_now() {
   pending_.clear();
   pending_delete_all_ = false;
   dirty_ = false;
+  if (db_->log_pages >= log_pages_kept) {
+    const auto now = std::chrono::steady_clock::now();
+    if (db_->log_pages >= log_pages_most || now >= next_checkpoint_) {
+      next_checkpoint_ = now + checkpoint_pause;
+      copy_log(false);
+    }
+  }
+}
+
+void settings_store::checkpoint() {
+  copy_log(true);
+}
+
+void settings_store::copy_log(bool empty_the_file) {
+  if (!db_) {
+    return;
+  }
+  // Between events the log's file is kept at its length and written over from its start: emptying it
+  // every time made the next commits grow it again, which cost the 5-key save about 4 us.
+  const int rc = sqlite3_wal_checkpoint_v2(
+      db_->handle, nullptr, empty_the_file ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, nullptr,
+      nullptr);
+  if (rc == SQLITE_OK) {
+    db_->log_pages = 0;
+  } else {
+    // What the log holds is still saved; the next checkpoint copies it.
+    logger::warning("settings: the log of " + path_.string() + " was not copied into it (" + db_->message() +
+                    ")");
+  }
 }
 
 void settings_store::flush_failed(const problem& error) {

@@ -71,6 +71,11 @@ class settings_store {
   const value* find(std::string_view key) const;
   void delete_key(std::string_view key);
   void delete_all();
+  // While shut, sets and deletions leave the store as it is (the first one is logged); what was pending
+  // before still reaches the file. A game that is being reset shuts it until its reload, so that nothing
+  // of the old game is written into the new one.
+  void shut(bool shut);
+  bool is_shut() const { return shut_; }
 
   // Writes pending changes now (one transaction), or, while a flush_hold lives, when it ends.
   void flush();
@@ -91,6 +96,16 @@ class settings_store {
   };
   // Writes pending changes now, also inside a hold (pause, focus loss, quit).
   void flush_now();
+  // Copies the write-ahead log into the file and empties it (pause, focus loss, quit), so that the log
+  // does not grow with the session. Nothing to do without a file or inside a held write.
+  void checkpoint();
+  // Between those, a commit that leaves the log at log_pages_kept pages (1 MB, about an hour and a half
+  // of play) empties it too, but at most once per checkpoint_pause, and at once from log_pages_most
+  // (SQLite's own 4 MB). A copy syncs the disk twice: made at every 256 pages, it cost the save
+  // benchmark's 5-key save 35 us (61 to 100 us), as often as SQLite's copy it costs what that did.
+  static constexpr int log_pages_kept = 256;
+  static constexpr int log_pages_most = 1024;
+  static constexpr std::chrono::seconds checkpoint_pause{2};
   // Writes pending changes and closes the file, as the destructor does, for a process that ends without
   // destroying the store. Changes made after it stay in memory (a later flush opens the file again).
   void close();
@@ -141,6 +156,8 @@ class settings_store {
   // After the file vanished: the next write rebuilds it from memory.
   void queue_full_rewrite();
   void flush_failed(const problem& error);
+  // Copies the log into the file; with empty_the_file its file is cut to nothing, else written over.
+  void copy_log(bool empty_the_file);
   void set_save_problem(std::string cause, save_trouble trouble);
   // Stores v under key unless the entry already holds it; it is entries_.find(key).
   void put(entry_map::iterator it, std::string_view key, value v);
@@ -148,12 +165,17 @@ class settings_store {
   template <typename T>
   bool holds(entry_map::const_iterator it, const T& v) const;
   void warn_kind(std::string_view key, const value& held, const char* wanted) const;
+  // True (after logging the first) when the store is shut and the change to key (every key: "") is left
+  // out.
+  bool refused(std::string_view key);
 
   entry_map entries_;
   // Keys changed since the last flush and their entries in entries_; null marks a deletion.
   std::map<std::string, entry*, std::less<>> pending_;
   bool pending_delete_all_ = false;
   bool dirty_ = false;
+  bool shut_ = false;
+  bool refusal_logged_ = false;
   // A flush_hold lives.
   bool holding_flushes_ = false;
   // A flush was asked for while held: the hold's end writes.
@@ -169,6 +191,8 @@ class settings_store {
   bool can_retry_ = true;
   // No new try at the end of a frame before this.
   std::chrono::steady_clock::time_point next_try_{};
+  // No copy of a log under log_pages_most before this.
+  std::chrono::steady_clock::time_point next_checkpoint_{};
   // Keys already warned about for a read of the wrong kind.
   mutable std::set<std::string, std::less<>> warned_keys_;
 };

@@ -55,7 +55,7 @@ void armor_script::start() {
       PLayButton->set_interactable(false);
     }
   }
-  engine::logger::info("armor_save_string = " + state_.armor_save_string);
+  engine::logger::info("armor_save_string = " + engine::logger::clipped(state_.armor_save_string));
   for (const char letter : state_.armor_save_string) {
     if (bool* flag = owned_flag(letter)) {
       *flag = true;

@@ -56,7 +56,7 @@ void dark_shop_script::dark_dice_set() {
   dark_cost_of = dark_dice::base_prices;
   park_boxes();
   dark_all_dice_string = dark_dice::pool(state_.event_ok_count, state_.dark_shop.dark_item_get_string);
-  engine::logger::info("dark_all_dice_string = " + dark_all_dice_string);
+  engine::logger::info("dark_all_dice_string = " + engine::logger::clipped(dark_all_dice_string));
   if (dark_all_dice_string.empty()) {
     dark_cat_hide_bool = true;
     show(dark_cat_obj, false);

@@ -36,7 +36,8 @@ void summon_script::start() {
   std::string now = reader.read_text(stored_keys::summon_now_string);
   if (!now.empty() &&
       (summon_table::index_of(now) < 0 || state_.summon_save_string.find(now) == std::string::npos)) {
-    engine::logger::warning("stored SUMMON_NOW_STRING = \"" + now + "\" is not an owned summon, using \"\"");
+    engine::logger::warning("stored SUMMON_NOW_STRING = \"" + engine::logger::clipped(now) +
+                            "\" is not an owned summon, using \"\"");
     now.clear();
   }
   state_.summon_now_string = now;

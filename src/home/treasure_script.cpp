@@ -51,7 +51,8 @@ void treasure_script::start() {
   gem_upgrade_cost_2 = 400;
   state_.treasure.treasure_save_string =
       store_reader(runtime().store()).read_collection(stored_keys::treasure_save_string, alphabet);
-  engine::logger::info("treasure_save_string = " + state_.treasure.treasure_save_string);
+  engine::logger::info("treasure_save_string = " +
+                       engine::logger::clipped(state_.treasure.treasure_save_string));
   treasure_name_set();
 }
 

@@ -38,15 +38,6 @@ int flag_of(language_code code) {
   return 1;
 }
 
-// A stored code as the log shows it: a damaged one can be any length.
-std::string clipped_for_log(std::string_view code) {
-  constexpr std::size_t shown = 40;
-  if (code.size() <= shown) {
-    return std::string(code);
-  }
-  return std::string(code.substr(0, shown)) + "... (" + std::to_string(code.size()) + " characters)";
-}
-
 void write(engine::ui_text* target, std::string_view text, language_code code) {
   if (target != nullptr) {
     target->set_text(text, writing_system_of(code));
@@ -101,14 +92,14 @@ void text_script::start() {
 void text_script::restore_language() {
   language_string = runtime().store().get_string("LANGUAGE_STRING", "");
   engine::logger::info("systemLanguage = " + device_language);
-  engine::logger::info("language_string = " + clipped_for_log(language_string));
+  engine::logger::info("language_string = " + engine::logger::clipped(language_string));
   if (language_string.empty()) {
     apply_language(language_of_device(device_language).value_or(language_code::english));
   } else if (const std::optional<language_code> code = parse_language_code(language_string)) {
     apply_language(*code);
   } else {
     // A damaged code would leave every text empty: choose as at a first start and keep that choice.
-    engine::logger::warning("stored LANGUAGE_STRING = " + clipped_for_log(language_string) +
+    engine::logger::warning("stored LANGUAGE_STRING = " + engine::logger::clipped(language_string) +
                             " names no language, choosing from the device language " + device_language);
     apply_language(language_of_device(device_language).value_or(language_code::english));
     runtime().store().set_string("LANGUAGE_STRING", language_string);

@@ -33,7 +33,8 @@ date_time last_login(const engine::settings_store& store) {
   }
   const std::optional<date_time> parsed = date_time::parse_iso(text);
   if (!parsed) {
-    engine::logger::warning("LL_DATE = \"" + text + "\" is not a date, the daily bonus is due");
+    engine::logger::warning("LL_DATE = \"" + engine::logger::clipped(text) +
+                            "\" is not a date, the daily bonus is due");
     return date_time{};
   }
   return *parsed;
@@ -198,8 +199,9 @@ void Daily_Login_Bonus::SimulateNextDay() {
 
 void Daily_Login_Bonus::CheckLoginStatus() {
   const engine::settings_store& store = runtime().store();
-  engine::logger::info("TEST: Son login: " + store.get_string(LAST_LOGIN_KEY, "Hiç login olmamış") +
-                       ", Login sayısı: " + std::to_string(store.get_int(LOGIN_COUNT_KEY, 0)));
+  engine::logger::info(
+      "TEST: Son login: " + engine::logger::clipped(store.get_string(LAST_LOGIN_KEY, "Hiç login olmamış")) +
+      ", Login sayısı: " + std::to_string(store.get_int(LOGIN_COUNT_KEY, 0)));
 }
 
 void Daily_Login_Bonus::SetLoginCount() {

@@ -382,4 +382,41 @@ TEST_F(haldo_binary, turning_the_play_saves_off_is_a_warning_in_the_log) {
   EXPECT_TRUE(with_it) << read("log.txt");
 }
 
+TEST_F(haldo_binary, a_log_that_cannot_be_written_is_said_once_and_ends_with_exit_5) {
+  store_past_the_prologue();
+  EXPECT_EQ(run("--headless --seconds 2 --data-dir " + (dir / "data").string() + " --log /dev/full"), 5);
+  const std::string err = read("err");
+  const std::string says = "the log file /dev/full could not be written (No space left on device)";
+  const std::size_t at = err.find(says);
+  ASSERT_NE(at, std::string::npos) << err;
+  EXPECT_EQ(err.find(says, at + 1), std::string::npos) << "said once";
+  EXPECT_NE(err.find("Quit after", at), std::string::npos) << "the run played on";
+  EXPECT_TRUE(engine::settings_store::open(dir / "data")->has_key("SAVE_GAME_CLOSE_TIME")) << "and saved";
+}
+
+TEST_F(haldo_binary, long_stored_values_are_cut_in_the_log) {
+  store_past_the_prologue();
+  {
+    auto seeded = engine::settings_store::open(dir / "data");
+    // Each is quoted by a line at the start: refused as a number, a date, a collection or a code.
+    for (const char* key :
+         {"GOLD_TOTAL", "PLAYER_NOW_EXP", "MONSTER_KILL_COUNT", "SAVE_GAME_CLOSE_TIME", "LL_DATE",
+          "LANGUAGE_STRING", "ARMOR_SAVE_STRING", "TREASURE_SAVE_STRING", "DARK_ITEM_GET_STRING",
+          "SUMMON_NOW_STRING", "SUMMON_SAVE_STRING", "PLAYER_CURRENT_HP"}) {
+      seeded->set_string(key, std::string(100000, '1'));
+    }
+  }
+  ASSERT_EQ(run("--headless --seconds 3 --data-dir " + (dir / "data").string() + " --log " +
+                (dir / "log.txt").string()),
+            0)
+      << read("err");
+  std::istringstream log(read("log.txt"));
+  int cut = 0;
+  for (std::string line; std::getline(log, line);) {
+    EXPECT_LT(line.size(), 200u) << line.substr(0, 100);
+    cut += line.find("... (100000 characters)") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_GE(cut, 12);
+}
+
 }  // namespace

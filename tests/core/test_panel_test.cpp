@@ -89,6 +89,36 @@ TEST(test_panel, a_reset_with_the_prologue_skipped_reloads_a_fresh_game_and_noth
   EXPECT_EQ(game.state.intro_chk, 100);
 }
 
+// A focus loss and regain in the reset's wait: the daily bonus of that regain must not store the old
+// game's totals (or anything else) into the new one, which gets its own first and daily bonus.
+TEST(test_panel, a_focus_loss_and_regain_while_a_reset_waits_writes_nothing_of_the_old_game) {
+  headless_game game;
+  game.store_prologue_done();
+  game.store().set_int("GEM_TOTAL", 827);
+  game.store().set_string("GOLD_TOTAL", "123456");
+  game.store().set_int("STAGE_NUM", 77);
+  game.start_play();
+  ASSERT_EQ(game.state.gem_total, 827);
+
+  game.manager().all_delete_intro_skip();
+  game.step_frames(1);
+  game.runtime.send_focus(false);
+  game.runtime.send_focus(true);
+  game.step_frames(1);
+  for (const char* key : {"GEM_TOTAL", "GOLD_TOTAL", "STAGE_NUM", "LL_DATE", "PlayerHealth"}) {
+    EXPECT_FALSE(game.store().has_key(key)) << key;
+  }
+
+  game.step_seconds(3.1 + 1.6);
+  ASSERT_EQ(game.runtime.scenes().active()->name(), "play");
+  game.step_frames(2);
+  EXPECT_EQ(game.state.stage_num, 1);
+  EXPECT_EQ(game.state.gem_total, 100) << "the first-start and the daily bonus of a new game";
+  EXPECT_EQ(game.store().get_int("GEM_TOTAL"), 100);
+  EXPECT_EQ(game.store().get_string("GOLD_TOTAL"), "100");
+  EXPECT_FALSE(game.store().is_shut());
+}
+
 TEST(test_panel, a_full_reset_brings_back_the_prologue) {
   headless_game game;
   game.store_prologue_done();

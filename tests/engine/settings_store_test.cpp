@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -619,7 +620,10 @@ TEST_F(settings_store_test, a_row_against_the_kind_check_costs_that_row_only) {
   EXPECT_TRUE(set_aside_files(dir_).empty());
   EXPECT_EQ(store->size(), 1u);
   EXPECT_EQ(store->get_int("STAGE_NUM"), 42);
-  EXPECT_TRUE(log.contains(log_level::warning, "\"flag\""));
+  // The kind is the fault, not the value.
+  EXPECT_TRUE(log.contains(log_level::warning,
+                           "skipped the row \"flag\": its kind \"bool\" is none of int, float and string"));
+  EXPECT_FALSE(log.contains("does not fit"));
 }
 
 // A hand-made or older table may lack the NOT NULL and CHECK constraints: it is the player's store all the
@@ -745,18 +749,45 @@ TEST_F(settings_store_test, a_disk_that_fills_during_play_is_tried_again_after_a
   });
 }
 
+// A save on a read-only disk is read and played on in memory, with the reason it cannot take a new one;
+// its files stay byte for byte, and no -shm or -wal is made beside them.
 TEST_F(settings_store_test, a_read_only_data_dir_is_named_and_its_file_kept) {
   const fs::path dir = dir_ / "ro";
-  RUN_IN_OWN_TMPFS(dir, [&] {
-    {
-      auto store = settings_store::open(dir);
-      store->set_int("STAGE_NUM", 5);
+  const auto body = [&] {
+    struct read_only_case {
+      const char* name;
+      // STAGE_NUM as read on the read-only disk; 0 when nothing may be read.
+      int stage;
+    };
+    // A store closed as the game closes it, one killed with its last commit in the -wal and -shm, and one
+    // whose -shm was lost: the -wal's commits cannot be read, and the older file alone is not the game.
+    const read_only_case cases[] = {{"closed", 5}, {"killed", 6}, {"log without its index", 0}};
+    std::map<std::string, std::map<std::string, std::string>> before;
+    for (const read_only_case& c : cases) {
+      const fs::path d = dir / c.name;
+      {
+        auto store = settings_store::open(d);
+        store->set_int("STAGE_NUM", 5);
+        store->set_string("GOLD_TOTAL", "1200.5");
+      }
+      if (std::string_view(c.name) != "closed") {
+        run_sql(d / "settings.sqlite3", "UPDATE prefs SET value = 6 WHERE key = 'STAGE_NUM'", true);
+        ASSERT_TRUE(fs::exists(d / "settings.sqlite3-shm"));
+      }
+      if (std::string_view(c.name) == "log without its index") {
+        fs::remove(d / "settings.sqlite3-shm");
+      }
+      for (const auto& entry : fs::directory_iterator(d)) {
+        before[c.name][entry.path().filename().string()] = read_bytes(entry.path());
+      }
     }
     const fs::path empty = dir / "empty";
     fs::create_directories(empty);
     ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k"), 0);
-    for (const fs::path& d : {dir, empty}) {
-      SCOPED_TRACE(d.string());
+
+    for (const read_only_case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const fs::path d = dir / c.name;
       logger::capture log;
       auto store = settings_store::open(d);
       EXPECT_TRUE(log.contains(log_level::error, "kept in memory only"));
@@ -764,15 +795,30 @@ TEST_F(settings_store_test, a_read_only_data_dir_is_named_and_its_file_kept) {
                 std::string::npos)
           << store->save_problem();
       EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::data_dir_read_only);
-      EXPECT_EQ(store->trouble().place, d);
+      EXPECT_EQ(store->get_int("STAGE_NUM"), c.stage);
+      EXPECT_EQ(store->get_string("GOLD_TOTAL"), c.stage != 0 ? "1200.5" : "");
       store->set_int("STAGE_NUM", 1);
       store->flush();
+      store->close();
       EXPECT_EQ(store->get_int("STAGE_NUM"), 1);
+      EXPECT_FALSE(store->save_problem().empty());
+      std::map<std::string, std::string> after;
+      for (const auto& entry : fs::directory_iterator(d)) {
+        after[entry.path().filename().string()] = read_bytes(entry.path());
+      }
+      EXPECT_TRUE(after == before[c.name]) << "the files are as they were, and no new one is beside them";
     }
-    EXPECT_TRUE(set_aside_files(dir).empty());
+    {
+      auto store = settings_store::open(empty);
+      EXPECT_EQ(store->trouble().kind, engine::save_trouble_kind::data_dir_read_only);
+      EXPECT_EQ(store->trouble().place, empty);
+      EXPECT_EQ(store->size(), 0u);
+    }
     ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, "size=256k"), 0);
-    EXPECT_EQ(settings_store::open(dir)->get_int("STAGE_NUM"), 5);
-  });
+    EXPECT_EQ(settings_store::open(dir / "closed")->get_int("STAGE_NUM"), 5);
+    EXPECT_EQ(settings_store::open(dir / "killed")->get_int("STAGE_NUM"), 6);
+  };
+  RUN_IN_OWN_TMPFS(dir, body);
 }
 
 TEST_F(settings_store_test, a_second_bad_file_does_not_replace_the_first) {
@@ -950,15 +996,64 @@ TEST_F(settings_store_test, saves_in_a_frame_are_one_commit_at_its_end_and_a_pau
   saver->on_quit = [&] {
     store.set_int("e", 5);
     store.flush();
+    seen = file_rows(file());
     store.set_int("d", 4);
     store.flush();
   };
-  commits = logged_commits(file());
   rt.send_quit();
+  EXPECT_EQ(seen, (std::vector<std::string>{"a=int:2", "b=int:1", "c=int:3"}))
+      << "the quit's saves go together";
   EXPECT_FALSE(store.dirty());
-  EXPECT_EQ(logged_commits(file()) - commits, 1);
   EXPECT_EQ(file_rows(file()),
             (std::vector<std::string>{"a=int:2", "b=int:1", "c=int:3", "d=int:4", "e=int:5"}));
+}
+
+// A long session without a pause keeps the log small; a pause, a focus loss and the quit each empty it
+// into the file, which then holds every change on its own.
+TEST_F(settings_store_test, the_log_stays_small_and_is_emptied_into_the_file_at_pause_focus_loss_and_quit) {
+  runtime rt(settings_store::open(dir_), 1);
+  settings_store& store = rt.store();
+  const fs::path log = file().string() + "-wal";
+  // Play writes a page every few seconds; here three runs of 300 commits with the pause between.
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 900; ++i) {
+    if (i > 0 && i % 300 == 0) {
+      std::this_thread::sleep_for(settings_store::checkpoint_pause);
+    }
+    store.set_int("MONSTER_KILL_COUNT", i);
+    store.set_string("GOLD_TOTAL", std::to_string(i) + "00.5");
+    store.commit_if_dirty();
+    largest = std::max(largest, fs::file_size(log));
+  }
+  EXPECT_LE(largest, 1100u * 1024);
+  // A run of commits with no pause between stops at SQLite's own length.
+  for (int i = 900; i < 2400; ++i) {
+    store.set_int("MONSTER_KILL_COUNT", i);
+    store.commit_if_dirty();
+    largest = std::max(largest, fs::file_size(log));
+  }
+  EXPECT_LE(largest, 4200u * 1024);
+
+  const std::pair<const char*, std::function<void()>> events[] = {
+      {"pause", [&] { rt.send_pause(true); }},
+      {"focus loss", [&] { rt.send_focus(false); }},
+      {"quit", [&] { rt.send_quit(); }},
+  };
+  int stage = 0;
+  for (const auto& [name, send] : events) {
+    SCOPED_TRACE(name);
+    store.set_int("STAGE_NUM", ++stage);
+    send();
+    EXPECT_EQ(fs::file_size(log), 0u);
+    const fs::path alone = dir_ / "alone";
+    fs::remove_all(alone);
+    fs::create_directories(alone);
+    fs::copy_file(file(), alone / "settings.sqlite3");
+    const auto copy = settings_store::open(alone);
+    EXPECT_EQ(copy->get_int("STAGE_NUM"), stage) << "the file holds it without its log";
+    EXPECT_EQ(copy->get_int("MONSTER_KILL_COUNT"), 2399);
+    EXPECT_EQ(copy->get_string("GOLD_TOTAL"), "89900.5");
+  }
 }
 
 TEST_F(settings_store_test, a_held_save_whose_commit_fails_is_kept_for_the_next_try) {
