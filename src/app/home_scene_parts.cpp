@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "actors/npc_script.h"
 #include "app/scene_nodes.h"
@@ -795,6 +796,23 @@ void bind_home_links(const engine::scene& s) {
   h.shop = link<shop_script>(s, "shop_manager");
   if (h.shop != nullptr) {
     h.shop->manager = h.manager;
+  }
+  // Pop-ups that name no key, front first (a closed menu's notice opens over the new-stage question), each
+  // with the button back presses for it.
+  constexpr std::pair<const char*, const char*> back_closes[] = {
+      {"BlackSmithPopUp", "BlackSmithPopUp_continue_btn"},
+      {"ItemPopUp", "ItemPopUp_continue_btn"},
+      {"Dungean", "Dungean_continue_btn"},
+      {"ArcihvePopUp", "ArcihvePopUp_continue_btn"},
+      {"ShopPopUp", "ShopPopUp_continue_btn"},
+      {"SummonPopUp", "SummonPopUp_continue_btn"},
+      {"HomeOrCountiune", "Countiune"},
+      {"LogInBonusPopUp", "LogInBonus_close_btn"},
+      {"dark_no_pop_obj", "dark_no_pop_close_btn"},
+      {"bonus_pop", "bonus_pop_close_btn"},
+  };
+  for (const auto& [pop_up, close] : back_closes) {
+    h.add_back_close(s.find_checked(pop_up), link<engine::button>(s, close));
   }
   // The dungeon pop-up closes through the home screen like every other.
   if (auto* close = link<engine::button>(s, "dungeon_pop_close_btn")) {

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/option_script.h"
 #include "effects/sound_script.h"
+#include "engine/button.h"
 #include "engine/float_math.h"
 #include "engine/logger.h"
 #include "engine/runtime.h"
@@ -196,9 +197,41 @@ void home_ui_script::update() {
   }
 }
 
+bool home_ui_script::add_back_close(const engine::game_object* pop_up, engine::button* close) {
+  const engine::game_object* holder = close != nullptr && close->has_object() ? &close->object() : nullptr;
+  while (holder != nullptr && holder != pop_up) {
+    holder = holder->parent();
+  }
+  if (pop_up == nullptr || holder == nullptr) {
+    engine::logger::error(
+        "home: back cannot close " +
+        (pop_up != nullptr ? std::string(pop_up->name()) : std::string("a missing pop-up")) +
+        ": its close button is missing or lies outside it");
+    return false;
+  }
+  back_closes_.push_back({pop_up, close});
+  return true;
+}
+
+// Presses the close button of the frontmost shown pop-up of the list; false when none is shown.
+bool home_ui_script::close_shown_pop_up() {
+  for (const back_close& c : back_closes_) {
+    if (c.pop_up->active_in_hierarchy()) {
+      c.close->press();
+      start_routine(back_close_delay_corou());
+      return true;
+    }
+  }
+  return false;
+}
+
 void home_ui_script::back_key() {
   std::string& key = state_.home.pop_open_name;
   if (key.empty()) {
+    // A pop-up that names no key is closed before any question opens over it.
+    if (close_shown_pop_up()) {
+      return;
+    }
     bool opened = false;
     if (state_.command_start) {
       if (state_.intro_chk == 100) {
@@ -258,6 +291,13 @@ void home_ui_script::back_key() {
 engine::routine home_ui_script::pop_delay_corou(double seconds) {
   pop_delay_bool = true;
   co_await engine::wait_seconds{seconds};
+  pop_delay_bool = false;
+}
+
+// On the real clock: the close may leave the time scale at 0 (a notice over the new-stage question).
+engine::routine home_ui_script::back_close_delay_corou() {
+  pop_delay_bool = true;
+  co_await engine::wait_realtime{close_lock_seconds};
   pop_delay_bool = false;
 }
 

@@ -33,6 +33,7 @@ namespace localization {
 class text_script;
 }
 namespace engine {
+class button;
 class game_object;
 class ui_image;
 class ui_text;
@@ -138,6 +139,11 @@ class home_ui_script final : public engine::behaviour {
   void revival_click();
   // A label of this screen whose text is the key's in the current language, rewritten when it changes.
   void add_own_text(engine::ui_text& label, std::string key);
+
+  // A pop-up that names no key: with no key set, back closes it as its own close button does before it
+  // asks anything. Added front first, while the scene is bound; false (and an error logged) when either is
+  // missing or the button does not lie in the pop-up.
+  bool add_back_close(const engine::game_object* pop_up, engine::button* close);
 
   // Told the name of each menu-open event as it is sent (diagnostics and tests).
   std::function<void(std::string_view)> event_observer;
@@ -317,6 +323,7 @@ class home_ui_script final : public engine::behaviour {
 
   engine::routine pop_open_corou();
   engine::routine pop_delay_corou(double seconds);
+  engine::routine back_close_delay_corou();
 
   // The state page.
   void spend(stat_kind kind, int amount);
@@ -336,6 +343,14 @@ class home_ui_script final : public engine::behaviour {
   void apply_own_texts();
   std::vector<std::pair<engine::ui_text*, std::string>> own_texts_;
   std::string own_texts_language_ = "-";
+
+  struct back_close {
+    const engine::game_object* pop_up;
+    engine::button* close;
+  };
+  // Front first: the first one shown is the one back closes.
+  std::vector<back_close> back_closes_;
+  bool close_shown_pop_up();
 
   // The rebirth.
   void revival_apply();

@@ -25,6 +25,7 @@
 #include "app/save_notice.h"
 #include "app/window/scene_painter.h"
 #include "app/window/text_layout.h"
+#include "battle/battle_ui_script.h"
 #include "core/headless_game.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
@@ -105,17 +106,6 @@ constexpr known_fault known_faults[] = {
     {"", "set-aside band", "band set-aside lies over ", ""},
     // The save-problem band covers the top of Options and of the full-heal button.
     {"", "save problem band", "band save notice lies over ", ""},
-    // Back closes Options and leaves its cloud question open.
-    {"back", "cloud ", "stays shown ", ""},
-    // Back leaves these pop-ups open: they name no open pop-up for it to close.
-    {"back", " closed", "stays shown ", ""},
-    {"back", "new stage question", "stays shown ", ""},
-    {"back", "first start bonuses", "stays shown ", ""},
-    {"back", "merchant away", "stays shown ", ""},
-    {"back", "supply box", "stays shown ", ""},
-    {"back", "language panel", "stays shown ", ""},
-    // Back is refused while the hero is down, and the continue question stays.
-    {"back", "continue question", "stays shown ", ""},
 };
 
 bool known(std::string_view run, std::string_view screen, const std::string& fault) {
@@ -715,6 +705,25 @@ void find_left_open(headless_game& game, const player_screens::screen& screen,
   }
 }
 
+// Back refused (the hero is down): the pop-up stays as it was, and nothing opens over it or beside it.
+void find_back_not_refused(headless_game& game, const player_screens::screen& screen,
+                           const std::set<const engine::game_object*>& opened,
+                           std::vector<std::string>& faults) {
+  if (!game.object(screen.pop_up).active_in_hierarchy()) {
+    faults.push_back("closed although back is refused");
+  }
+  engine::draw_list list;
+  list.build(game.runtime.scenes());
+  for (const engine::draw_item& item : list.items()) {
+    const auto* b = item.object->get_component<engine::button>();
+    if (!opened.contains(item.object) &&
+        (catches_pointer(*item.object) || (b != nullptr && b->can_press()))) {
+      faults.push_back("opens " + path_of(*item.object));
+      return;
+    }
+  }
+}
+
 class pop_ups_left_by : public ::testing::TestWithParam<way_out> {};
 
 TEST_P(pop_ups_left_by, nothing_of_the_pop_up_stays_and_the_screen_under_takes_taps) {
@@ -738,6 +747,9 @@ TEST_P(pop_ups_left_by, nothing_of_the_pop_up_stays_and_the_screen_under_takes_t
     for (const engine::draw_item& item : list.items()) {
       opened.insert(item.object);
     }
+    // Back is refused while the hero is down: the player must choose.
+    const bool back_refused =
+        way == way_out::back && game.find<battle_ui_script>().hp_player_now <= engine::decimal();
     if (way == way_out::back) {
       game.runtime.input().press(engine::key::back);
       game.step_frames(1);
@@ -755,7 +767,11 @@ TEST_P(pop_ups_left_by, nothing_of_the_pop_up_stays_and_the_screen_under_takes_t
     }
     game.step_seconds(1.5);
     std::vector<std::string> faults;
-    find_left_open(game, screen, before, opened, faults);
+    if (back_refused) {
+      find_back_not_refused(game, screen, opened, faults);
+    } else {
+      find_left_open(game, screen, before, opened, faults);
+    }
     unknown += report(pass, screen.name, faults);
   }
   EXPECT_EQ(unknown, 0);
