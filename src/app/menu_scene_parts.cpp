@@ -419,8 +419,8 @@ void build_menu_objects(engine::scene& s, game_state& state, engine::platform::p
 
   engine::game_object& autoplay = s.create_object("AutoBackHome");
   AutoBackHome& time_text = autoplay.add_component<AutoBackHome>(state);
-  // Under the autoplay button it belongs to, at the battle's depth: the pop-ups lie over it.
-  time_text.CurrenTimeText = &label(s, "auto_time_text", &canvas, {290, -215, -1}, {140, 30}, "", 20);
+  // Beside the autoplay button it belongs to, at the battle's depth: the pop-ups lie over it.
+  time_text.CurrenTimeText = &label(s, "auto_time_text", &canvas, {165, -236, -1}, {120, 30}, "", 20);
 }
 
 void bind_menu_links(const engine::scene& s) {

@@ -58,6 +58,7 @@ void shade_pop_ups(engine::scene& s) {
       "auto_play_pop",
       "auto_play_no_pop",
       "LogInBonusPopUp",
+      "bonus_pop",
       "HomeOrCountiune",
       "StopAutoplayPopUp",
       // The closed menus' notices, opened from home and from the new-stage question.
@@ -80,6 +81,11 @@ void shade_pop_ups(engine::scene& s) {
       "consumables_iron_pop_obj",
       "stat_info_pop_obj",
       "auto_stat_pop_obj",
+      // Opened over the options, which they dim as well.
+      "cloud_save_pop_obj",
+      "cloud_load_pop_obj",
+      "cloud_save_final_pop_obj",
+      "language_panel",
   };
   for (const std::string_view name : names) {
     engine::game_object* pop = s.find_checked(name);

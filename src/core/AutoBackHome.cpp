@@ -3,6 +3,7 @@
 #include "battle/player_act.h"
 #include "core/game_state.h"
 #include "engine/ui_text.h"
+#include "localization/written_text.h"
 
 void AutoBackHome::update() {
   if (player_Act == nullptr || CurrenTimeText == nullptr) {
@@ -11,6 +12,6 @@ void AutoBackHome::update() {
   if (!player_Act->isAuto) {
     CurrenTimeText->set_text("");
   } else if (state_.battle_start) {
-    CurrenTimeText->set_text("Infinite", engine::writing_system::alphabetic);
+    localization::write_row(*CurrenTimeText, "auto_time_infinite_text");
   }
 }

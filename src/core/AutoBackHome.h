@@ -9,8 +9,8 @@ namespace engine {
 class ui_text;
 }
 
-// The autoplay time text: autoplay has no time limit, so it reads "Infinite" in a battle and is empty
-// while autoplay is off.
+// The autoplay time text: autoplay has no time limit, so in a battle it reads "Infinite" in the player's
+// language, and it is empty while autoplay is off.
 class AutoBackHome : public engine::behaviour {
  public:
   explicit AutoBackHome(const game_state& state) : state_(state) {}

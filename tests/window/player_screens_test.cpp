@@ -84,20 +84,10 @@ constexpr known_fault known_faults[] = {
     {"", "prologue first line", "overlap text_state ", "event_text_left"},
     // The battle's autoplay time text is drawn over the state page opened from the battle.
     {"", "autoplay battle state page", "over pop-up auto_time_text ", ""},
-    // The autoplay time text reads "Infinite" in every language.
-    {"", "autoplay", "english auto_time_text ", ""},
-    // The shop's health-by-level line is the ENGLISH row in GERMANY and INDONESIA.
-    {"", "shop", "english shop_item_8_info_text ", ""},
-    // EGYPT's line of the first treasure's rebirth effect is the ENGLISH row.
-    {"EGYPT", "artifacts", "english treasure_skill_0_1 ", ""},
-    // No shade under the new-stage question, the stop-autoplay question, the closed-menu notices and the
-    // supply box.
+    // No shade under the new-stage question, the stop-autoplay question and the closed-menu notices.
     {"", "new stage question", "unshaded ", ""},
     {"", "stop autoplay question", "unshaded ", ""},
     {"", " closed", "unshaded ", ""},
-    {"", "supply box", "unshaded ", ""},
-    // The cloud questions and the language panel, opened from Options, leave Options bright beside them.
-    {"", "", "unshaded ", "leaves menu_canvas/option_pop/"},
     // The boost column's captions, cut by the panel's edge, run into the texts of the new-stage and the
     // stop-autoplay questions.
     {"", "new stage question", "overlap shop_ad_", ""},
@@ -539,6 +529,8 @@ void find_english_faults(headless_game& game, const player_screens::screen& scre
   using language_code::portugal;
   using language_code::spain;
   static const std::set<std::pair<language_code, std::string_view>> own_literals = {
+      // The rebirth necklace's two lines, which the game writes in ENGLISH in EGYPT.
+      {language_code::egypt, "Rebirth will improve your ability"},
       {language_code::egypt, "Now : +1% (HP, ATK, Gold, Iron)"},
       {france, "Auto"},
       {germany, "Auto"},

@@ -19,6 +19,11 @@ void press(headless_game& game, const char* name, double seconds) {
   game.step_seconds(seconds);
 }
 
+void open_from_options(headless_game& game, const char* button) {
+  press(game, "option_open_btn", 0.5);
+  press(game, button, 0.5);
+}
+
 void enter_battle(headless_game& game) {
   press(game, "PlayButton", 0.5);
   press(game, "Countiune", 3);
@@ -47,9 +52,10 @@ double brightness(const SDL_Surface& surface, int x0, int y0, int x1, int y1) {
   return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
-// Each question, drawn at the window's size on a 1080 x 1920 screen, dims the boost column right of its
-// panel as the return-to-town question does, to 0.40 of what shows there without it.
-TEST(question_shade, the_boost_column_beside_a_question_is_dimmed) {
+// Each question, drawn at the window's size on a 1080 x 1920 screen, dims what lies beside its panel (the
+// boost column right of it, or the options above it) as the return-to-town question does, to 0.40 of what
+// shows there without it.
+TEST(question_shade, what_lies_beside_a_question_is_dimmed) {
   ASSERT_EQ(SDL_Init(0), 0);
   ASSERT_EQ(TTF_Init(), 0);
   struct question {
@@ -57,6 +63,8 @@ TEST(question_shade, the_boost_column_beside_a_question_is_dimmed) {
     int stage;
     int story;  // event_ok_count: how far the story has unlocked the home's menus
     void (*open)(headless_game&);
+    // What stands beside the panel: right of it, or else above it.
+    const char* beside = "bonus_ad_atk_btn_obj_2";
   };
   const question questions[] = {
       {"HomeOrCountiune", 30, 30, [](headless_game& g) { press(g, "PlayButton", 0.5); }},
@@ -79,6 +87,14 @@ TEST(question_shade, the_boost_column_beside_a_question_is_dimmed) {
          enter_battle(g);
          press(g, "home_btn", 0.5);
        }},
+      {"bonus_pop", 30, 30, [](headless_game& g) { press(g, "bonus_ad_atk_btn_obj", 0.5); }},
+      // Opened from the options, which they dim too.
+      {"cloud_save_pop_obj", 30, 30, [](headless_game& g) { open_from_options(g, "cloud_save_pop_btn"); },
+       "option_pop"},
+      {"cloud_load_pop_obj", 30, 30, [](headless_game& g) { open_from_options(g, "cloud_load_pop_btn"); },
+       "option_pop"},
+      {"language_panel", 30, 30, [](headless_game& g) { open_from_options(g, "option_language_btn"); },
+       "option_pop"},
   };
   const software_canvas canvas(1080, 1920);
   ASSERT_TRUE(canvas.ok());
@@ -99,16 +115,22 @@ TEST(question_shade, the_boost_column_beside_a_question_is_dimmed) {
     painter.set_redraw_changes_only(false);
     painter.paint(game.runtime);
     const engine::draw_item* box = drawn(painter.list(), q.panel);
-    const engine::draw_item* boost = drawn(painter.list(), "bonus_ad_atk_btn_obj_2");
+    const engine::draw_item* other = drawn(painter.list(), q.beside);
     ASSERT_NE(box, nullptr);
-    ASSERT_NE(boost, nullptr);
-    // The strip right of the panel's edge where the boost button stands, clear of both edges.
-    const int x0 = static_cast<int>((box->rect.x + box->rect.w) * scale) + 3;
-    const int x1 = static_cast<int>((boost->rect.x + boost->rect.w) * scale) - 3;
-    const int y0 = static_cast<int>(std::max(box->rect.y, boost->rect.y) * scale) + 3;
-    const int y1 =
-        static_cast<int>(std::min(box->rect.y + box->rect.h, boost->rect.y + boost->rect.h) * scale) - 3;
-    ASSERT_GT(x1 - x0, 10) << "the boost column stands beside the panel";
+    ASSERT_NE(other, nullptr);
+    // The strip of what stands beside the panel, right of its edge or above it, clear of both edges.
+    const engine::screen_rect& p = box->rect;
+    const engine::screen_rect& o = other->rect;
+    const bool right = o.x + o.w > p.x + p.w;
+    const float left_edge = right ? p.x + p.w : std::max(p.x, o.x);
+    const float right_edge = right ? o.x + o.w : std::min(p.x + p.w, o.x + o.w);
+    const float top = right ? std::max(p.y, o.y) : o.y;
+    const float bottom = right ? std::min(p.y + p.h, o.y + o.h) : p.y;
+    const int x0 = static_cast<int>(left_edge * scale) + 3;
+    const int x1 = static_cast<int>(right_edge * scale) - 3;
+    const int y0 = static_cast<int>(top * scale) + 3;
+    const int y1 = static_cast<int>(bottom * scale) - 3;
+    ASSERT_GT(x1 - x0, 10) << q.beside << " stands beside the panel";
     ASSERT_GT(y1 - y0, 10);
     const double with_question = brightness(canvas.surface(), x0, y0, x1, y1);
 
