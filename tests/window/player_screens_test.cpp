@@ -414,11 +414,12 @@ void find_unshaded_pop_up(headless_game& game, const player_screens::screen& scr
 void find_buttons_under_bands(headless_game& game, std::string_view language, const engine::draw_list& list,
                               std::vector<std::string>& faults) {
   std::vector<std::pair<std::string, engine::screen_rect>> bands;
+  const bool save_notice = !app::save_notice(game.store(), language).empty();
   if (!app::set_aside_notice(game.store(), language).empty() &&
       game.runtime.time().realtime_since_startup() < app::scene_painter::set_aside_notice_seconds) {
-    bands.emplace_back("set-aside", app::scene_painter::set_aside_area(720));
+    bands.emplace_back("set-aside", app::scene_painter::set_aside_area(720, save_notice));
   }
-  if (!app::save_notice(game.store(), language).empty()) {
+  if (save_notice) {
     bands.emplace_back("save notice", app::scene_painter::save_notice_area(720));
   }
   for (const engine::draw_item& item : list.items()) {

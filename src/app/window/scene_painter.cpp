@@ -290,7 +290,8 @@ void scene_painter::fill_pieces(const std::vector<engine::screen_rect>& pieces,
 
 bool scene_painter::takes_pointer(engine::vec2 at) const {
   const auto width = static_cast<float>(width_);
-  return (!set_aside_text_.text().empty() && set_aside_area(width).contains(at)) ||
+  return (!set_aside_text_.text().empty() &&
+          set_aside_area(width, !notice_text_.text().empty()).contains(at)) ||
          (!notice_text_.text().empty() && save_notice_area(width).contains(at));
 }
 
@@ -298,7 +299,7 @@ void scene_painter::draw_set_aside_notice() {
   if (set_aside_text_.text().empty()) {
     return;
   }
-  const engine::screen_rect band = set_aside_area(static_cast<float>(width_));
+  const engine::screen_rect band = set_aside_area(static_cast<float>(width_), !notice_text_.text().empty());
   fill(*record_, band, set_aside_notice_color);
   texts_->draw(set_aside_text_, {band.x + 12, band.y + 6, band.w - 24, band.h - 12}, 1);
 }

@@ -41,7 +41,7 @@ class scene_painter {
   };
   const paint_stats& stats() const { return stats_; }
   // Both bands lie below the top row of buttons (the hearts, the heal and Options), over texts and bars
-  // only, one under the other, and take the presses on them.
+  // only, and take the presses on them.
   // While progress cannot be saved: a band with the notice in one line, in the game's language once the
   // game has chosen it.
   static constexpr float save_notice_top = 100;
@@ -49,7 +49,7 @@ class scene_painter {
   static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 1};
   // For the first seconds of a run that found its store unusable: a band naming where the old file is kept,
   // in the game's language once the game has chosen it.
-  static constexpr float set_aside_notice_top = save_notice_top + save_notice_height;
+  static constexpr float set_aside_notice_top = save_notice_top;
   static constexpr float set_aside_notice_height = 84;
   static constexpr double set_aside_notice_seconds = 15;
   static constexpr engine::color set_aside_notice_color{0.5f, 0.32f, 0.04f, 1};
@@ -57,8 +57,10 @@ class scene_painter {
   static engine::screen_rect save_notice_area(float width) {
     return {0, save_notice_top, width, save_notice_height};
   }
-  static engine::screen_rect set_aside_area(float width) {
-    return {0, set_aside_notice_top, width, set_aside_notice_height};
+  // The set-aside band lies under the save notice while both show.
+  static engine::screen_rect set_aside_area(float width, bool with_save_notice) {
+    return {0, set_aside_notice_top + (with_save_notice ? save_notice_height : 0), width,
+            set_aside_notice_height};
   }
   // Whether a press at the layout point lands on a notice band of the last paint.
   bool takes_pointer(engine::vec2 at) const;
