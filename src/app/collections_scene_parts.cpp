@@ -255,7 +255,8 @@ void build_treasure_row(engine::scene& s, engine::game_object& contents, treasur
   engine::game_object& row =
       tinted(s, treasure_row_name(n), &contents, {0, -67, -0.1f}, {list_width, row_height}, row_tint, false);
   links.box_obj = &row;
-  picture(s, built_name("treasure_", n), &row, {-205, 0, -0.1f}, {90, 90});
+  // Raised above the level mark under it.
+  picture(s, built_name("treasure_", n), &row, {-205, 12, -0.1f}, {76, 76});
   if (n == 25 || n == 26) {
     const std::string who = n == 25 ? "mammon" : "lilith";
     label(s, who + "_artifact_name", &row, {10, 32, -0.1f}, {300, 30}, 20);
@@ -265,7 +266,7 @@ void build_treasure_row(engine::scene& s, engine::game_object& contents, treasur
                              mark_tint, false);
     return;
   }
-  links.lv = &label(s, built_name("treasure_box_", n, "_lv"), &row, {-205, -42, -0.2f}, {90, 24}, 16);
+  links.lv = &label(s, built_name("treasure_box_", n, "_lv"), &row, {-205, -41, -0.2f}, {90, 24}, 16);
   links.name = &label(s, built_name("treasure_name_", n), &row, {-10, 32, -0.1f}, {280, 30}, 20);
   links.skill_1 = &label(s, built_name("treasure_skill_", n, "_1"), &row, {-10, 2, -0.1f}, {280, 26}, 16);
   links.skill_2 = &label(s, built_name("treasure_skill_", n, "_2"), &row, {-10, -26, -0.1f}, {280, 26}, 16);

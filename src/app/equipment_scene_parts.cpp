@@ -225,7 +225,8 @@ void build_weapon_pop(engine::scene& s, engine::game_object& pop, sword_script& 
   adopt(s, "sword_upgrade_btn_text", upgrade, {0, 22, -0.1f}, {210, 36}, 26);
   label(s, "weapon_upgrade_cost_text", &upgrade, {0, -22, -0.1f}, {210, 32}, 24);
   engine::ui_image& no_cost = picture(s, "sword_cost_no_obj", &upgrade, {0, 0, -0.3f}, {220, 100}, "", false);
-  no_cost.set_color({0.1f, 0.1f, 0.1f, 0.75f});
+  // Opaque enough to be drawn as a panel: the button's captions do not show through its words.
+  no_cost.set_color({0.1f, 0.1f, 0.1f, 0.9f});
   adopt(s, "sword_cost_no_text", no_cost.object(), {0, 0, -0.1f}, {210, 40}, 24);
   engine::game_object& use = button(s, "sword_use_btn", &up, {130, -170, -0.1f}, {220, 100},
                                     "sword_use_click", [&sword] { sword.sword_use_click(); });

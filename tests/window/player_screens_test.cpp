@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/save_notice.h"
+#include "app/window/opaque_boxes.h"
 #include "app/window/scene_painter.h"
 #include "app/window/text_layout.h"
 #include "battle/battle_ui_script.h"
@@ -70,33 +71,8 @@ struct known_fault {
   std::string_view also;
 };
 
-constexpr known_fault known_faults[] = {
-    // The ad-reward caption runs over the right end of the bar frame beside it.
-    {"", "", "over shop_bullet_text_2 ", ""},
-    // The armor list's name and effect lines start under their picture's right edge.
-    {"", "armor", "over armor_", "armor_box_0_icon"},
-    // The treasure list's level mark runs over the edge of its treasure's picture.
-    {"", "artifacts", "over treasure_box_0_lv ", ""},
-    // Boxes that hold text are drawn see-through: the captions under the pop-up panels, the story box and
-    // the state page show through them.
-    {"", "", "through ", ""},
-    // The home's state caption, seen through the story box, runs into the story line.
-    {"", "prologue first line", "overlap text_state ", "event_text_left"},
-    // The battle's autoplay time text is drawn over the state page opened from the battle.
-    {"", "autoplay battle state page", "over pop-up auto_time_text ", ""},
-    // No shade under the new-stage question, the stop-autoplay question and the closed-menu notices.
-    {"", "new stage question", "unshaded ", ""},
-    {"", "stop autoplay question", "unshaded ", ""},
-    {"", " closed", "unshaded ", ""},
-    // The boost column's captions, cut by the panel's edge, run into the texts of the new-stage and the
-    // stop-autoplay questions.
-    {"", "new stage question", "overlap shop_ad_", ""},
-    {"", "stop autoplay question", "overlap shop_ad_", ""},
-    // The set-aside band lies over Options and the full-heal button, and a tap on it reaches them.
-    {"", "set-aside band", "band set-aside lies over ", ""},
-    // The save-problem band covers the top of Options and of the full-heal button.
-    {"", "save problem band", "band save notice lies over ", ""},
-};
+// Empty: the walk lets no fault pass. A fault found while its mend is on its way gets an entry here.
+constexpr std::array<known_fault, 0> known_faults{};
 
 bool known(std::string_view run, std::string_view screen, const std::string& fault) {
   return std::any_of(std::begin(known_faults), std::end(known_faults), [&](const known_fault& k) {
@@ -135,14 +111,28 @@ bool rising_number(const engine::game_object& object) {
   return object.name().starts_with("damage_num");
 }
 
-// A box the window draws with what lies under it showing: a bar, or a colour not wholly opaque.
-bool see_through(const engine::game_object& object) {
+// A box the window draws with what lies under it showing: a bar, or a colour not wholly opaque that the
+// window does not draw opaque as a panel holding a text.
+bool see_through(const app::opaque_boxes& drawn, const std::vector<engine::draw_item>& items, std::size_t k) {
+  const engine::game_object& object = *items[k].object;
   const auto* image = object.get_component<engine::ui_image>();
   const auto* sprite = object.get_component<engine::sprite_renderer>();
   const float alpha = image != nullptr && image->enabled()     ? image->color().a
                       : sprite != nullptr && sprite->enabled() ? sprite->color().a
                                                                : 0;
-  return alpha > 0.05f && !shown_texts::opaque(object);
+  return alpha > 0.05f && !drawn.opaque(k);
+}
+
+// Whether a box the window draws opaque, drawn after the text at `at` and before `until`, and not a part of
+// the text's own object, lies over the whole area.
+bool hidden_by_the_window(const app::opaque_boxes& drawn, const std::vector<engine::draw_item>& items,
+                          std::size_t at, std::size_t until, const engine::screen_rect& area) {
+  for (std::size_t k = at + 1; k < until; ++k) {
+    if (drawn.opaque(k) && !within(*items[k].object, *items[at].object) && inside(area, items[k].rect)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool catches_pointer(const engine::game_object& object) {
@@ -194,6 +184,9 @@ void find_text_faults(app::font_library& fonts, const engine::draw_list& list, f
   const std::vector<engine::draw_item>& items = list.items();
   const std::vector<drawn_text> texts = lay_out_shown_texts(fonts, list, scale);
   const std::string at = " at scale " + std::string(scale == 1 ? "1" : "1.5");
+  // What the window draws opaque: a text under it shows nowhere it lies.
+  app::opaque_boxes drawn(720, 1280);
+  drawn.find(items);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const drawn_text& t = texts[i];
     if (!t.in_sight || t.ink.empty()) {
@@ -244,7 +237,9 @@ void find_text_faults(app::font_library& fonts, const engine::draw_list& list, f
       const bool one_slot =
           t.box.x == n.box.x && t.box.y == n.box.y && t.box.w == n.box.w && t.box.h == n.box.h;
       if (n.in_sight && !one_slot && !within(a, b) && !within(b, a) && overlap(t.ink, n.ink) &&
-          !rising_number(a) && !rising_number(b)) {
+          !rising_number(a) && !rising_number(b) &&
+          !hidden_by_the_window(drawn, items, at_index, static_cast<std::size_t>(n.item - items.data()),
+                                cut(t.ink, n.ink))) {
         faults.push_back("overlap " + name + quoted + " runs into " + std::string(b.name()) + " " +
                          quote(n.text->text()) + at);
       }
@@ -254,16 +249,18 @@ void find_text_faults(app::font_library& fonts, const engine::draw_list& list, f
   // sight to the checks above, but not hidden).
   const engine::screen_rect screen{0, 0, 720, 1280};
   for (const drawn_text& t : texts) {
-    if (t.hidden || t.ink.empty() || !overlap(t.ink, screen)) {
+    const auto at_index = static_cast<std::size_t>(t.item - items.data());
+    if (t.hidden || t.ink.empty() || !overlap(t.ink, screen) || drawn.covered(at_index) ||
+        hidden_by_the_window(drawn, items, at_index, items.size(), t.ink)) {
       continue;
     }
-    const auto at_index = static_cast<std::size_t>(t.item - items.data());
     const std::string name(t.item->object->name());
     const std::string quoted = " " + quote(t.text->text());
     for (std::size_t k = at_index + 1; k < items.size(); ++k) {
       const engine::game_object& box = *items[k].object;
-      if (!see_through(box) || within(*t.item->object, box) || !overlap(t.ink, items[k].rect) ||
-          inside(screen, items[k].rect)) {
+      if (!see_through(drawn, items, k) || within(*t.item->object, box) || !overlap(t.ink, items[k].rect) ||
+          inside(screen, items[k].rect) ||
+          hidden_by_the_window(drawn, items, at_index, k, cut(t.ink, items[k].rect))) {
         continue;
       }
       const bool holds_text = std::any_of(texts.begin(), texts.end(), [&](const drawn_text& n) {
@@ -399,15 +396,13 @@ void find_unshaded_pop_up(headless_game& game, const player_screens::screen& scr
 void find_buttons_under_bands(headless_game& game, std::string_view language, const engine::draw_list& list,
                               std::vector<std::string>& faults) {
   std::vector<std::pair<std::string, engine::screen_rect>> bands;
-  float top = 0;
+  const bool save_notice = !app::save_notice(game.store(), language).empty();
   if (!app::set_aside_notice(game.store(), language).empty() &&
       game.runtime.time().realtime_since_startup() < app::scene_painter::set_aside_notice_seconds) {
-    top = app::scene_painter::set_aside_notice_height;
-    bands.emplace_back("set-aside", engine::screen_rect{0, 0, 720, top});
+    bands.emplace_back("set-aside", app::scene_painter::set_aside_area(720, save_notice));
   }
-  if (!app::save_notice(game.store(), language).empty()) {
-    bands.emplace_back("save notice",
-                       engine::screen_rect{0, top, 720, app::scene_painter::save_notice_height});
+  if (save_notice) {
+    bands.emplace_back("save notice", app::scene_painter::save_notice_area(720));
   }
   for (const engine::draw_item& item : list.items()) {
     const auto* b = item.object->get_component<engine::button>();

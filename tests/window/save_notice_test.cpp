@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/save_notice.h"
+#include "app/window/scene_painter.h"
 #include "app/window/window_backend.h"
 #include "core/headless_game.h"
 #include "engine/button.h"
@@ -39,10 +40,9 @@ bool amber(int r, int g, int b) {
   return r > 110 && r < 150 && g > 65 && g < 95 && b < 30;
 }
 
-// Counts the band's pixels (of the colour is_band gives) and the writing's light pixels in the top rows
-// of a screenshot.
-top_band read_top_band(const fs::path& shot, int rows = 30, bool (*is_band)(int, int, int) = red,
-                       int first_row = 0) {
+// Counts the band's pixels (of the colour is_band gives) and the writing's light pixels in the rows of a
+// screenshot.
+top_band read_top_band(const fs::path& shot, int rows, bool (*is_band)(int, int, int), int first_row) {
   top_band band;
   SDL_Surface* loaded = IMG_Load(shot.c_str());
   if (loaded == nullptr) {
@@ -75,7 +75,7 @@ void load_empty_play(engine::runtime& rt) {
   rt.step_frame(1.0 / 60);
 }
 
-TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
+TEST(save_notice, shown_below_the_top_row_while_progress_cannot_be_saved) {
   if (std::getenv("DISPLAY") == nullptr) {
     GTEST_SKIP() << "no display";
   }
@@ -106,12 +106,16 @@ TEST(save_notice, shown_at_the_top_while_progress_cannot_be_saved) {
     window.render(rt);
     const fs::path shot = dir / (std::string(c.name) + ".png");
     ASSERT_TRUE(window.save_screenshot(shot));
-    const top_band band = read_top_band(shot);
+    const top_band band = read_top_band(shot, static_cast<int>(app::scene_painter::save_notice_height), red,
+                                        static_cast<int>(app::scene_painter::save_notice_top));
+    const engine::vec2 on_band{360, app::scene_painter::save_notice_top + 15};
     if (c.failing) {
       EXPECT_GT(band.band_pixels, 720 * 20);
       EXPECT_GT(band.light_pixels, 100) << "the notice is written in the band";
+      EXPECT_TRUE(window.painter()->takes_pointer(on_band)) << "a press on the band reaches nothing under it";
     } else {
       EXPECT_EQ(band.band_pixels, 0);
+      EXPECT_FALSE(window.painter()->takes_pointer(on_band));
     }
     window.close();
   }
@@ -212,7 +216,8 @@ TEST(set_aside_notice, shown_below_the_top_row_for_the_first_seconds_of_the_run)
     window.render(rt);
     const fs::path shot = dir / (name + ".png");
     EXPECT_TRUE(window.save_screenshot(shot));
-    return read_top_band(shot, 84, amber, 100);
+    return read_top_band(shot, static_cast<int>(app::scene_painter::set_aside_notice_height), amber,
+                         static_cast<int>(app::scene_painter::set_aside_notice_top));
   };
   // Before the game has chosen its language (the title), nothing.
   localization::text_script::language_string.clear();

@@ -118,7 +118,7 @@ scene_painter::scene_painter(SDL_Renderer& renderer, int logical_width, int logi
     : renderer_(renderer),
       width_(logical_width),
       height_(logical_height),
-      covers_(static_cast<float>(logical_width), static_cast<float>(logical_height)) {
+      opaque_(static_cast<float>(logical_width), static_cast<float>(logical_height)) {
   SDL_RendererInfo info{};
   keeps_frame_ = SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -240,55 +240,23 @@ void scene_painter::record_frame(draw_record& out, const output_map& map) {
   texts_->set_output(map);
   const std::vector<engine::draw_item>& items = list_.items();
   // From the front back: what opaque boxes drawn later hide whole is left out (the scenery under the
-  // pop-ups and the bars), and so is the backdrop under them.
-  covers_.clear();
+  // pop-ups and the bars), and so is the backdrop under them. A panel that holds a text is drawn opaque; its
+  // covering is worked out whether or not covered boxes are left out, so both draw the same picture.
+  opaque_.find(items);
   hidden_.assign(items.size(), false);
-  // Wholly off the screen: nothing of it is drawn, not even a text's glyphs past its box.
-  const auto off_screen = [this](const engine::screen_rect& r) {
-    return r.x + r.w < 0 || r.y + r.h < 0 || r.x > static_cast<float>(width_) ||
-           r.y > static_cast<float>(height_);
-  };
   for (std::size_t i = 0; i < items.size(); ++i) {
-    hidden_[i] = off_screen(items[i].rect);
-  }
-  // A panel (a box nearly opaque) that holds a text drawn over it is drawn opaque: no caption or picture
-  // under it shows through its text. Its covering is worked out whether or not covered boxes are left out,
-  // so both draw the same picture.
-  solid_.assign(items.size(), false);
-  texts_over_.clear();
-  for (std::size_t i = items.size(); i-- > 0;) {
-    const engine::screen_rect& r = items[i].rect;
-    if (hidden_[i]) {
-      continue;
-    }
-    // A pixel of margin: an outline's far edge lands on the first pixel past the box.
-    if (covers_.hidden({r.x - 1, r.y - 1, r.w + 2, r.h + 2})) {
-      hidden_[i] = skip_covered_;
-      continue;
-    }
-    const engine::game_object& object = *items[i].object;
-    const float alpha = box_alpha(object);
-    if (channel(alpha) == 255) {
-      covers_.cover(r);
-    } else if (alpha >= panel_alpha && holds_a_text(r)) {
-      solid_[i] = true;
-      covers_.cover(r);
-    }
-    if (const auto* text = object.get_component<engine::ui_text>();
-        text != nullptr && text->enabled() && text->text().find_first_not_of(" \t\n") != std::string::npos) {
-      texts_over_.push_back(r);
-    }
+    hidden_[i] = opaque_.off_screen(i) || (skip_covered_ && opaque_.covered(i));
   }
   out.clear();
   out.set_output(map);
   record_ = &out;
   texts_->record_into(&out);
   // The backdrop only where no opaque box lies: clearing the whole output is a write of every pixel.
-  if (!skip_covered_ || !covers_.all_covered()) {
+  if (!skip_covered_ || !opaque_.covers().all_covered()) {
     backdrop_.clear();
     const engine::screen_rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     if (skip_covered_) {
-      covers_.visible_parts(screen, backdrop_);
+      opaque_.covers().visible_parts(screen, backdrop_);
     } else {
       backdrop_.push_back(screen);
     }
@@ -297,7 +265,7 @@ void scene_painter::record_frame(draw_record& out, const output_map& map) {
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!hidden_[i]) {
-      draw_item(items[i], solid_[i]);
+      draw_item(items[i], opaque_.solid_panel(i));
     }
   }
   draw_set_aside_notice();
@@ -320,37 +288,18 @@ void scene_painter::fill_pieces(const std::vector<engine::screen_rect>& pieces,
   }
 }
 
-float scene_painter::box_alpha(const engine::game_object& object) {
-  if (const auto* sprite = object.get_component<engine::sprite_renderer>();
-      sprite != nullptr && sprite->enabled()) {
-    return clamp01(multiply(name_tint(sprite->sprite()), sprite->color()).a);
-  }
-  if (const auto* image = object.get_component<engine::ui_image>(); image != nullptr && image->enabled()) {
-    return image->filled() ? 0.0f : clamp01(multiply(name_tint(image->sprite()), image->color()).a);
-  }
-  return 0;
-}
-
-bool scene_painter::holds_a_text(const engine::screen_rect& box) const {
-  return std::any_of(texts_over_.begin(), texts_over_.end(), [&box](const engine::screen_rect& t) {
-    return t.x >= box.x - 1 && t.y >= box.y - 1 && t.x + t.w <= box.x + box.w + 1 &&
-           t.y + t.h <= box.y + box.h + 1;
-  });
-}
-
-engine::screen_rect scene_painter::set_aside_area() const {
-  return {0, set_aside_notice_top, static_cast<float>(width_), set_aside_notice_height};
-}
-
 bool scene_painter::takes_pointer(engine::vec2 at) const {
-  return !set_aside_text_.text().empty() && set_aside_area().contains(at);
+  const auto width = static_cast<float>(width_);
+  return (!set_aside_text_.text().empty() &&
+          set_aside_area(width, !notice_text_.text().empty()).contains(at)) ||
+         (!notice_text_.text().empty() && save_notice_area(width).contains(at));
 }
 
 void scene_painter::draw_set_aside_notice() {
   if (set_aside_text_.text().empty()) {
     return;
   }
-  const engine::screen_rect band = set_aside_area();
+  const engine::screen_rect band = set_aside_area(static_cast<float>(width_), !notice_text_.text().empty());
   fill(*record_, band, set_aside_notice_color);
   texts_->draw(set_aside_text_, {band.x + 12, band.y + 6, band.w - 24, band.h - 12}, 1);
 }
@@ -359,10 +308,10 @@ void scene_painter::draw_save_notice() {
   if (notice_text_.text().empty()) {
     return;
   }
-  const auto width = static_cast<float>(width_);
-  fill(*record_, {0, 0, width, save_notice_height}, save_notice_color);
+  const engine::screen_rect band = save_notice_area(static_cast<float>(width_));
+  fill(*record_, band, save_notice_color);
   // The whole band's height: a script with tall lines (Arabic) keeps its size.
-  texts_->draw(notice_text_, {8, 1, width - 16, save_notice_height - 2}, 1);
+  texts_->draw(notice_text_, {band.x + 8, band.y + 1, band.w - 16, band.h - 2}, 1);
 }
 
 void scene_painter::draw_item(const engine::draw_item& item, bool solid) {

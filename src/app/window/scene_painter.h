@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/window/cover_map.h"
 #include "app/window/draw_record.h"
 #include "app/window/font_library.h"
+#include "app/window/opaque_boxes.h"
 #include "app/window/text_painter.h"
 #include "engine/draw_list.h"
 #include "engine/runtime.h"
@@ -40,17 +40,28 @@ class scene_painter {
     long long pixels_drawn = 0;
   };
   const paint_stats& stats() const { return stats_; }
-  // While progress cannot be saved: a band across the top of the screen with the notice in one line, in the
-  // game's language once the game has chosen it.
+  // Both bands lie below the top row of buttons (the hearts, the heal and Options), over texts and bars
+  // only, and take the presses on them.
+  // While progress cannot be saved: a band with the notice in one line, in the game's language once the
+  // game has chosen it.
+  static constexpr float save_notice_top = 100;
   static constexpr float save_notice_height = 30;
-  static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 0.92f};
+  static constexpr engine::color save_notice_color{0.62f, 0.1f, 0.1f, 1};
   // For the first seconds of a run that found its store unusable: a band naming where the old file is kept,
-  // in the game's language once the game has chosen it. It lies below the top row of buttons (the hearts,
-  // the heal and Options), over texts only, and takes the presses on it.
-  static constexpr float set_aside_notice_top = 100;
+  // in the game's language once the game has chosen it.
+  static constexpr float set_aside_notice_top = save_notice_top;
   static constexpr float set_aside_notice_height = 84;
   static constexpr double set_aside_notice_seconds = 15;
   static constexpr engine::color set_aside_notice_color{0.5f, 0.32f, 0.04f, 1};
+  // Where the bands lie on a layout of the width.
+  static engine::screen_rect save_notice_area(float width) {
+    return {0, save_notice_top, width, save_notice_height};
+  }
+  // The set-aside band lies under the save notice while both show.
+  static engine::screen_rect set_aside_area(float width, bool with_save_notice) {
+    return {0, set_aside_notice_top + (with_save_notice ? save_notice_height : 0), width,
+            set_aside_notice_height};
+  }
   // Whether a press at the layout point lands on a notice band of the last paint.
   bool takes_pointer(engine::vec2 at) const;
   // On by default: what later opaque boxes cover is not drawn. Off draws every box whole (tests compare).
@@ -76,14 +87,6 @@ class scene_painter {
   void draw_item(const engine::draw_item& item, bool solid);
   void draw_save_notice();
   void draw_set_aside_notice();
-  engine::screen_rect set_aside_area() const;
-  // How opaque the object's own box is filled (0 for none, and for a bar's fill).
-  static float box_alpha(const engine::game_object& object);
-  // Whether a text drawn over the box (of those walked so far, from the front) lies inside it.
-  bool holds_a_text(const engine::screen_rect& box) const;
-  // Boxes at least this opaque are panels, drawn opaque when they hold a text; below it they are shades and
-  // highlights, meant to show what lies under them.
-  static constexpr float panel_alpha = 0.85f;
   void fill_pieces(const std::vector<engine::screen_rect>& pieces, const engine::screen_rect& within);
 
   SDL_Renderer& renderer_;
@@ -97,10 +100,8 @@ class scene_painter {
   std::unique_ptr<text_painter> texts_;
   engine::draw_list list_;
   bool skip_covered_ = true;
-  cover_map covers_;
+  opaque_boxes opaque_;
   std::vector<bool> hidden_;
-  std::vector<bool> solid_;
-  std::vector<engine::screen_rect> texts_over_;
   std::vector<engine::screen_rect> backdrop_;
   int output_w_ = 0;
   int output_h_ = 0;
