@@ -4,7 +4,7 @@
 // at the middle of each shown button reaches that button; a pop-up dims what lies beside it; the save
 // bands lie over no button; and no text reads as it does in ENGLISH unless it is a listed literal. Each
 // pop-up, left by back and by its close button, leaves nothing of itself and gives the screen under it
-// its taps back.
+// its taps back; only the continue question refuses back, while the hero is down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
