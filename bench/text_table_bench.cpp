@@ -1,12 +1,14 @@
 // The text tables. The build parses the text files and writes the tables into the program, so a start
 // reads them in place.
 //   text_table_parse/LANGUAGE: the parse a start would run for one language without the built-in tables
-//     (its files merged, as the build does). Fails unless it gives the built-in table's texts.
+//     (its files, read from the source tree's data/, merged as the build does). Fails unless it gives the
+//     built-in table's texts.
 #include <benchmark/benchmark.h>
 
 #include "engine/logger.h"
 #include "localization/language_code.h"
 #include "localization/text_table.h"
+#include "source_data.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ void text_table_parse(benchmark::State& bench, localization::language_code code)
   const localization::text_table& built_in = localization::text_table::of_language(code);
   std::size_t size = 0;
   for (auto _ : bench) {
-    const localization::text_table parsed = localization::text_table::parse_language_files(code);
+    const localization::text_table parsed = source_data::parse_language_files(code);
     size = parsed.size();
     benchmark::DoNotOptimize(size);
   }

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "localization/language_code.h"
+#include "localization/text_table.h"
+
 // The files of data/ in the source tree, as the tests read them: the game carries its texts only as the
 // tables the build writes, so a test that checks the files themselves reads them here.
 namespace source_data {
@@ -53,6 +56,17 @@ inline std::optional<std::string_view> find_data_file(std::string_view path) {
     }
   }
   return std::nullopt;
+}
+
+// A language's table parsed from the source files now, as the build does.
+inline localization::text_table parse_language_files(localization::language_code code) {
+  localization::text_table table;
+  for (const data_file& f : data_files()) {
+    if (localization::text_table::is_language_file(f.path, localization::language_code_name(code))) {
+      table.merge(localization::text_table::parse(f.bytes, f.path), f.path);
+    }
+  }
+  return table;
 }
 
 }  // namespace source_data

@@ -20,17 +20,6 @@ std::string file_name(language_code code) {
   return "text/" + std::string(localization::language_code_name(code)) + ".tsv";
 }
 
-// A language's table parsed from the source files now, as the build does.
-text_table parse_language_files(language_code code) {
-  text_table table;
-  for (const source_data::data_file& f : source_data::data_files()) {
-    if (text_table::is_language_file(f.path, localization::language_code_name(code))) {
-      table.merge(text_table::parse(f.bytes, f.path), f.path);
-    }
-  }
-  return table;
-}
-
 class quiet_log {
  public:
   quiet_log() { engine::logger::set_stderr_enabled(false); }
@@ -155,7 +144,7 @@ TEST(text_files, the_built_in_tables_equal_a_parse_of_the_files) {
   for (const language_code code : localization::all_language_codes) {
     const std::string_view name = localization::language_code_name(code);
     const text_table& built = text_table::of_language(code);
-    const text_table parsed = parse_language_files(code);
+    const text_table parsed = source_data::parse_language_files(code);
     ASSERT_EQ(built.size(), parsed.size()) << name;
     EXPECT_GT(built.size(), 0u) << name;
     for (std::size_t i = 0; i < built.size(); ++i) {
@@ -171,7 +160,7 @@ TEST(text_files, look_ups_in_the_built_in_tables_agree_with_the_parsed_files) {
   for (const language_code code : localization::all_language_codes) {
     const std::string_view name = localization::language_code_name(code);
     const text_table& built = text_table::of_language(code);
-    const text_table parsed = parse_language_files(code);
+    const text_table parsed = source_data::parse_language_files(code);
     for (const text_table::entry& e : parsed.entries()) {
       EXPECT_EQ(built.find(e.key), std::optional<std::string_view>(e.text)) << name << " " << e.key;
       // Keys one letter off, longer or shorter: some are keys of their own, most are none.
