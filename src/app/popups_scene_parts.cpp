@@ -93,11 +93,13 @@ void shade_pop_ups(engine::scene& s) {
       continue;
     }
     // Just behind the panel, over the whole screen wherever the pop-up stands, so that nothing under the
-    // pop-up shows beside it. Only a look: what it dims keeps its taps, as it does beside a bare panel.
+    // pop-up shows beside it, and it takes the taps meant for what it dims.
     engine::game_object& shade = s.create_object(std::string(name) + "_shade", pop);
     shade.transform().set_local_position({0, 0, 0.4f});
     shade.add_component<engine::rect_size>(engine::vec2{720 + 2 * 1000, 2 * 1280});
-    shade.add_component<engine::ui_image>().set_color({0, 0, 0, 0.6f});
+    engine::ui_image& dim = shade.add_component<engine::ui_image>();
+    dim.set_color({0, 0, 0, 0.6f});
+    dim.set_blocks_pointer(true);
   }
 }
 
