@@ -276,7 +276,7 @@ void home_ui_script::back_key() {
     if (options != nullptr && options->inner_panel_open()) {
       // The options stay open behind it.
       options->inner_panel_back();
-      start_routine(pop_delay_corou(close_lock_seconds));
+      start_routine(back_close_delay_corou());
       return;
     }
     option_pop_close();
@@ -294,7 +294,8 @@ engine::routine home_ui_script::pop_delay_corou(double seconds) {
   pop_delay_bool = false;
 }
 
-// On the real clock: the close may leave the time scale at 0 (a notice over the new-stage question).
+// On the real clock: a close that leaves a pop-up open behind it may leave the time scale at 0 (a notice
+// over the new-stage question, a question over the options in a battle).
 engine::routine home_ui_script::back_close_delay_corou() {
   pop_delay_bool = true;
   co_await engine::wait_realtime{close_lock_seconds};

@@ -243,3 +243,35 @@ TEST(options, back_closes_a_panel_over_the_options_first_and_none_outlives_them)
     }
   }
 }
+
+// Options opened in a battle stop the game's time; back on a question over them still leaves the key free
+// for the next back, which closes the options.
+TEST(options, in_a_battle_back_closes_a_question_then_the_options) {
+  headless_game game;
+  game.store_prologue_done();
+  game.start_play();
+  game.runtime.input().click_named("PlayButton");
+  for (int i = 0; i < 200 && !game.state.command_start; ++i) {
+    game.step_seconds(0.1);
+  }
+  ASSERT_TRUE(game.state.command_start);
+  const auto back = [&game] {
+    game.runtime.input().press(engine::key::back);
+    game.step_frames(1);
+    game.runtime.input().release(engine::key::back);
+    game.step_seconds(0.5);
+  };
+  game.runtime.input().click_named("option_open_btn");
+  game.step_seconds(0.6);
+  ASSERT_TRUE(game.object("option_pop").active_self());
+  ASSERT_EQ(game.runtime.time().time_scale(), 0.0f);
+  game.runtime.input().click_named("cloud_load_pop_btn");
+  game.step_seconds(0.3);
+  ASSERT_TRUE(game.object("cloud_load_pop_obj").active_self());
+  back();
+  EXPECT_FALSE(game.object("cloud_load_pop_obj").active_self());
+  EXPECT_TRUE(game.object("option_pop").active_self());
+  back();
+  EXPECT_FALSE(game.object("option_pop").active_self());
+  EXPECT_EQ(game.state.home.pop_open_name, "");
+}
