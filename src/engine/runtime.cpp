@@ -109,8 +109,7 @@ void runtime::send_pause(bool paused) {
   scenes_.for_each_scene(
       [paused](scene& s) { s.broadcast([paused](behaviour& b) { b.on_application_pause(paused); }); });
   if (paused) {
-    store_->flush_now();
-    store_->checkpoint();
+    store_->flush_and_checkpoint();
   }
 }
 
@@ -123,16 +122,14 @@ void runtime::send_focus(bool focused) {
   scenes_.for_each_scene(
       [focused](scene& s) { s.broadcast([focused](behaviour& b) { b.on_application_focus(focused); }); });
   if (!focused) {
-    store_->flush_now();
-    store_->checkpoint();
+    store_->flush_and_checkpoint();
   }
 }
 
 void runtime::send_quit() {
   const settings_store::flush_hold hold(*store_);
   scenes_.for_each_scene([](scene& s) { s.broadcast([](behaviour& b) { b.on_application_quit(); }); });
-  store_->flush_now();
-  store_->checkpoint();
+  store_->flush_and_checkpoint();
 }
 
 int runtime::add_fixed_step_hook(fixed_hook hook) {

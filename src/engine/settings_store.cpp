@@ -521,7 +521,8 @@ void settings_store::flush_now() {
   }
 }
 
-void settings_store::checkpoint() {
+void settings_store::flush_and_checkpoint() {
+  flush_now();
   copy_log(true);
 }
 

@@ -96,9 +96,9 @@ class settings_store {
   };
   // Writes pending changes now, also inside a hold (pause, focus loss, quit).
   void flush_now();
-  // Copies the write-ahead log into the file and empties it (pause, focus loss, quit), so that the log
-  // does not grow with the session. Nothing to do without a file or inside a held write.
-  void checkpoint();
+  // flush_now, then copies the write-ahead log into the file and empties it (pause, focus loss, quit), so
+  // that the log does not grow with the session. Without a file only the flush is tried.
+  void flush_and_checkpoint();
   // Between those, a commit that leaves the log at log_pages_kept pages (1 MB, about an hour and a half
   // of play) empties it too, but at most once per checkpoint_pause, and at once from log_pages_most
   // (SQLite's own 4 MB). A copy syncs the disk twice: made at every 256 pages, it cost the save
